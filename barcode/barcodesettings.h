@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QBrush>
+#include <QFont>
+#include <QString>
+
+// The barcode fields every shape item carries. Barcode items push them into a
+// fresh renderer for every paint and every film export; the dialogs edit them
+// in place. The defaults are the generic ones of a new item; each barcode item
+// kind overrides content, symbology and font where it needs to.
+struct BarcodeSettings {
+    QString value = QStringLiteral("Marquetta2022");
+    int barcode_type = 20; // library symbology number (Code 128)
+    QFont font = defaultFont();
+    QBrush Tbrush = QBrush(Qt::black);                  // bar colour
+    QBrush Kbrush = QBrush(QColor(255, 255, 255, 255)); // space colour
+    bool showText = true;
+    bool cmyk = false;
+    int borderType = 0;  // 0 none, 1 bind (above and below), 2 box
+    int borderWidth = 0; // in modules; only 0..16 take effect
+    int whitespace = 0;  // left and right, in modules
+    int vwhitespace = 0; // above and below, in modules
+    bool quietZones = true;
+    bool noQuietZones = false;
+    bool compliantHeight = false;
+    bool gs1Parens = false;
+    bool gs1NoCheck = false;
+    bool dotty = false;
+    float scale = 0.5f; // 0.5 is magnification 100 %
+    float bwr = 0.0f;   // bar-width reduction, percent of each bar's width
+    float dotSize = 1.0f;
+    int option2 = 0;
+    int inputMode = 0;         // 0 DATA_MODE, 1 UNICODE_MODE, 2 GS1_MODE
+    float vectorWidth = 0.0f;  // size of the symbol last painted,
+    float vectorHeight = 0.0f; // in library vector units (points)
+
+    // Family "宋体", 19 point, bold: the text font of a new shape.
+    static QFont defaultFont();
+};

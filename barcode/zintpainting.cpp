@@ -1,0 +1,179 @@
+// Painting half of the renderer: the library's vector description drawn with
+// our bar-width reduction and our own text font.
+#include "barcode/zintrenderer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <zint.h>
+
+namespace Zint
+{
+
+namespace
+{
+
+// Colour indices of the library's vector rectangles (Ultracode colours).
+QColor rectangleColour(int index, const QColor &barColour)
+{
+    switch (index) {
+    case -1:
+        return barColour;
+    case 1:
+        return Qt::cyan;
+    case 2:
+        return Qt::blue;
+    case 3:
+        return Qt::magenta;
+    case 4:
+        return Qt::red;
+    case 5:
+        return Qt::yellow;
+    case 6:
+        return Qt::green;
+    case 8:
+        return Qt::white;
+    default:
+        return Qt::black;
+    }
+}
+
+constexpr double kHexagonHalfWidth = 0.4330127018922193; // sqrt(3) / 4
+
+} // namespace
+
+void QZint::render(QPainter &painter, const QRectF &target)
+{
+    const bool ok = encodeForPainting();
+    painter.save();
+    if (ok)
+        paintSymbol(painter, target);
+    else
+        paintError(painter, target);
+    painter.restore();
+}
+
+void QZint::paintError(QPainter &painter, const QRectF &target) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPointSize(14);
+    painter.setFont(font);
+    painter.drawText(target, Qt::AlignCenter | Qt::TextWordWrap, m_lastError);
+}
+
+void QZint::paintSymbol(QPainter &painter, const QRectF &target) const
+{
+    const qreal width = m_vectorWidth;
+    const qreal height = m_vectorHeight;
+    if (width <= 0 || height <= 0)
+        return;
+    painter.setClipRect(target, Qt::IntersectClip);
+
+    // Keep the aspect ratio and centre the symbol in the target.
+    const qreal byWidth = target.width() / width;
+    const qreal byHeight = target.height() / height;
+    const qreal factor = byWidth < byHeight ? byWidth : byHeight;
+    painter.translate(target.x() + (target.width() - width * factor) / 2,
+                      target.y() + (target.height() - height * factor) / 2);
+    painter.scale(factor, factor);
+
+    painter.fillRect(QRectF(0, 0, width, height), m_bgColor);
+    paintRectangles(painter);
+    paintHexagons(painter);
+    paintCircles(painter);
+    paintTexts(painter);
+}
+
+// Bars are narrowed by bwr percent of their own width, symmetrically about
+// their centre line. Rectangles wider than half the symbol (bind bars, box
+// sides spanning the symbol) keep their width.
+void QZint::paintRectangles(QPainter &painter) const
+{
+    const float halfWidth = m_vectorWidth / 2;
+    for (const zint_vector_rect *rect = m_symbol->vector->rectangles; rect; rect = rect->next) {
+        const qreal reduction = rect->width > halfWidth ? 0.0 : m_bwr / 100.0 * rect->width;
+        painter.fillRect(
+            QRectF(rect->x + reduction / 2, rect->y, rect->width - reduction, rect->height),
+            rectangleColour(rect->colour, m_fgColor));
+    }
+}
+
+void QZint::paintHexagons(QPainter &painter) const
+{
+    const zint_vector_hexagon *hexagon = m_symbol->vector->hexagons;
+    if (!hexagon)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QBrush brush(m_fgColor);
+    float diameter = -1;
+    qreal half = 0, quarter = 0, side = 0;
+    for (; hexagon; hexagon = hexagon->next) {
+        if (hexagon->diameter != diameter) {
+            diameter = hexagon->diameter;
+            half = diameter / 2.0;
+            quarter = diameter / 4.0;
+            side = kHexagonHalfWidth * diameter;
+        }
+        const qreal x = hexagon->x;
+        const qreal y = hexagon->y;
+        QPainterPath path(QPointF(x, y + half));
+        path.lineTo(x + side, y + quarter);
+        path.lineTo(x + side, y - quarter);
+        path.lineTo(x, y - half);
+        path.lineTo(x - side, y - quarter);
+        path.lineTo(x - side, y + quarter);
+        path.closeSubpath();
+        painter.fillPath(path, brush);
+    }
+}
+
+// A circle with an outline width is a ring; without one it is a disc of the
+// exact diameter (no cosmetic outline around it).
+void QZint::paintCircles(QPainter &painter) const
+{
+    const zint_vector_circle *circle = m_symbol->vector->circles;
+    if (!circle)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (; circle; circle = circle->next) {
+        const QColor colour = circle->colour ? m_bgColor : m_fgColor;
+        if (circle->width != 0) {
+            painter.setPen(QPen(colour, circle->width));
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+        }
+        const qreal radius = circle->diameter / 2.0;
+        painter.drawEllipse(QPointF(circle->x, circle->y), radius, radius);
+    }
+}
+
+// The human-readable text is drawn in the user's font, not the library's; its
+// pixel size follows the magnification. A font given only in points has no
+// pixel size and keeps its point size.
+void QZint::paintTexts(QPainter &painter) const
+{
+    const zint_vector_string *string = m_symbol->vector->strings;
+    if (!string)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(m_fgColor));
+    QFont font(m_font);
+    const int pixelSize = int(m_font.pixelSize() * m_scale);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    for (; string; string = string->next) {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(string->text));
+        if (string->halign == 1) {
+            painter.drawText(QPointF(string->x, string->y), text);
+            continue;
+        }
+        const int textWidth = painter.fontMetrics().boundingRect(text).width();
+        const qreal x = string->halign == 2 ? string->x - textWidth : string->x - textWidth / 2.0;
+        painter.drawText(QPointF(x, string->y), text);
+    }
+}
+
+} // namespace Zint

@@ -1,0 +1,279 @@
+#include "barcode/zintrenderer.h"
+
+#include "barcode/vectorscale.h"
+
+#include <QPainter>
+#include <zint.h>
+
+#include <cstring>
+
+namespace Zint
+{
+
+namespace
+{
+
+// Codes 1..4 are warnings; the symbol is still usable.
+constexpr int kFirstErrorCode = ZINT_ERROR;
+
+// The library's colour text: rrggbb, or rrggbbaa when not opaque.
+QByteArray colourText(const QColor &colour)
+{
+    QString text = colour.name(QColor::HexRgb).mid(1);
+    if (colour.alpha() != 255)
+        text += QStringLiteral("%1").arg(colour.alpha(), 2, 16, QLatin1Char('0'));
+    return text.toLatin1();
+}
+
+void copyText(char *destination, size_t capacity, const QByteArray &text)
+{
+    const size_t length = std::min(capacity - 1, size_t(text.size()));
+    std::memcpy(destination, text.constData(), length);
+    destination[length] = '\0';
+}
+
+} // namespace
+
+QZint::QZint(QObject *parent) : QObject(parent)
+{
+}
+
+QZint::~QZint()
+{
+    if (m_symbol)
+        ZBarcode_Delete(m_symbol);
+}
+
+void QZint::setSymbol(int symbol)
+{
+    m_symbology = symbol;
+}
+
+void QZint::setText(const QString &text)
+{
+    m_text = text;
+}
+
+void QZint::setInputMode(int mode)
+{
+    m_inputMode = mode;
+}
+
+void QZint::setOption2(int option)
+{
+    m_option2 = option;
+}
+
+void QZint::setScale(float scale)
+{
+    m_scale = scale;
+}
+
+void QZint::setBwr(float bwr)
+{
+    m_bwr = bwr;
+}
+
+void QZint::setDotSize(float dotSize)
+{
+    m_dotSize = dotSize;
+}
+
+void QZint::setDotty(bool dotty)
+{
+    m_dotty = dotty;
+}
+
+void QZint::setFgColor(const QColor &color)
+{
+    m_fgColor = color;
+}
+
+void QZint::setBgColor(const QColor &color)
+{
+    m_bgColor = color;
+}
+
+void QZint::setFont(const QFont &font)
+{
+    m_font = font;
+}
+
+void QZint::setCMYK(bool cmyk)
+{
+    m_cmyk = cmyk;
+}
+
+void QZint::setBorderType(int index)
+{
+    m_borderType = (index == 1 || index == 2) ? index : 0;
+}
+
+void QZint::setBorderWidth(int modules)
+{
+    m_borderWidth = (modules >= 0 && modules <= 16) ? modules : 0;
+}
+
+void QZint::setWhitespace(int modules)
+{
+    m_whitespace = modules;
+}
+
+void QZint::setVWhitespace(int modules)
+{
+    m_vwhitespace = modules;
+}
+
+void QZint::setFontSetting(int index)
+{
+    m_fontSetting = (index >= 1 && index <= 3) ? index : 0;
+}
+
+void QZint::setShowText(bool show)
+{
+    m_showText = show;
+}
+
+void QZint::setQuietZones(bool on)
+{
+    m_quietZones = on;
+}
+
+void QZint::setNoQuietZones(bool on)
+{
+    m_noQuietZones = on;
+}
+
+void QZint::setCompliantHeight(bool on)
+{
+    m_compliantHeight = on;
+}
+
+void QZint::setGS1Parens(bool on)
+{
+    m_gs1Parens = on;
+}
+
+void QZint::setGS1NoCheck(bool on)
+{
+    m_gs1NoCheck = on;
+}
+
+int QZint::outputOptions() const
+{
+    static const int textStyleBits[] = {0, BOLD_TEXT, SMALL_TEXT, SMALL_TEXT | BOLD_TEXT};
+    static const int borderBits[] = {0, BARCODE_BIND, BARCODE_BOX};
+    int options = textStyleBits[m_fontSetting] | borderBits[m_borderType];
+    if (m_quietZones)
+        options |= BARCODE_QUIET_ZONES;
+    if (m_noQuietZones)
+        options |= BARCODE_NO_QUIET_ZONES;
+    if (m_compliantHeight)
+        options |= COMPLIANT_HEIGHT;
+    if (m_dotty)
+        options |= BARCODE_DOTTY_MODE;
+    if (m_cmyk)
+        options |= CMYK_COLOUR;
+    return options;
+}
+
+int QZint::libraryInputMode() const
+{
+    int mode = m_inputMode;
+    if (m_gs1Parens)
+        mode |= GS1PARENS_MODE;
+    if (m_gs1NoCheck)
+        mode |= GS1NOCHECK_MODE;
+    return mode;
+}
+
+// A fresh record for every encoding: the library keeps state from the last
+// encoding in the record, and a reused renderer must not see it.
+void QZint::prepareSymbol()
+{
+    if (m_symbol)
+        ZBarcode_Delete(m_symbol);
+    m_lastError.clear();
+    m_symbol = ZBarcode_Create();
+
+    m_symbol->output_options = outputOptions();
+    m_symbol->symbology = m_symbology;
+    m_symbol->height = kBarHeight;
+    m_symbol->whitespace_width = m_whitespace;
+    m_symbol->whitespace_height = m_vwhitespace;
+    m_symbol->border_width = m_borderWidth;
+    m_symbol->option_1 = kOption1;
+    m_symbol->option_2 = m_option2;
+    m_symbol->option_3 = kOption3;
+    m_symbol->input_mode = libraryInputMode();
+    m_symbol->dot_size = m_dotSize;
+    m_symbol->guard_descent = kGuardDescent;
+    std::memset(&m_symbol->structapp, 0, sizeof m_symbol->structapp);
+    m_symbol->show_hrt = m_showText ? 1 : 0;
+    m_symbol->eci = kEci;
+    m_symbol->scale = m_scale;
+    copyText(m_symbol->fgcolour, sizeof m_symbol->fgcolour, colourText(m_fgColor));
+    copyText(m_symbol->bgcolour, sizeof m_symbol->bgcolour, colourText(m_bgColor));
+    m_symbol->primary[0] = '\0'; // no primary message is ever set
+}
+
+bool QZint::encodeForPainting()
+{
+    prepareSymbol();
+    // Vector units are points: one module is 0.33 mm at scale 0.5.
+    m_symbol->scale = vectorScale(m_scale);
+    const QByteArray content = m_text.toUtf8();
+    m_errorCode = ZBarcode_Encode_and_Buffer_Vector(
+        m_symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(),
+        kRotation);
+    m_lastError = QString::fromUtf8(m_symbol->errtxt);
+    if (m_errorCode >= kFirstErrorCode || !m_symbol->vector) {
+        recordFailure();
+        return false;
+    }
+    readBackResults();
+    emit encoded();
+    return true;
+}
+
+void QZint::recordFailure()
+{
+    m_moduleWidth = 0;
+    m_rows = 0;
+    m_vectorWidth = 0.0f;
+    m_vectorHeight = 0.0f;
+    emit errored();
+}
+
+void QZint::readBackResults()
+{
+    m_borderBits = m_symbol->output_options & (BARCODE_BIND | BARCODE_BOX);
+    m_encodedHeight = m_symbol->height;
+    m_encodedBorderWidth = m_symbol->border_width;
+    m_encodedWhitespace = m_symbol->whitespace_width;
+    m_encodedVWhitespace = m_symbol->whitespace_height;
+    m_moduleWidth = m_symbol->width;
+    m_rows = m_symbol->rows;
+    m_vectorWidth = m_symbol->vector->width;
+    m_vectorHeight = m_symbol->vector->height;
+}
+
+bool QZint::saveToFile(const QString &path)
+{
+    prepareSymbol();
+    copyText(m_symbol->outfile, sizeof m_symbol->outfile, path.toLatin1());
+    const QByteArray content = m_text.toUtf8();
+    const int code = ZBarcode_Encode_and_Print(
+        m_symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(),
+        kRotation);
+    if (code < kFirstErrorCode)
+        return true;
+    m_errorCode = code;
+    m_lastError = QString::fromUtf8(m_symbol->errtxt);
+    m_moduleWidth = 0;
+    m_rows = 0;
+    emit errored();
+    return false;
+}
+
+} // namespace Zint

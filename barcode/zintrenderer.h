@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+struct zint_symbol;
+
+namespace Zint
+{
+
+// Encodes one barcode with libzint and either paints the library's vector
+// description into a rectangle of a QPainter (with our bar-width reduction and
+// our own text font) or writes a film file. A renderer is short-lived: set it
+// up, call render() or saveToFile() once, discard it. Every call encodes
+// afresh from the current settings.
+class QZint : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QZint(QObject *parent = nullptr);
+    ~QZint() override;
+
+    QZint(const QZint &) = delete;
+    QZint &operator=(const QZint &) = delete;
+
+    void setSymbol(int symbol);
+    void setText(const QString &text);
+    void setInputMode(int mode);
+    void setOption2(int option);
+    void setScale(float scale);
+    void setBwr(float bwr);
+    void setDotSize(float dotSize);
+    void setDotty(bool dotty);
+    void setFgColor(const QColor &color);
+    void setBgColor(const QColor &color);
+    void setFont(const QFont &font);
+    void setCMYK(bool cmyk);
+    void setBorderType(int index);    // 1 bind, 2 box, anything else none
+    void setBorderWidth(int modules); // 0..16, anything else means 0
+    void setWhitespace(int modules);
+    void setVWhitespace(int modules);
+    void setFontSetting(int index); // 1 bold, 2 small, 3 small bold, else plain
+    void setShowText(bool show);
+    void setQuietZones(bool on);
+    void setNoQuietZones(bool on);
+    void setCompliantHeight(bool on);
+    void setGS1Parens(bool on);
+    void setGS1NoCheck(bool on);
+
+    // Encodes, then paints the symbol fitted and centred into `target`. On an
+    // encoding failure the library's error text is painted instead.
+    void render(QPainter &painter, const QRectF &target);
+    // Encodes and writes a film file; the writer is chosen by the extension.
+    bool saveToFile(const QString &path);
+
+    // Size of the symbol of the last encoding, in vector units (0 after a
+    // failure or before any encoding).
+    float vectorWidth() const { return m_vectorWidth; }
+    float vectorHeight() const { return m_vectorHeight; }
+
+    // Results of the last encoding.
+    int lastErrorCode() const { return m_errorCode; }
+    QString lastError() const { return m_lastError; }
+    bool hasErrors() const { return m_errorCode >= 5; }
+    int symbolWidth() const { return m_moduleWidth; } // in modules
+    int symbolRows() const { return m_rows; }
+    int borderBits() const { return m_borderBits; } // BARCODE_BIND / BARCODE_BOX
+    int encodedBorderWidth() const { return m_encodedBorderWidth; }
+    float encodedHeight() const { return m_encodedHeight; }
+    int encodedWhitespace() const { return m_encodedWhitespace; }
+    int encodedVWhitespace() const { return m_encodedVWhitespace; }
+
+    // The library's symbol record of the last encoding (null before any).
+    const zint_symbol *symbolRecord() const { return m_symbol; }
+
+signals:
+    void encoded();
+    void errored();
+
+private:
+    void prepareSymbol();
+    int outputOptions() const;
+    int libraryInputMode() const;
+    bool encodeForPainting();
+    void recordFailure();
+    void readBackResults();
+
+    void paintError(QPainter &painter, const QRectF &target) const;
+    void paintSymbol(QPainter &painter, const QRectF &target) const;
+    void paintRectangles(QPainter &painter) const;
+    void paintHexagons(QPainter &painter) const;
+    void paintCircles(QPainter &painter) const;
+    void paintTexts(QPainter &painter) const;
+
+    // Settings.
+    int m_symbology = 20;
+    int m_inputMode = 1; // UNICODE_MODE
+    QString m_text;
+    int m_option2 = 0;
+    float m_scale = 1.0f;
+    float m_bwr = 0.0f;
+    bool m_dotty = false;
+    float m_dotSize = 0.8f;
+    QColor m_fgColor = Qt::black;
+    QColor m_bgColor = Qt::white;
+    QFont m_font;
+    bool m_cmyk = false;
+    int m_borderType = 0;
+    int m_borderWidth = 0;
+    int m_whitespace = 0;
+    int m_vwhitespace = 0;
+    int m_fontSetting = 0;
+    bool m_showText = true;
+    bool m_quietZones = false;
+    bool m_noQuietZones = false;
+    bool m_compliantHeight = false;
+    bool m_gs1Parens = false;
+    bool m_gs1NoCheck = false;
+
+    // Fixed values handed to the library as they are.
+    static constexpr float kBarHeight = 0.0f; // the library's default height
+    static constexpr int kOption1 = -1;
+    static constexpr int kOption3 = 0;
+    static constexpr float kGuardDescent = 5.0f;
+    static constexpr int kRotation = 0;
+    static constexpr int kEci = 0;
+
+    zint_symbol *m_symbol = nullptr;
+    int m_errorCode = 0;
+    QString m_lastError;
+    int m_moduleWidth = 0;
+    int m_rows = 0;
+    int m_borderBits = 0;
+    int m_encodedBorderWidth = 0;
+    float m_encodedHeight = 0.0f;
+    int m_encodedWhitespace = 0;
+    int m_encodedVWhitespace = 0;
+    float m_vectorWidth = 0.0f;
+    float m_vectorHeight = 0.0f;
+};
+
+} // namespace Zint
