@@ -1,0 +1,147 @@
+#include "file/designdocument.h"
+
+#include "file/designformat.h"
+
+#include <QIODevice>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <array>
+
+namespace DesignDocument
+{
+const char *const docType = "<!DOCTYPE Marquetta2022>";
+const char *const canvasElement = "canvas";
+} // namespace DesignDocument
+
+namespace
+{
+
+struct ElementName {
+    DesignElement element;
+    const char *name;
+};
+
+const std::array<ElementName, 13> elementNames = {{
+    {DesignElement::Rect, "rect"},
+    {DesignElement::RoundRect, "roundrect"},
+    {DesignElement::Ellipse, "ellipse"},
+    {DesignElement::Text, "text"},
+    {DesignElement::Img, "img"},
+    {DesignElement::Oned, "oned"},
+    {DesignElement::Twod, "twod"},
+    {DesignElement::Jp, "jp"},
+    {DesignElement::Polygon, "polygon"},
+    {DesignElement::Bezier, "bezier"},
+    {DesignElement::Polyline, "polyline"},
+    {DesignElement::Line, "line"},
+    {DesignElement::Group, "group"},
+}};
+
+} // namespace
+
+DesignElement designElementFromName(const QStringRef &name)
+{
+    for (const ElementName &entry : elementNames) {
+        if (name == QLatin1String(entry.name))
+            return entry.element;
+    }
+    return DesignElement::Unknown;
+}
+
+QString designElementName(DesignElement element)
+{
+    for (const ElementName &entry : elementNames) {
+        if (entry.element == element)
+            return QString::fromLatin1(entry.name);
+    }
+    return QString();
+}
+
+void writeDesignDocument(QIODevice *device, const QSizeF &canvasSize,
+                         const DesignItemsWriter &writeItems)
+{
+    QXmlStreamWriter xml(device);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(QString::fromLatin1(DesignDocument::docType));
+    xml.writeStartElement(QString::fromLatin1(DesignDocument::canvasElement));
+    xml.writeAttribute(QStringLiteral("width"), DesignFormat::real(canvasSize.width()));
+    xml.writeAttribute(QStringLiteral("height"), DesignFormat::real(canvasSize.height()));
+    if (writeItems)
+        writeItems(xml);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+}
+
+bool saveDesignFile(const QString &path, const QSizeF &canvasSize,
+                    const DesignItemsWriter &writeItems, QString *errorString)
+{
+    QSaveFile file(path);
+    const auto fail = [&file, errorString]() {
+        if (errorString)
+            *errorString = file.errorString();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return fail();
+    writeDesignDocument(&file, canvasSize, writeItems);
+    // commit() flushes and renames over the target; it fails (and removes
+    // the temporary file) when any write failed on the way.
+    if (!file.commit())
+        return fail();
+    return true;
+}
+
+DesignSink::~DesignSink() = default;
+
+bool DesignReader::read(QIODevice *device)
+{
+    QXmlStreamReader xml(device);
+    return read(xml);
+}
+
+bool DesignReader::read(QXmlStreamReader &xml)
+{
+    if (xml.readNextStartElement() && xml.name() == QLatin1String(DesignDocument::canvasElement)) {
+        const QXmlStreamAttributes attributes = xml.attributes();
+        m_sink.setCanvasSize(DesignFormat::readInt(attributes, QStringLiteral("width")),
+                             DesignFormat::readInt(attributes, QStringLiteral("height")));
+        readItems(xml);
+    }
+    m_errorString = xml.errorString();
+    return !xml.hasError();
+}
+
+void DesignReader::readItems(QXmlStreamReader &xml)
+{
+    // Groups nest through a counter rather than recursion, so that a file of
+    // deeply nested groups cannot exhaust the stack.
+    int openGroups = 0;
+    for (;;) {
+        if (xml.readNextStartElement()) {
+            const DesignElement element = designElementFromName(xml.name());
+            if (element == DesignElement::Group) {
+                m_sink.beginGroup(
+                    DesignFormat::readReal(xml.attributes(), QStringLiteral("rotate")));
+                ++openGroups;
+            } else if (element == DesignElement::Unknown) {
+                xml.skipCurrentElement();
+            } else {
+                m_sink.readItem(element, xml);
+            }
+            continue;
+        }
+        // The end of the current container, of the document, or an error.
+        if (openGroups == 0)
+            return;
+        m_sink.endGroup();
+        --openGroups;
+        if (xml.hasError() || xml.atEnd()) {
+            while (openGroups-- > 0)
+                m_sink.endGroup();
+            return;
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// The document level of a design file: the header, the "canvas" element
+// with the label size, and the dispatch of the item elements inside it by
+// name. Each item kind reads and writes its own element; this layer knows
+// nothing of items and talks to them through DesignSink and a write callback.
+
+namespace DesignDocument
+{
+extern const char *const docType; // "<!DOCTYPE Marquetta2022>"
+extern const char *const canvasElement;
+} // namespace DesignDocument
+
+// The item elements a design file may hold; anything else is skipped.
+enum class DesignElement {
+    Unknown,
+    Rect,
+    RoundRect,
+    Ellipse,
+    Text,
+    Img,
+    Oned,
+    Twod,
+    Jp,
+    Polygon,
+    Bezier,
+    Polyline,
+    Line,
+    Group,
+};
+
+// Case-sensitive lookup of an element name.
+DesignElement designElementFromName(const QStringRef &name);
+QString designElementName(DesignElement element);
+
+// Writes the items of the canvas, topmost first.
+using DesignItemsWriter = std::function<void(QXmlStreamWriter &xml)>;
+
+// Writes the whole document (declaration, document type, canvas element
+// with the label size, the items) to `device`.
+void writeDesignDocument(QIODevice *device, const QSizeF &canvasSize,
+                         const DesignItemsWriter &writeItems);
+
+// Writes the document to `path` atomically: the file is replaced only once
+// the whole document has been written, so a failed save leaves any earlier
+// file untouched. On failure returns false and fills `errorString`.
+bool saveDesignFile(const QString &path, const QSizeF &canvasSize,
+                    const DesignItemsWriter &writeItems, QString *errorString);
+
+// Receives what DesignReader finds. Groups arrive as a bracket of
+// beginGroup/endGroup around their children; endGroup is called for every
+// beginGroup, also when the document ends in an error.
+class DesignSink
+{
+public:
+    virtual ~DesignSink();
+    virtual void setCanvasSize(int width, int height) = 0;
+    // The reader stands on the start element of a known item element (not a
+    // group); the sink reads it and leaves the reader after its end element.
+    virtual void readItem(DesignElement element, QXmlStreamReader &xml) = 0;
+    virtual void beginGroup(double rotation) = 0;
+    virtual void endGroup() = 0;
+};
+
+class DesignReader
+{
+public:
+    explicit DesignReader(DesignSink &sink) : m_sink(sink) {}
+
+    // Reads a whole document. When its root element is "canvas", the label
+    // size and the items go to the sink; another root reads nothing. Returns
+    // false when the XML is not well formed; items read before the error have
+    // reached the sink. errorString() then says what went wrong.
+    bool read(QIODevice *device);
+    bool read(QXmlStreamReader &xml);
+    QString errorString() const { return m_errorString; }
+
+    // Reads the item elements below the current element up to its end,
+    // skipping unknown elements with all their content at every level.
+    void readItems(QXmlStreamReader &xml);
+
+private:
+    DesignSink &m_sink;
+    QString m_errorString;
+};

@@ -1,0 +1,77 @@
+#include "file/designformat.h"
+
+#include <QStringList>
+
+#include <climits>
+
+namespace DesignFormat
+{
+
+QString real(double value)
+{
+    return QStringLiteral("%1").arg(value, 0, 'g', 6);
+}
+
+QString color(const QColor &color)
+{
+    // rgb() always carries an opaque alpha, so the text has eight digits.
+    return QString::number(color.rgb(), 16);
+}
+
+QString font(const QFont &font)
+{
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    return QStringList{font.family(),
+                       QString::number(font.pointSize()),
+                       flag(font.weight() > 57),
+                       flag(font.style() != QFont::StyleNormal),
+                       flag(font.underline()),
+                       flag(font.strikeOut())}
+        .join(QLatin1Char(','));
+}
+
+double readReal(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    return attributes.value(name).toDouble();
+}
+
+int readInt(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    return attributes.value(name).toInt();
+}
+
+QString readString(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    return attributes.value(name).toString();
+}
+
+QColor readColor(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    return QColor(QRgb(attributes.value(name).toUInt(nullptr, 16)));
+}
+
+void applyFont(QFont &font, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QStringList fields = text.split(QLatin1Char(','));
+    const auto flag = [&fields](int index) { return fields.at(index).toUInt() != 0; };
+    font.setFamily(fields.at(0));
+    if (fields.size() > 1) {
+        // Zero and -1 (a pixel-sized font) read as 0, which leaves the
+        // point size as it was; so does a value beyond int.
+        const uint pointSize = fields.at(1).toUInt();
+        if (pointSize > 0 && pointSize <= uint(INT_MAX))
+            font.setPointSize(int(pointSize));
+    }
+    if (fields.size() > 2)
+        font.setWeight(flag(2) ? QFont::Bold : QFont::Normal);
+    if (fields.size() > 3)
+        font.setStyle(flag(3) ? QFont::StyleItalic : QFont::StyleNormal);
+    if (fields.size() > 4)
+        font.setUnderline(flag(4));
+    if (fields.size() > 5)
+        font.setStrikeOut(flag(5));
+}
+
+} // namespace DesignFormat
