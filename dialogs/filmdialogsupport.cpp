@@ -1,0 +1,73 @@
+#include "dialogs/filmdialogsupport.h"
+
+#include "app/modaldialogs.h"
+#include "barcode/symbologycatalogue.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+namespace FilmDialogSupport
+{
+
+QVector<int> fillSymbologies(QComboBox *combo, const SymbologyCatalogue &catalogue,
+                             const char *context)
+{
+    combo->addItems(catalogue.texts(context));
+    return catalogue.numbers();
+}
+
+void fillMagnifications(QComboBox *combo)
+{
+    combo->addItems(Magnification::texts());
+    combo->setCurrentIndex(Magnification::defaultIndex);
+}
+
+void fillBorderKinds(QComboBox *combo, const char *context)
+{
+    combo->addItems(BorderKinds::texts(context));
+}
+
+void fillTwoDBorderKinds(QComboBox *combo, const char *context)
+{
+    combo->addItems(BorderKinds::twoDTexts(context));
+}
+
+void fillDataModes(QComboBox *combo)
+{
+    combo->addItems(DataModes::texts());
+}
+
+void fillFilmFileTypes(QComboBox *combo)
+{
+    combo->addItems(FilmFileTypes::texts());
+}
+
+void selectSymbology(QComboBox *combo, const QVector<int> &numbers, int symbology)
+{
+    combo->setCurrentIndex(numbers.indexOf(symbology));
+}
+
+void selectMagnification(QComboBox *combo, float scale)
+{
+    const int index = Magnification::indexOfScale(scale);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+int symbologyAt(const QVector<int> &numbers, int index)
+{
+    return index >= 0 && index < numbers.size() ? numbers.at(index) : -1;
+}
+
+QColor chooseBarcodeColour(QWidget *parent, const char *context)
+{
+    const QColor initial(Qt::red);
+    const QColor chosen = ModalDialogs::getColor(
+        initial, parent, QCoreApplication::translate(context, "选择你要的颜色"),
+        QColorDialog::ShowAlphaChannel);
+    // A cancelled dialog answers with an invalid colour; its current colour
+    // is then still the initial one.
+    return chosen.isValid() ? chosen : initial;
+}
+
+} // namespace FilmDialogSupport

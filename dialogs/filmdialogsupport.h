@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QVector>
+
+class QComboBox;
+class QWidget;
+class SymbologyCatalogue;
+
+// Pieces shared by the film dialogs and the barcode edit panels.
+namespace FilmDialogSupport
+{
+
+// Fills `combo` with the catalogue's texts (translated in `context`, the
+// dialog's class name) and returns the parallel symbology numbers.
+QVector<int> fillSymbologies(QComboBox *combo, const SymbologyCatalogue &catalogue,
+                             const char *context);
+void fillMagnifications(QComboBox *combo);
+void fillBorderKinds(QComboBox *combo, const char *context);
+// The two-dimensional film dialog's wording of the border kinds.
+void fillTwoDBorderKinds(QComboBox *combo, const char *context);
+void fillDataModes(QComboBox *combo);
+void fillFilmFileTypes(QComboBox *combo);
+
+// Selects the first entry whose number is `symbology`, or no entry at all.
+void selectSymbology(QComboBox *combo, const QVector<int> &numbers, int symbology);
+// Selects the magnification whose scale equals `scale`; an unlisted scale
+// leaves the combo box as it is.
+void selectMagnification(QComboBox *combo, float scale);
+// Symbology number of a combo index; -1 for no selection.
+int symbologyAt(const QVector<int> &numbers, int index);
+
+// Runs the colour dialog for bar and space colours ("选择你要的颜色", red at
+// the start, alpha channel shown). Its current colour is used whether it is
+// accepted or cancelled, so a dialog cancelled untouched gives red.
+QColor chooseBarcodeColour(QWidget *parent, const char *context);
+
+} // namespace FilmDialogSupport

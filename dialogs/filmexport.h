@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dialogs/filmpreview.h"
+
+#include <QString>
+
+class QWidget;
+
+// Exporting a barcode item as a film file, shared by the film dialogs and the
+// edit panels.
+namespace FilmExport
+{
+
+// The file name proposed for an export: the content followed by the chosen
+// film file type ("6901234560015" + ".eps"). Content that a file name cannot
+// hold is made safe: path separators and control characters become "_",
+// surrounding blanks are dropped, the name is kept within 255 bytes, and an
+// empty content proposes "barcode".
+QString proposedFileName(const QString &content, const QString &fileType);
+
+// Writes a film file to `target` through `writer` without putting the previous
+// file at risk: the film is first written into the private preview directory
+// and then copied over the target in one atomic replacement. Returns false,
+// leaving any previous file intact, when either step fails.
+bool writeReplacing(const QString &target, const FilmPreview::FilmWriter &writer);
+
+enum class Outcome { Cancelled, Written, Failed };
+
+// Asks for the output path with a save-file dialog (caption `caption`, the
+// proposed name as starting path, no filter), writes the film there and warns
+// the user when it cannot be written.
+Outcome exportWithDialog(QWidget *parent, const QString &caption, const QString &proposedName,
+                         const FilmPreview::FilmWriter &writer);
+
+} // namespace FilmExport
