@@ -1,0 +1,90 @@
+#include "barcode/filmwriter.h"
+
+#include "barcode/filmerror.h"
+#include "barcode/filmformat.h"
+#include "barcode/libraryfilmwriter.h"
+#include "barcode/vectorscale.h"
+
+namespace Zint
+{
+
+namespace
+{
+
+// Puts the record's scale back when the writer is done with it.
+class ScaleOverride
+{
+public:
+    ScaleOverride(zint_symbol *symbol, float scale) : m_symbol(symbol), m_saved(symbol->scale)
+    {
+        symbol->scale = scale;
+    }
+    ~ScaleOverride() { m_symbol->scale = m_saved; }
+    ScaleOverride(const ScaleOverride &) = delete;
+    ScaleOverride &operator=(const ScaleOverride &) = delete;
+
+private:
+    zint_symbol *m_symbol;
+    float m_saved;
+};
+
+int encode(zint_symbol *symbol, const QByteArray &content)
+{
+    return ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(content.constData()),
+                           content.size());
+}
+
+int writeThroughLibrary(zint_symbol *symbol, const QByteArray &content, const QString &path,
+                        FilmFormat format, float scale)
+{
+    const ScaleOverride scaleOverride(symbol, scale);
+    const int code = encode(symbol, content);
+    if (code >= ZINT_ERROR) {
+        return code;
+    }
+    const int written = writeLibraryFilm(symbol, path, format);
+    return written ? written : code;
+}
+
+// Formats without a writer: the content is still encoded first, so its
+// errors win, as in the library's print stage.
+int refuse(zint_symbol *symbol, const QByteArray &content, FilmFormat format)
+{
+    const int code = encode(symbol, content);
+    if (code >= ZINT_ERROR) {
+        return code;
+    }
+    switch (format) {
+    case FilmFormat::Png:
+        return filmError(symbol, ZINT_ERROR_INVALID_OPTION,
+                         "660: PNG format disabled at compile time");
+    case FilmFormat::NameTooShort:
+        return filmError(symbol, ZINT_ERROR_INVALID_OPTION, "226: Unknown output format");
+    default:
+        return filmError(symbol, ZINT_ERROR_INVALID_OPTION, "225: Unknown output format");
+    }
+}
+
+} // namespace
+
+int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path)
+{
+    Q_UNUSED(bwr);
+    const FilmFormat format = filmFormatOf(path);
+    switch (format) {
+    case FilmFormat::Eps:
+    case FilmFormat::Svg:
+    case FilmFormat::Emf:
+        return writeThroughLibrary(symbol, content, path, format, vectorScale(symbol->scale));
+    case FilmFormat::Bmp:
+    case FilmFormat::Pcx:
+    case FilmFormat::Gif:
+    case FilmFormat::Tif:
+    case FilmFormat::Txt:
+        return writeThroughLibrary(symbol, content, path, format, symbol->scale);
+    default:
+        return refuse(symbol, content, format);
+    }
+}
+
+} // namespace Zint

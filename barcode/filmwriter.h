@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <zint.h>
+
+namespace Zint
+{
+
+// Writes the film file for a symbol record prepared exactly as for painting
+// (its scale is the settings' scale, not yet multiplied by the module factor).
+// Encodes `content` (UTF-8) itself and writes the file at exactly `path`; the
+// writer is chosen by the last three characters of `path`, ignoring case.
+// `bwr` is the bar-width reduction in percent of each bar's width.
+// Returns the library-style result code (< 5 success, 1..4 warnings) and, on
+// failure, leaves the library-style error text in symbol->errtxt. A file that
+// cannot be written completely leaves any previous file at `path` intact.
+int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path);
+
+} // namespace Zint
