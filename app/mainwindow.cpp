@@ -1,0 +1,191 @@
+#include "app/mainwindow.h"
+
+#include "app/modaldialogs.h"
+#include "canvas/drawscene.h"
+#include "canvas/drawtool.h"
+#include "canvas/drawview.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QSignalMapper>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <QUrl>
+
+namespace
+{
+constexpr int actionRefreshMs = 500;
+const char *const manualUrl = "http://www.marquetta.com/PDFile/Marquetta2022_for_windows.pdf";
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    undoStack = new QUndoStack(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/favicon.ico")));
+
+    mdiArea = new QMdiArea;
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea);
+
+    setWindowTitle(tr("Marquetta2022"));
+    setUnifiedTitleAndToolBarOnMac(true);
+
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenus);
+    windowMapper = new QSignalMapper(this);
+    connect(windowMapper, &QSignalMapper::mappedWidget, this, &MainWindow::setActiveSubWindow);
+
+    createActions();
+    createMenus();
+    createToolbars();
+    createDocks();
+
+    newFile();
+    mdiArea->tileSubWindows();
+
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::dataChanged);
+    connect(&updateTimer, &QTimer::timeout, this, &MainWindow::updateActions);
+    updateTimer.start(actionRefreshMs);
+}
+
+MainWindow::~MainWindow()
+{
+    // The scenes are children of this window and outlive their views; the
+    // undo commands refer to them, so the commands go first.
+    undoStack->clear();
+}
+
+DrawView *MainWindow::activeMdiChild() const
+{
+    if (QMdiSubWindow *sub = mdiArea->activeSubWindow())
+        return qobject_cast<DrawView *>(sub->widget());
+    return nullptr;
+}
+
+void MainWindow::newFile()
+{
+    DrawView *view = createMdiChild();
+    view->newFile();
+    view->show();
+}
+
+DrawView *MainWindow::createMdiChild()
+{
+    auto *scene = new DrawScene(this);
+    scene->setSceneRect(QRectF(0, 0, 800, 600));
+    const QRectF rect = scene->sceneRect();
+    qDebug() << rect.bottomLeft() << rect.size() << rect.topLeft();
+
+    connect(scene, &DrawScene::selectionChanged, this, &MainWindow::itemSelected);
+    connect(scene, &DrawScene::itemAdded, this, &MainWindow::itemAdded);
+    connect(scene, &DrawScene::itemMoved, this, &MainWindow::itemMoved);
+    connect(scene, &DrawScene::itemRotate, this, &MainWindow::itemRotate);
+    connect(scene, &DrawScene::itemResize, this, &MainWindow::itemResize);
+    connect(scene, &DrawScene::itemControl, this, &MainWindow::itemControl);
+
+    auto *view = new DrawView(scene);
+    scene->setView(view);
+    connect(view, &DrawView::positionChanged, this, &MainWindow::positionChanged);
+
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setCacheMode(QGraphicsView::CacheBackground);
+    view->setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    view->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    view->scale(1, 1);
+    scene->setBackgroundBrush(Qt::darkGray);
+
+    mdiArea->addSubWindow(view)->showMaximized();
+    return view;
+}
+
+void MainWindow::updateMenus()
+{
+    const bool hasLabel = activeMdiChild() != nullptr;
+    saveAct->setEnabled(hasLabel);
+    closeAct->setEnabled(hasLabel);
+    closeAllAct->setEnabled(hasLabel);
+    tileAct->setEnabled(hasLabel);
+    cascadeAct->setEnabled(hasLabel);
+    nextAct->setEnabled(hasLabel);
+    previousAct->setEnabled(hasLabel);
+    separatorAct->setVisible(hasLabel);
+    if (!hasLabel)
+        undoStack->clear();
+
+    const bool hasSelection = hasLabel && !activeMdiChild()->scene()->selectedItems().isEmpty();
+    cutAct->setEnabled(hasSelection);
+    copyAct->setEnabled(hasSelection);
+}
+
+void MainWindow::addShape()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action || !toolGroup->actions().contains(action))
+        return;
+    DrawTool::currentShape = static_cast<ShapeKind>(action->data().toInt());
+    // A new shape starts with nothing selected; selecting and rotating work
+    // on the selection.
+    if (action == selectAct || action == rotateAct)
+        return;
+    if (DrawView *view = activeMdiChild())
+        view->scene()->clearSelection();
+}
+
+void MainWindow::dataChanged()
+{
+    pasteAct->setEnabled(true);
+}
+
+void MainWindow::positionChanged(int x, int y)
+{
+    statusBar()->showMessage(QString::asprintf("%d,%d", x, y));
+}
+
+void MainWindow::zoomIn()
+{
+    if (DrawView *view = activeMdiChild())
+        view->zoomIn();
+}
+
+void MainWindow::zoomOut()
+{
+    if (DrawView *view = activeMdiChild())
+        view->zoomOut();
+}
+
+void MainWindow::about()
+{
+    // QMessageBox::about, run through the dialog seam.
+    QMessageBox box(this);
+    box.setWindowTitle(tr("关于我们 "));
+    box.setText(tr(
+        "Marquetta2022 V1.0 "
+        "是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。"
+        "如您在使用过程种有任何疑问，请与联系我们"));
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    box.setStandardButtons(QMessageBox::Ok);
+    ModalDialogs::exec(&box);
+}
+
+void MainWindow::helper()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(manualUrl)));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    mdiArea->closeAllSubWindows();
+    if (mdiArea->currentSubWindow())
+        event->ignore();
+    else
+        event->accept();
+}

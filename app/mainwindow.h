@@ -1,0 +1,183 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QMainWindow>
+#include <QPointF>
+#include <QTimer>
+
+class DrawScene;
+class DrawView;
+class ObjectController;
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QImage;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QSignalMapper;
+class QTextEdit;
+class QToolBar;
+class QToolBox;
+class QUndoStack;
+
+// The application window: a multiple-document area of label windows, every
+// action, menu and tool bar, the undo stack shared by all labels and the
+// docked selection panels.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+public slots:
+    void newFile();
+    void open();
+    void save();
+    DrawView *createMdiChild();
+    void updateMenus();
+    void updateWindowMenu();
+    void setActiveSubWindow(QWidget *window);
+    void addShape();
+    void updateActions();
+    void deleteItem();
+    void itemSelected();
+    void itemMoved(QGraphicsItem *item, QPointF oldPosition);
+    void itemAdded(QGraphicsItem *item);
+    void itemRotate(QGraphicsItem *item, qreal oldAngle);
+    void itemResize(QGraphicsItem *item, int handle, QPointF scale);
+    void itemControl(QGraphicsItem *item, int handle, QPointF newPos, QPointF lastPos_);
+    void on_actionBringToFront_triggered();
+    void on_actionSendToBack_triggered();
+    void on_aglin_triggered();
+    void zoomIn();
+    void zoomOut();
+    void on_group_triggered();
+    void on_unGroup_triggered();
+    void on_copy();
+    void on_paste();
+    void on_cut();
+    void dataChanged();
+    void positionChanged(int x, int y);
+    void printPreview(QPrinter *printer);
+    void printToPrinter();
+    void printToImage();
+    void printToPdf();
+    void printReview();
+    void about();
+    void helper();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    // Writes the content editor's text into the first selected item.
+    void contentChanged();
+
+private:
+    void createActions();
+    void createArrangeActions();
+    void createToolActions();
+    void createEditActions();
+    void createMenus();
+    void createToolbars();
+    // The docks of the selection panels and the hidden property dock.
+    void createDocks();
+    // The design preview of the active label's first selected item, if any.
+    void updatePreview();
+    void updatePreview(QGraphicsItem *item);
+    QImage padPreviewImage(const QImage &image) const;
+
+    // The label window of the active sub-window, or null.
+    DrawView *activeMdiChild() const;
+    QMdiSubWindow *findMdiChild(const QString &fileName) const;
+
+    QAction *makeAction(const char *name, const QString &text, const QString &iconPath = QString(),
+                        const QString &statusTip = QString());
+    QAction *makeToolAction(const char *name, const QString &text, const QString &iconPath,
+                            int kind);
+
+    QTimer updateTimer;
+    QUndoStack *undoStack = nullptr;
+    QMdiArea *mdiArea = nullptr;
+    QSignalMapper *windowMapper = nullptr;
+    QMenu *windowMenu = nullptr;
+
+    QAction *newAct = nullptr;
+    QAction *openAct = nullptr;
+    QAction *printAct = nullptr;
+    QAction *previewAct = nullptr;
+    QAction *pdfAct = nullptr;
+    QAction *imageAct = nullptr;
+    QAction *saveAct = nullptr;
+    QAction *exitAct = nullptr;
+    QAction *closeAct = nullptr;
+    QAction *closeAllAct = nullptr;
+    QAction *tileAct = nullptr;
+    QAction *cascadeAct = nullptr;
+    QAction *nextAct = nullptr;
+    QAction *previousAct = nullptr;
+    QAction *separatorAct = nullptr;
+    QAction *aboutAct = nullptr;
+    QAction *manualAct = nullptr;
+
+    QAction *alignRightAct = nullptr;
+    QAction *alignLeftAct = nullptr;
+    QAction *alignVCenterAct = nullptr;
+    QAction *alignHCenterAct = nullptr;
+    QAction *alignTopAct = nullptr;
+    QAction *alignBottomAct = nullptr;
+    QAction *alignHorzEvenAct = nullptr;
+    QAction *alignVertEvenAct = nullptr;
+    QAction *alignHeightAct = nullptr;
+    QAction *alignWidthAct = nullptr;
+    QAction *alignAllAct = nullptr;
+    QAction *bringToFrontAct = nullptr;
+    QAction *sendToBackAct = nullptr;
+    QAction *groupAct = nullptr;
+    QAction *unGroupAct = nullptr;
+
+    QAction *selectAct = nullptr;
+    QAction *lineAct = nullptr;
+    QAction *rectAct = nullptr;
+    QAction *roundRectAct = nullptr;
+    QAction *ellipseAct = nullptr;
+    QAction *polygonAct = nullptr;
+    QAction *polylineAct = nullptr;
+    QAction *bezierAct = nullptr;
+    QAction *rotateAct = nullptr;
+    QAction *textAct = nullptr;
+    QAction *onedAct = nullptr;
+    QAction *twodAct = nullptr;
+    QAction *jpAct = nullptr;
+    QAction *imgAct = nullptr;
+
+    QAction *deleteAct = nullptr;
+    QAction *undoAct = nullptr;
+    QAction *redoAct = nullptr;
+    QAction *zoomInAct = nullptr;
+    QAction *zoomOutAct = nullptr;
+    QAction *copyAct = nullptr;
+    QAction *pasteAct = nullptr;
+    QAction *cutAct = nullptr;
+
+    QActionGroup *toolGroup = nullptr;
+    QToolBar *editToolBar = nullptr;
+    QToolBar *drawToolBar = nullptr;
+    QToolBar *alignToolBar = nullptr;
+
+    // Selection panels.
+    QDockWidget *previewDock = nullptr;
+    QLabel *previewLabel = nullptr;
+    QDockWidget *contentDock = nullptr;
+    QToolBox *contentBox = nullptr;
+    QTextEdit *contentEdit = nullptr;
+    QDockWidget *editDialogDock = nullptr;
+    QWidget *editDialog = nullptr;
+    QDockWidget *propertyDock = nullptr;
+    ObjectController *propertyEditor = nullptr;
+    QObject *currentObject = nullptr; // not owned
+};

@@ -1,0 +1,131 @@
+#include "canvas/drawscene.h"
+
+#include "canvas/drawtool.h"
+#include "canvas/scenegrid.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QPainter>
+
+DrawScene::DrawScene(QObject *parent) : QGraphicsScene(parent), grid(new SceneGrid)
+{
+    // A permanent plain rectangle item (type 3); walks over the scene's
+    // items tell it apart from shapes by its type.
+    auto *marker = new QGraphicsRectItem(QRectF(0, 0, 0, 0));
+    marker->setAcceptHoverEvents(true);
+    addItem(marker);
+}
+
+DrawScene::~DrawScene()
+{
+    delete grid;
+}
+
+void DrawScene::setView(QGraphicsView *view)
+{
+    viewWidget = view;
+}
+
+QGraphicsView *DrawScene::view() const
+{
+    return viewWidget.data();
+}
+
+void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        QGraphicsScene::mousePressEvent(event);
+        break;
+    case QEvent::GraphicsSceneMouseMove:
+        QGraphicsScene::mouseMoveEvent(event);
+        break;
+    case QEvent::GraphicsSceneMouseRelease:
+        QGraphicsScene::mouseReleaseEvent(event);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace
+{
+
+QPointF nudgeFor(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Down:
+        return {0, 1};
+    default:
+        return {0, 0};
+    }
+}
+
+bool isArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+}
+
+} // namespace
+
+void DrawScene::keyPressEvent(QKeyEvent *event)
+{
+    const QPointF offset = nudgeFor(event->key());
+    nudged = isArrowKey(event->key());
+    nudgeOffset += offset;
+    if (nudged) {
+        const QList<QGraphicsItem *> items = selectedItems();
+        for (QGraphicsItem *item : items)
+            item->moveBy(offset.x(), offset.y());
+    }
+    QGraphicsScene::keyPressEvent(event);
+}
+
+void DrawScene::keyReleaseEvent(QKeyEvent *event)
+{
+    if (nudged && !selectedItems().isEmpty())
+        emit itemMoved(nullptr, nudgeOffset);
+    nudgeOffset = QPointF(0, 0);
+    QGraphicsScene::keyReleaseEvent(event);
+}
+
+// The scene never runs the default mouse handling by itself: the current
+// tool decides, and calls mouseEvent() when it wants it.
+void DrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (DrawTool *tool = DrawTool::findTool(DrawTool::currentShape))
+        tool->mousePressEvent(event, this);
+}
+
+void DrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (DrawTool *tool = DrawTool::findTool(DrawTool::currentShape))
+        tool->mouseMoveEvent(event, this);
+}
+
+void DrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (DrawTool *tool = DrawTool::findTool(DrawTool::currentShape))
+        tool->mouseReleaseEvent(event, this);
+}
+
+void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (DrawTool *tool = DrawTool::findTool(DrawTool::currentShape))
+        tool->mouseDoubleClickEvent(event, this);
+}
+
+void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsScene::drawBackground(painter, rect);
+    painter->fillRect(sceneRect(), Qt::white);
+    grid->paintGrid(painter, sceneRect().toRect());
+}

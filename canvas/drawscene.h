@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QGraphicsScene>
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+
+class GraphicsItemGroup;
+class QGraphicsView;
+class SceneGrid;
+
+// What the arrangement operations line up or equalise; the reference is the
+// first item of the selection.
+enum class AlignType : int {
+    top = 0,
+    hcenter = 1,
+    vcenter = 2,
+    bottom = 3,
+    left = 4,
+    right = 5,
+    center = 6,
+    horzeven = 7,
+    verteven = 8,
+    width = 9,
+    height = 10,
+    all = 11
+};
+
+// The scene of one label design. It paints the white label with its grid,
+// nudges the selection with the arrow keys, hands every mouse event to the
+// tool serving DrawTool::currentShape and announces finished edits through
+// five signals that become undo commands.
+class DrawScene : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    explicit DrawScene(QObject *parent = nullptr);
+    ~DrawScene() override;
+
+    // The one view showing this scene; tools set their cursors on it.
+    void setView(QGraphicsView *view);
+    QGraphicsView *view() const;
+
+    // Runs the graphics scene's default handling of a press, move or
+    // release; any other event type is ignored. For tools that want click
+    // selection, dragging of selected items or the release of the grabber.
+    void mouseEvent(QGraphicsSceneMouseEvent *event);
+
+    // Builds a group around `items` (not empty); adds it to the scene when
+    // `addToScene` is true.
+    GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool addToScene = true);
+
+    // Aligns, distributes or equalises the selected items.
+    void align(AlignType type);
+
+signals:
+    // `oldPosition` carries the displacement (new minus old position); a
+    // null item stands for every selected item.
+    void itemMoved(QGraphicsItem *item, const QPointF &oldPosition);
+    void itemRotate(QGraphicsItem *item, qreal oldAngle);
+    void itemAdded(QGraphicsItem *item);
+    void itemResize(QGraphicsItem *item, int handle, const QPointF &scale);
+    void itemControl(QGraphicsItem *item, int handle, const QPointF &newPos,
+                     const QPointF &lastPos_);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    // Guarded: a closed label's view is deleted while its scene lives on.
+    QPointer<QGraphicsView> viewWidget;
+    QPointF nudgeOffset;
+    bool nudged = false;
+    SceneGrid *grid = nullptr;
+};

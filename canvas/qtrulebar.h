@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+class DrawView;
+class QPainter;
+
+// A ruler along one edge of a label view: ticks and labels in scene units
+// for the visible range, and a line marking the pointer.
+class QtRuleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    QtRuleBar(int orientation, DrawView *view, QWidget *parent = nullptr);
+
+    // Stores the visible range; the caller repaints.
+    void setRange(double lower, double upper, double maxSize);
+    // Stores the pointer position (viewport pixels) and schedules a repaint.
+    void updatePosition(const QPoint &pos);
+
+    // The label of a major tick: whole thousands from 2000 up read "2k".
+    static QString labelText(double value);
+
+    const int orientation; // Qt::Horizontal or Qt::Vertical
+    QPoint cursorPos;
+    QColor backgroundColor{255, 255, 255, 255};
+    DrawView *const view;
+    double lower = 0;
+    double upper = 0;
+    double maxSize = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool horizontal() const { return orientation == Qt::Horizontal; }
+    int thickness() const { return horizontal() ? height() : width(); }
+    int length() const { return horizontal() ? width() : height(); }
+    void drawTicker(QPainter *painter);
+    void drawLabel(QPainter *painter, int pos, const QString &text);
+    void drawPointerMark(QPainter *painter);
+};
+
+// The square where the two rulers meet.
+class QtCornerBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QtCornerBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
