@@ -2,6 +2,8 @@
 // our bar-width reduction and our own text font.
 #include "barcode/zintrenderer.h"
 
+#include "barcode/barwidthreduction.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <zint.h>
@@ -84,14 +86,12 @@ void QZint::paintSymbol(QPainter &painter, const QRectF &target) const
     paintTexts(painter);
 }
 
-// Bars are narrowed by bwr percent of their own width, symmetrically about
-// their centre line. Rectangles wider than half the symbol (bind bars, box
-// sides spanning the symbol) keep their width.
+// Every bar, border side and separator is narrowed about its centre line;
+// rectangles spanning more than half the symbol keep their width.
 void QZint::paintRectangles(QPainter &painter) const
 {
-    const float halfWidth = m_vectorWidth / 2;
     for (const zint_vector_rect *rect = m_symbol->vector->rectangles; rect; rect = rect->next) {
-        const qreal reduction = rect->width > halfWidth ? 0.0 : m_bwr / 100.0 * rect->width;
+        const qreal reduction = barReduction(rect->width, m_vectorWidth, m_bwr);
         painter.fillRect(
             QRectF(rect->x + reduction / 2, rect->y, rect->width - reduction, rect->height),
             rectangleColour(rect->colour, m_fgColor));

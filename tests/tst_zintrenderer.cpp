@@ -1,0 +1,675 @@
+#include "barcode/barwidthreduction.h"
+#include "barcode/vectorscale.h"
+#include "barcode/zintrenderer.h"
+#include "support/paintrecorder.h"
+#include "support/testmain.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <zint.h>
+
+namespace
+{
+
+constexpr float kModuleAtHalfScale = 0.9354331f; // one module at scale 0.5
+const QColor kBackdrop(255, 0, 0);               // never painted by the renderer
+
+// A Code 128 renderer with nothing around the bars, so module column c starts
+// at c modules from the symbol's left edge.
+void setUpPlainCode128(Zint::QZint &zint)
+{
+    zint.setSymbol(BARCODE_CODE128);
+    zint.setText(QStringLiteral("Marquetta2022"));
+    zint.setScale(0.5f);
+    zint.setShowText(false);
+}
+
+bool moduleIsDark(const zint_symbol *symbol, int row, int column)
+{
+    return (symbol->encoded_data[row][column >> 3] >> (column & 7)) & 1;
+}
+
+// Dark runs [start, end) of one module row, in module columns.
+QVector<QPair<int, int>> darkRuns(const zint_symbol *symbol, int row)
+{
+    QVector<QPair<int, int>> runs;
+    for (int c = 0; c < symbol->width;) {
+        if (!moduleIsDark(symbol, row, c)) {
+            ++c;
+            continue;
+        }
+        const int start = c;
+        while (c < symbol->width && moduleIsDark(symbol, row, c))
+            ++c;
+        runs.append({start, c});
+    }
+    return runs;
+}
+
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+// Paints with `pixelsPerModule` device pixels per module inside a white image
+// with a margin; returns the image and the symbol's target rectangle.
+QImage paintAtModuleSize(Zint::QZint &zint, double pixelsPerModule, int margin, QRectF *target)
+{
+    QImage probe(8, 8, QImage::Format_ARGB32);
+    {
+        QPainter painter(&probe);
+        zint.render(painter, QRectF(0, 0, 8, 8)); // learn the symbol's size
+    }
+    const double unitsPerModule = vectorScale(0.5f) > 0 ? kModuleAtHalfScale : 1;
+    const double factor = pixelsPerModule / unitsPerModule;
+    const QRectF rect(margin, margin, zint.vectorWidth() * factor, zint.vectorHeight() * factor);
+    QImage image(int(rect.width()) + 2 * margin + 1, int(rect.height()) + 2 * margin + 1,
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    zint.render(painter, rect);
+    painter.end();
+    if (target)
+        *target = rect;
+    return image;
+}
+
+} // namespace
+
+class TestZintRenderer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void preparesOutputOptionsFromSettings_data();
+    void preparesOutputOptionsFromSettings();
+    void preparesInputModeAndColours();
+    void borderWidthOutsideRangeMeansNoBorder_data();
+    void borderWidthOutsideRangeMeansNoBorder();
+    void moduleMeasuresFilmUnitsAtScale();
+
+    void fitsAndCentresKeepingAspectRatio_data();
+    void fitsAndCentresKeepingAspectRatio();
+    void paintsInsideTargetOnly();
+
+    void barWidthReductionRule_data();
+    void barWidthReductionRule();
+    void paintedBarsFollowModuleMatrix_data();
+    void paintedBarsFollowModuleMatrix();
+    void reducedRectanglesStayCentred();
+    void bindBarsSpanningSymbolKeepWidth();
+    void ultracodeColoursByIndex();
+    void dotsAreDiscsAtModuleCentres();
+
+    void textPixelSizeFollowsScale_data();
+    void textPixelSizeFollowsScale();
+    void centredTextIsCentredOnSymbol();
+
+    void invalidContentPaintsLibraryError();
+    void warningCountsAsSuccess();
+    void reuseEncodesAfresh();
+
+    void saveToFileWritesFilm();
+    void saveToFileReportsFailure();
+};
+
+void TestZintRenderer::preparesOutputOptionsFromSettings_data()
+{
+    QTest::addColumn<int>("borderType");
+    QTest::addColumn<int>("fontSetting");
+    QTest::addColumn<bool>("quietZones");
+    QTest::addColumn<bool>("noQuietZones");
+    QTest::addColumn<bool>("compliantHeight");
+    QTest::addColumn<bool>("dotty");
+    QTest::addColumn<bool>("cmyk");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("defaults") << 0 << 0 << false << false << false << false << false << 0;
+    QTest::newRow("bind, bold") << 1 << 1 << false << false << false << false << false
+                                << (BARCODE_BIND | BOLD_TEXT);
+    QTest::newRow("box, small") << 2 << 2 << false << false << false << false << false
+                                << (BARCODE_BOX | SMALL_TEXT);
+    QTest::newRow("unknown border, small bold")
+        << 3 << 3 << false << false << false << false << false << (SMALL_TEXT | BOLD_TEXT);
+    QTest::newRow("unknown text style")
+        << -1 << 4 << false << false << false << false << false << 0;
+    QTest::newRow("zones and height")
+        << 0 << 0 << true << true << true << false << false
+        << (BARCODE_QUIET_ZONES | BARCODE_NO_QUIET_ZONES | COMPLIANT_HEIGHT);
+    QTest::newRow("dots, cmyk") << 0 << 0 << false << false << false << true << true
+                                << (BARCODE_DOTTY_MODE | CMYK_COLOUR);
+}
+
+void TestZintRenderer::preparesOutputOptionsFromSettings()
+{
+    QFETCH(int, borderType);
+    QFETCH(int, fontSetting);
+    QFETCH(bool, quietZones);
+    QFETCH(bool, noQuietZones);
+    QFETCH(bool, compliantHeight);
+    QFETCH(bool, dotty);
+    QFETCH(bool, cmyk);
+    QFETCH(int, expected);
+
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_QRCODE);
+    zint.setText(QStringLiteral("Marquetta2022"));
+    zint.setBorderType(borderType);
+    zint.setBorderWidth(1);
+    zint.setFontSetting(fontSetting);
+    zint.setQuietZones(quietZones);
+    zint.setNoQuietZones(noQuietZones);
+    zint.setCompliantHeight(compliantHeight);
+    zint.setDotty(dotty);
+    zint.setCMYK(cmyk);
+    QImage image(50, 50, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    zint.render(painter, image.rect());
+
+    QVERIFY(zint.symbolRecord());
+    QCOMPARE(zint.symbolRecord()->output_options, expected);
+    QCOMPARE(zint.borderBits(), expected & (BARCODE_BIND | BARCODE_BOX));
+}
+
+void TestZintRenderer::preparesInputModeAndColours()
+{
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_GS1_128);
+    zint.setText(QStringLiteral("(01)06901234560015"));
+    zint.setInputMode(GS1_MODE);
+    zint.setGS1Parens(true);
+    zint.setGS1NoCheck(true);
+    zint.setOption2(3);
+    zint.setDotSize(0.6f);
+    zint.setWhitespace(4);
+    zint.setVWhitespace(2);
+    zint.setFgColor(QColor(0x12, 0xAB, 0xEF));
+    zint.setBgColor(QColor(0xFF, 0xFF, 0xFF, 0x80));
+    QImage image(50, 50, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    zint.render(painter, image.rect());
+
+    const zint_symbol *symbol = zint.symbolRecord();
+    QVERIFY(symbol);
+    QCOMPARE(zint.lastErrorCode(), 0);
+    QCOMPARE(symbol->input_mode, GS1_MODE | GS1PARENS_MODE | GS1NOCHECK_MODE);
+    // The library upper-cases the colour texts while encoding.
+    QCOMPARE(QByteArray(symbol->fgcolour).toLower(), QByteArray("12abef"));
+    QCOMPARE(QByteArray(symbol->bgcolour).toLower(), QByteArray("ffffff80"));
+    QCOMPARE(symbol->option_1, -1);
+    QCOMPARE(symbol->option_2, 3);
+    QCOMPARE(symbol->option_3, 0);
+    QCOMPARE(symbol->dot_size, 0.6f);
+    QCOMPARE(symbol->guard_descent, 5.0f);
+    QCOMPARE(symbol->show_hrt, 1);
+    QCOMPARE(zint.encodedWhitespace(), 4);
+    QCOMPARE(zint.encodedVWhitespace(), 2);
+    QCOMPARE(QByteArray(symbol->primary), QByteArray());
+}
+
+void TestZintRenderer::borderWidthOutsideRangeMeansNoBorder_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("effective");
+    QTest::newRow("16") << 16 << 16;
+    QTest::newRow("17") << 17 << 0;
+    QTest::newRow("-1") << -1 << 0;
+    QTest::newRow("0") << 0 << 0;
+}
+
+// The box adds the border on both sides: the symbol grows by 2 × width modules.
+void TestZintRenderer::borderWidthOutsideRangeMeansNoBorder()
+{
+    QFETCH(int, requested);
+    QFETCH(int, effective);
+    QImage image(50, 50, QImage::Format_ARGB32);
+    QPainter painter(&image);
+
+    Zint::QZint plain;
+    setUpPlainCode128(plain);
+    plain.render(painter, image.rect());
+
+    Zint::QZint boxed;
+    setUpPlainCode128(boxed);
+    boxed.setBorderType(2);
+    boxed.setBorderWidth(requested);
+    boxed.render(painter, image.rect());
+
+    QCOMPARE(boxed.encodedBorderWidth(), effective);
+    QCOMPARE(boxed.vectorWidth() - plain.vectorWidth(), 2 * effective * kModuleAtHalfScale);
+}
+
+// One module is 0.9354331 units at scale 0.5 and proportional to the scale.
+void TestZintRenderer::moduleMeasuresFilmUnitsAtScale()
+{
+    QImage image(50, 50, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    for (float scale : {0.3f, 0.5f, 1.0f}) {
+        Zint::QZint zint;
+        setUpPlainCode128(zint);
+        zint.setScale(scale);
+        zint.render(painter, image.rect());
+        QCOMPARE(zint.vectorWidth(), zint.symbolWidth() * vectorScale(scale) * 2);
+    }
+}
+
+void TestZintRenderer::fitsAndCentresKeepingAspectRatio_data()
+{
+    QTest::addColumn<QSize>("target");
+    QTest::newRow("tall") << QSize(100, 200);
+    QTest::newRow("wide") << QSize(300, 120);
+}
+
+// A square symbol in a non-square target: scaled to the shorter side and
+// centred along the longer one, with the space colour behind it.
+void TestZintRenderer::fitsAndCentresKeepingAspectRatio()
+{
+    QFETCH(QSize, target);
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_QRCODE);
+    zint.setText(QStringLiteral("Marquetta2022"));
+    zint.setBgColor(QColor(0, 0, 255));
+    QImage image(target, QImage::Format_ARGB32);
+    image.fill(kBackdrop);
+    QPainter painter(&image);
+    zint.render(painter, image.rect());
+    painter.end();
+
+    QCOMPARE(zint.vectorWidth(), zint.vectorHeight());
+    const int side = qMin(target.width(), target.height());
+    const int left = (target.width() - side) / 2;
+    const int top = (target.height() - side) / 2;
+    const QRect symbol(left, top, side, side);
+    // Just outside the symbol on the long axis the backdrop stays; inside,
+    // the finder pattern's corner is dark and the separator beside it light.
+    if (top > 0) {
+        QCOMPARE(image.pixelColor(side / 2, top - 2), kBackdrop);
+        QCOMPARE(image.pixelColor(side / 2, symbol.bottom() + 2), kBackdrop);
+    }
+    if (left > 0) {
+        QCOMPARE(image.pixelColor(left - 2, side / 2), kBackdrop);
+        QCOMPARE(image.pixelColor(symbol.right() + 2, side / 2), kBackdrop);
+    }
+    QCOMPARE(image.pixelColor(symbol.topLeft() + QPoint(1, 1)), QColor(Qt::black));
+    const double module = double(side) / zint.symbolWidth();
+    QCOMPARE(image.pixelColor(left + int(7.5 * module), top + int(3.5 * module)),
+             QColor(0, 0, 255));
+}
+
+void TestZintRenderer::paintsInsideTargetOnly()
+{
+    Zint::QZint zint;
+    setUpPlainCode128(zint);
+    QImage image(400, 200, QImage::Format_ARGB32);
+    image.fill(kBackdrop);
+    QPainter painter(&image);
+    const QRect target(50, 50, 300, 100);
+    zint.render(painter, target);
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!target.contains(x, y))
+                QCOMPARE(image.pixelColor(x, y), kBackdrop);
+        }
+    }
+    QVERIFY(image.pixelColor(target.center()) != kBackdrop);
+}
+
+void TestZintRenderer::barWidthReductionRule_data()
+{
+    QTest::addColumn<float>("barWidth");
+    QTest::addColumn<float>("bwr");
+    QTest::addColumn<float>("expected");
+    QTest::newRow("no reduction") << 2.0f << 0.0f << 0.0f;
+    QTest::newRow("half of a narrow bar") << 2.0f << 50.0f << 1.0f;
+    QTest::newRow("exactly half the symbol") << 50.0f << 10.0f << 5.0f;
+    QTest::newRow("wider than half") << 50.001f << 10.0f << 0.0f;
+    QTest::newRow("whole symbol") << 100.0f << 10.0f << 0.0f;
+}
+
+void TestZintRenderer::barWidthReductionRule()
+{
+    QFETCH(float, barWidth);
+    QFETCH(float, bwr);
+    QFETCH(float, expected);
+    QCOMPARE(barReduction(barWidth, 100.0f, bwr), expected);
+}
+
+void TestZintRenderer::paintedBarsFollowModuleMatrix_data()
+{
+    QTest::addColumn<float>("bwr");
+    QTest::newRow("nominal") << 0.0f;
+    QTest::newRow("25 %") << 25.0f;
+    QTest::newRow("50 %") << 50.0f;
+}
+
+// Differential check against the library's module matrix: each dark run of n
+// modules is painted n × 10 px wide, less bwr percent, centred on the run.
+void TestZintRenderer::paintedBarsFollowModuleMatrix()
+{
+    QFETCH(float, bwr);
+    const int pixelsPerModule = 10;
+    Zint::QZint zint;
+    setUpPlainCode128(zint);
+    zint.setBwr(bwr);
+    QRectF target;
+    const QImage image = paintAtModuleSize(zint, pixelsPerModule, 20, &target);
+
+    const int y = int(target.center().y());
+    QVector<float> edges; // reduced bar edges, alternating start and end
+    for (const auto &run : darkRuns(zint.symbolRecord(), 0)) {
+        const float width = (run.second - run.first) * pixelsPerModule;
+        const float reduction = bwr / 100.0f * width;
+        edges << target.x() + run.first * pixelsPerModule + reduction / 2
+              << target.x() + run.second * pixelsPerModule - reduction / 2;
+    }
+    QVERIFY(edges.size() > 20);
+    for (int x = int(target.left()); x < int(target.right()); ++x) {
+        const float centre = x + 0.5f;
+        bool inside = false;
+        bool nearEdge = false;
+        for (int i = 0; i < edges.size(); i += 2) {
+            inside = inside || (centre > edges[i] && centre < edges[i + 1]);
+            nearEdge =
+                nearEdge || qAbs(centre - edges[i]) < 0.75f || qAbs(centre - edges[i + 1]) < 0.75f;
+        }
+        if (nearEdge)
+            continue;
+        QVERIFY2(isDark(image.pixel(x, y)) == inside, qPrintable(QString::number(x)));
+    }
+}
+
+// The recorded rectangles: bwr 50 halves each bar about its centre line.
+void TestZintRenderer::reducedRectanglesStayCentred()
+{
+    QVector<PaintRecorder::FilledRect> nominal, reduced;
+    for (float bwr : {0.0f, 50.0f}) {
+        Zint::QZint zint;
+        setUpPlainCode128(zint);
+        zint.setBwr(bwr);
+        PaintRecorder device;
+        QPainter painter(&device);
+        zint.render(painter, QRectF(0, 0, 900, 300));
+        painter.end();
+        (bwr == 0 ? nominal : reduced) = device.rects();
+    }
+    QCOMPARE(nominal.size(), reduced.size());
+    QVERIFY(nominal.size() > 20);
+    // The first rectangle is the space fill and is not a bar.
+    QCOMPARE(nominal[0].rect, reduced[0].rect);
+    for (int i = 1; i < nominal.size(); ++i) {
+        QCOMPARE(reduced[i].rect.width(), nominal[i].rect.width() / 2);
+        QCOMPARE(reduced[i].rect.center(), nominal[i].rect.center());
+        QCOMPARE(reduced[i].rect.height(), nominal[i].rect.height());
+    }
+}
+
+// Bind bars run across the whole symbol: wider than half of it, not reduced,
+// while the bars between them are.
+void TestZintRenderer::bindBarsSpanningSymbolKeepWidth()
+{
+    Zint::QZint zint;
+    setUpPlainCode128(zint);
+    zint.setBorderType(1);
+    zint.setBorderWidth(2);
+    zint.setBwr(50);
+    PaintRecorder device;
+    QPainter painter(&device);
+    zint.render(painter, QRectF(0, 0, 900, 300));
+    painter.end();
+
+    const QRectF symbol = device.rects().first().rect;
+    int spanning = 0;
+    for (const auto &filled : device.rects().mid(1)) {
+        if (filled.rect.width() > symbol.width() / 2) {
+            QCOMPARE(filled.rect.left(), symbol.left());
+            QCOMPARE(filled.rect.width(), symbol.width());
+            ++spanning;
+        }
+    }
+    QCOMPARE(spanning, 2);
+}
+
+void TestZintRenderer::ultracodeColoursByIndex()
+{
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_ULTRA);
+    zint.setText(QStringLiteral("Marquetta2022"));
+    zint.setFgColor(QColor(10, 20, 30));
+    PaintRecorder device;
+    QPainter painter(&device);
+    zint.render(painter, QRectF(0, 0, 500, 500));
+    painter.end();
+
+    QSet<QRgb> expected;
+    for (const zint_vector_rect *rect = zint.symbolRecord()->vector->rectangles; rect;
+         rect = rect->next) {
+        static const QHash<int, QRgb> byIndex = {
+            {-1, qRgb(10, 20, 30)}, {1, qRgb(0, 255, 255)}, {2, qRgb(0, 0, 255)},
+            {3, qRgb(255, 0, 255)}, {4, qRgb(255, 0, 0)},   {5, qRgb(255, 255, 0)},
+            {6, qRgb(0, 255, 0)},   {7, qRgb(0, 0, 0)},     {8, qRgb(255, 255, 255)}};
+        QVERIFY(byIndex.contains(rect->colour));
+        expected.insert(byIndex.value(rect->colour));
+    }
+    QSet<QRgb> painted;
+    for (const auto &filled : device.rects().mid(1))
+        painted.insert(filled.colour.rgb());
+    QCOMPARE(painted, expected);
+    QVERIFY(painted.size() > 3);
+}
+
+// Dot mode paints each dark module as a disc of the dot size: dark at the
+// module's centre, light at its corners.
+void TestZintRenderer::dotsAreDiscsAtModuleCentres()
+{
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_DATAMATRIX);
+    zint.setText(QStringLiteral("Marquetta2022"));
+    zint.setDotty(true);
+    zint.setDotSize(0.8f);
+    zint.setScale(0.5f);
+    const int pixelsPerModule = 20;
+    QRectF target;
+    const QImage image = paintAtModuleSize(zint, pixelsPerModule, 10, &target);
+    QVERIFY(zint.symbolRecord()->vector->circles);
+
+    const zint_symbol *symbol = zint.symbolRecord();
+    // Dotted symbols carry a border of half a dot around the modules.
+    const double offset = (target.width() - symbol->width * pixelsPerModule) / 2;
+    for (int row = 0; row < symbol->rows; ++row) {
+        for (int column = 0; column < symbol->width; ++column) {
+            const double left = target.x() + offset + column * pixelsPerModule;
+            const double top = target.y() + offset + row * pixelsPerModule;
+            const QRgb centre = image.pixel(int(left + 10), int(top + 10));
+            QCOMPARE(isDark(centre), moduleIsDark(symbol, row, column));
+            QVERIFY(!isDark(image.pixel(int(left + 1), int(top + 1))));
+        }
+    }
+}
+
+void TestZintRenderer::textPixelSizeFollowsScale_data()
+{
+    QTest::addColumn<int>("pixelSize"); // 0: font given in points only
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("expectedPixelSize");
+    QTest::addColumn<int>("expectedPointSize");
+    QTest::newRow("pixels at 100 %") << 40 << 0.5f << 20 << -1;
+    QTest::newRow("pixels at 60 %") << 40 << 0.3f << 12 << -1;
+    QTest::newRow("pixels at 200 %") << 21 << 1.0f << 21 << -1;
+    QTest::newRow("truncated") << 25 << 0.65f << 16 << -1;
+    QTest::newRow("points only") << 0 << 0.5f << -1 << 12;
+}
+
+void TestZintRenderer::textPixelSizeFollowsScale()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(float, scale);
+    QFETCH(int, expectedPixelSize);
+    QFETCH(int, expectedPointSize);
+    QFont font(QStringLiteral("OCRB"));
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    else
+        font.setPointSize(12);
+
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_EANX);
+    zint.setText(QStringLiteral("6901234560015"));
+    zint.setFont(font);
+    zint.setScale(scale);
+    PaintRecorder device;
+    QPainter painter(&device);
+    zint.render(painter, QRectF(0, 0, 800, 600));
+    painter.end();
+
+    QVERIFY(!device.texts().isEmpty());
+    for (const auto &text : device.texts()) {
+        QCOMPARE(text.font.family(), font.family());
+        QCOMPARE(text.font.pixelSize(), expectedPixelSize);
+        if (expectedPointSize > 0)
+            QCOMPARE(text.font.pointSize(), expectedPointSize);
+    }
+}
+
+// Code 128's text is centred: the painted string's middle is the library's x.
+void TestZintRenderer::centredTextIsCentredOnSymbol()
+{
+    QFont font(QStringLiteral("OCRB"));
+    font.setPixelSize(20);
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_CODE128);
+    zint.setText(QStringLiteral("Marquetta2022"));
+    zint.setScale(0.5f);
+    zint.setFont(font);
+    PaintRecorder device;
+    QPainter painter(&device);
+    const QRectF target(0, 0, 600, 600);
+    zint.render(painter, target);
+    painter.end();
+
+    QCOMPARE(device.texts().size(), 1);
+    const auto text = device.texts().first();
+    QCOMPARE(text.text, QStringLiteral("Marquetta2022"));
+    const double factor = target.width() / zint.vectorWidth();
+    const double top = (target.height() - zint.vectorHeight() * factor) / 2;
+    QFont painted(font);
+    painted.setPixelSize(10);
+    const double width = QFontMetrics(painted, &device).boundingRect(text.text).width();
+    const zint_vector_string *string = zint.symbolRecord()->vector->strings;
+    QCOMPARE(string->halign, 0);
+    // Within a fraction of a device pixel: the text engine snaps glyph origins.
+    QVERIFY(qAbs(text.position.x() - (string->x - width / 2) * factor) < 0.25);
+    QVERIFY(qAbs(text.position.y() - (top + string->y * factor)) < 0.25);
+}
+
+void TestZintRenderer::invalidContentPaintsLibraryError()
+{
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_EANX);
+    zint.setText(QStringLiteral("ABCDEF"));
+    QSignalSpy encoded(&zint, &Zint::QZint::encoded);
+    QSignalSpy errored(&zint, &Zint::QZint::errored);
+    PaintRecorder device;
+    QPainter painter(&device);
+    zint.render(painter, QRectF(0, 0, 400, 200));
+    painter.end();
+
+    QCOMPARE(errored.count(), 1);
+    QCOMPARE(encoded.count(), 0);
+    QVERIFY(zint.hasErrors());
+    QVERIFY(zint.lastError().contains(QLatin1String("284: Invalid character")));
+    QCOMPARE(zint.vectorWidth(), 0.0f);
+    QCOMPARE(zint.vectorHeight(), 0.0f);
+    QCOMPARE(zint.symbolWidth(), 0);
+    QCOMPARE(zint.symbolRows(), 0);
+    QVERIFY(device.rects().isEmpty()); // no symbol, no space fill
+    QString painted;
+    for (const auto &text : device.texts()) {
+        QCOMPARE(text.font.family(), QStringLiteral("Helvetica"));
+        QCOMPARE(text.font.pointSize(), 14);
+        painted += text.text + QLatin1Char(' ');
+    }
+    QCOMPARE(painted.simplified(), zint.lastError().simplified());
+}
+
+void TestZintRenderer::warningCountsAsSuccess()
+{
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_QRCODE);
+    zint.setText(QStringLiteral("汉字"));
+    QSignalSpy encoded(&zint, &Zint::QZint::encoded);
+    QSignalSpy errored(&zint, &Zint::QZint::errored);
+    QImage image(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    zint.render(painter, image.rect());
+
+    QCOMPARE(encoded.count(), 1);
+    QCOMPARE(errored.count(), 0);
+    QCOMPARE(zint.lastErrorCode(), ZINT_WARN_USES_ECI);
+    QVERIFY(zint.lastError().startsWith(QLatin1String("Warning")));
+    QVERIFY(zint.vectorWidth() > 0);
+}
+
+// A renderer reused after a failure encodes afresh and reports success.
+void TestZintRenderer::reuseEncodesAfresh()
+{
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_EANX);
+    zint.setText(QStringLiteral("ABC"));
+    QSignalSpy encoded(&zint, &Zint::QZint::encoded);
+    QImage image(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    zint.render(painter, image.rect());
+    QCOMPARE(zint.vectorWidth(), 0.0f);
+
+    zint.setText(QStringLiteral("6901234560015"));
+    zint.render(painter, image.rect());
+    QCOMPARE(encoded.count(), 1);
+    QVERIFY(!zint.hasErrors());
+    QVERIFY(zint.lastError().isEmpty());
+    QCOMPARE(zint.symbolWidth(), 95);
+    QVERIFY(zint.vectorWidth() > 95 * kModuleAtHalfScale);
+}
+
+void TestZintRenderer::saveToFileWritesFilm()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("film.bmp"));
+    Zint::QZint zint;
+    setUpPlainCode128(zint);
+    QSignalSpy encoded(&zint, &Zint::QZint::encoded);
+    QSignalSpy errored(&zint, &Zint::QZint::errored);
+    QVERIFY(zint.saveToFile(path));
+    QCOMPARE(errored.count(), 0);
+    QCOMPARE(encoded.count(), 0);
+    const QImage film(path);
+    QVERIFY(!film.isNull());
+    // Film scale is not adjusted: scale 0.5 writes one pixel per module.
+    QCOMPARE(QByteArray::number(zint.symbolRecord()->scale), QByteArray("0.5"));
+}
+
+void TestZintRenderer::saveToFileReportsFailure()
+{
+    QTemporaryDir dir;
+    Zint::QZint zint;
+    setUpPlainCode128(zint);
+    QImage image(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    zint.render(painter, image.rect());
+    QVERIFY(zint.symbolWidth() > 0);
+
+    QSignalSpy errored(&zint, &Zint::QZint::errored);
+    QVERIFY(!zint.saveToFile(dir.filePath(QStringLiteral("film.xyz"))));
+    QCOMPARE(errored.count(), 1);
+    QVERIFY(zint.lastError().contains(QLatin1String("225: Unknown output format")));
+    QCOMPARE(zint.symbolWidth(), 0);
+    QCOMPARE(zint.symbolRows(), 0);
+
+    QVERIFY(!zint.saveToFile(dir.filePath(QStringLiteral("missing/film.eps"))));
+    QCOMPARE(errored.count(), 2);
+    QVERIFY(zint.lastError().contains(QLatin1String("Could not open output file")));
+}
+
+MARQUETTA_TEST_MAIN(TestZintRenderer)
+#include "tst_zintrenderer.moc"
