@@ -1,5 +1,6 @@
 #include "barcode/zintrenderer.h"
 
+#include "barcode/filmwriter.h"
 #include "barcode/vectorscale.h"
 
 #include <QPainter>
@@ -262,10 +263,10 @@ bool QZint::saveToFile(const QString &path)
 {
     prepareSymbol();
     copyText(m_symbol->outfile, sizeof m_symbol->outfile, path.toLatin1());
-    const QByteArray content = m_text.toUtf8();
-    const int code = ZBarcode_Encode_and_Print(
-        m_symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(),
-        kRotation);
+    // The film writer encodes the content itself and writes at exactly
+    // `path`, whatever characters it holds; the Latin-1 name above is what
+    // the library's own writers would see.
+    const int code = writeFilmFile(m_symbol, m_text.toUtf8(), m_bwr, path);
     if (code < kFirstErrorCode)
         return true;
     m_errorCode = code;

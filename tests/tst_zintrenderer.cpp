@@ -111,6 +111,8 @@ private slots:
     void reuseEncodesAfresh();
 
     void saveToFileWritesFilm();
+    void saveToFileWritesAtPathBeyondLatin1();
+    void saveToFileReportsFailure_data();
     void saveToFileReportsFailure();
 };
 
@@ -649,8 +651,36 @@ void TestZintRenderer::saveToFileWritesFilm()
     QCOMPARE(QByteArray::number(zint.symbolRecord()->scale), QByteArray("0.5"));
 }
 
+void TestZintRenderer::saveToFileWritesAtPathBeyondLatin1()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("胶片 film.eps"));
+    Zint::QZint zint;
+    setUpPlainCode128(zint);
+    zint.setBwr(10);
+    QVERIFY2(zint.saveToFile(path), qPrintable(zint.lastError()));
+    QFile film(path);
+    QVERIFY(film.open(QIODevice::ReadOnly));
+    QVERIFY(film.readLine().startsWith("%!PS-Adobe-3.0 EPSF-3.0"));
+}
+
+void TestZintRenderer::saveToFileReportsFailure_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown type") << "film.xyz"
+                                  << "225: Unknown output format";
+    QTest::newRow("png") << "film.png"
+                         << "660: PNG format disabled at compile time";
+    QTest::newRow("missing folder") << "missing/film.eps"
+                                    << "Could not open output file";
+}
+
+// A failed film keeps the error for the caller and forgets the symbol size.
 void TestZintRenderer::saveToFileReportsFailure()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
     QTemporaryDir dir;
     Zint::QZint zint;
     setUpPlainCode128(zint);
@@ -660,15 +690,13 @@ void TestZintRenderer::saveToFileReportsFailure()
     QVERIFY(zint.symbolWidth() > 0);
 
     QSignalSpy errored(&zint, &Zint::QZint::errored);
-    QVERIFY(!zint.saveToFile(dir.filePath(QStringLiteral("film.xyz"))));
+    QVERIFY(!zint.saveToFile(dir.filePath(name)));
     QCOMPARE(errored.count(), 1);
-    QVERIFY(zint.lastError().contains(QLatin1String("225: Unknown output format")));
+    QVERIFY2(zint.lastError().contains(message), qPrintable(zint.lastError()));
+    QVERIFY(zint.hasErrors());
     QCOMPARE(zint.symbolWidth(), 0);
     QCOMPARE(zint.symbolRows(), 0);
-
-    QVERIFY(!zint.saveToFile(dir.filePath(QStringLiteral("missing/film.eps"))));
-    QCOMPARE(errored.count(), 2);
-    QVERIFY(zint.lastError().contains(QLatin1String("Could not open output file")));
+    QVERIFY(!QFile::exists(dir.filePath(name)));
 }
 
 MARQUETTA_TEST_MAIN(TestZintRenderer)
