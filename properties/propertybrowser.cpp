@@ -20,7 +20,7 @@ PropertyBrowser::PropertyBrowser(QWidget *parent) : QWidget(parent), tree(new QT
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->header()->setSectionResizeMode(QHeaderView::Interactive);
     tree->header()->setStretchLastSection(true);
-    tree->setColumnWidth(0, 140);
+    tree->setColumnWidth(0, 170);
 }
 
 PropertyBrowser::~PropertyBrowser()
