@@ -239,10 +239,13 @@ void ObjectController::slotValueChanged(PropertyRow *row, const QVariant &value)
     if (!rowClass || !metaObject->inherits(rowClass))
         return;
     const QMetaProperty property = metaObject->property(d->indexForProperty.value(row));
+    QObject *const target = d->editedObject;
     d->writeEdit(property, value);
     // The setter may have changed other properties too (a new width moves
-    // handles, a pen colour resets the pen): show them all again.
-    d->refreshClass(metaObject, true);
+    // handles, a pen colour resets the pen): show them all again, unless the
+    // write led to another object being shown meanwhile.
+    if (d->editedObject == target)
+        d->refreshClass(metaObject, true);
 }
 
 bool ObjectController::Private::writeEdit(const QMetaProperty &property, const QVariant &value)
