@@ -58,8 +58,16 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
-    // The scenes are children of this window and outlive their views; the
-    // undo commands refer to them, so the commands go first.
+    // The children are torn down after this body, and the area and the
+    // scenes still emit while they go (sub-window activation, selection
+    // changes); none of that may reach this half-destroyed window.
+    updateTimer.stop();
+    disconnect(mdiArea, nullptr, this, nullptr);
+    const QList<DrawScene *> scenes =
+        findChildren<DrawScene *>(QString(), Qt::FindDirectChildrenOnly);
+    for (DrawScene *scene : scenes)
+        disconnect(scene, nullptr, this, nullptr);
+    // The commands refer to the scenes' items, so they go first.
     undoStack->clear();
 }
 

@@ -80,7 +80,7 @@ void QtRuleBar::paintEvent(QPaintEvent *)
     drawPointerMark(&painter);
 }
 
-void QtRuleBar::drawTicker(QPainter *painter)
+template <typename Visit> void QtRuleBar::forEachTick(Visit visit) const
 {
     if (upper - lower == 0)
         return;
@@ -104,30 +104,41 @@ void QtRuleBar::drawTicker(QPainter *painter)
             continue;
         tickLength = std::max(T / (i + 1) - 1, tickLength + 1);
 
-        const double from = std::min(lower, upper);
-        const double to = std::max(lower, upper);
-        const double start = std::floor(from / step) * step;
-        const double end = std::ceil(to / step) * step;
-        // Positions are computed from the tick index so that fractional
-        // steps do not accumulate rounding errors.
+        const double start = std::floor(std::min(lower, upper) / step) * step;
+        const double end = std::ceil(std::max(lower, upper) / step) * step;
+        // Values are computed from the tick index so that fractional steps
+        // do not accumulate rounding errors.
         for (int j = 0;; ++j) {
             const double cur = start + j * step;
             if (cur > end)
                 break;
             const int p = truncatedInt(std::floor((cur - lower) * increment + 1e-12 + 0.5));
-            if (horizontal())
-                painter->drawLine(p, T - tickLength, p, T - 1);
-            else
-                painter->drawLine(T - tickLength, p, T - 1, p);
-
-            if (i != 0)
-                continue;
-            const bool showLabel = cur == 0 || labelSpacing > 6 * h ||
-                                   (labelSpacing > 3 * h && j % 2 == 0) || j % 4 == 0;
-            if (showLabel)
-                drawLabel(painter, p, labelText(cur));
+            // Only the major ticks carry labels, thinned out when crowded.
+            const bool labelled = i == 0 && (cur == 0 || labelSpacing > 6 * h ||
+                                             (labelSpacing > 3 * h && j % 2 == 0) || j % 4 == 0);
+            visit(Tick{p, tickLength, cur, labelled});
         }
     }
+}
+
+QVector<QtRuleBar::Tick> QtRuleBar::ticks() const
+{
+    QVector<Tick> result;
+    forEachTick([&result](const Tick &tick) { result.append(tick); });
+    return result;
+}
+
+void QtRuleBar::drawTicker(QPainter *painter)
+{
+    const int T = thickness();
+    forEachTick([this, painter, T](const Tick &tick) {
+        if (horizontal())
+            painter->drawLine(tick.position, T - tick.length, tick.position, T - 1);
+        else
+            painter->drawLine(T - tick.length, tick.position, T - 1, tick.position);
+        if (tick.labelled)
+            drawLabel(painter, tick.position, labelText(tick.value));
+    });
 }
 
 void QtRuleBar::drawLabel(QPainter *painter, int pos, const QString &text)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QVector>
 #include <QWidget>
 
 class DrawView;
@@ -19,6 +20,15 @@ public:
     void setRange(double lower, double upper, double maxSize);
     // Stores the pointer position (viewport pixels) and schedules a repaint.
     void updatePosition(const QPoint &pos);
+
+    struct Tick {
+        int position; // pixels along the ruler
+        int length;   // pixels from the inner edge
+        double value; // scene units
+        bool labelled;
+    };
+    // The ticks of the current range, in drawing order.
+    QVector<Tick> ticks() const;
 
     // The label of a major tick: whole thousands from 2000 up read "2k".
     static QString labelText(double value);
@@ -38,6 +48,7 @@ private:
     bool horizontal() const { return orientation == Qt::Horizontal; }
     int thickness() const { return horizontal() ? height() : width(); }
     int length() const { return horizontal() ? width() : height(); }
+    template <typename Visit> void forEachTick(Visit visit) const;
     void drawTicker(QPainter *painter);
     void drawLabel(QPainter *painter, int pos, const QString &text);
     void drawPointerMark(QPainter *painter);
