@@ -33,6 +33,10 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // Opens a design file in a new label window, or activates the window
+    // that already shows it. False when it cannot be loaded.
+    bool openFile(const QString &fileName);
+
 public slots:
     void newFile();
     void open();

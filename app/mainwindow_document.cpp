@@ -1,21 +1,69 @@
 #include "app/mainwindow.h"
 
+#include "app/labelprinter.h"
+#include "app/modaldialogs.h"
+#include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 
+#include <QDebug>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSignalMapper>
+#include <QStatusBar>
 
 void MainWindow::open()
 {
+    const QString fileName = ModalDialogs::getOpenFileName(this);
+    if (!fileName.isEmpty())
+        openFile(fileName);
+}
+
+bool MainWindow::openFile(const QString &fileName)
+{
+    if (QMdiSubWindow *existing = findMdiChild(fileName)) {
+        mdiArea->setActiveSubWindow(existing);
+        return true;
+    }
+    DrawView *child = createMdiChild();
+    if (child->loadFile(fileName)) {
+        statusBar()->showMessage(tr("File loaded"), 2000);
+        child->show();
+        return true;
+    }
+    // Nothing refers to the new label yet, so its scene goes with it.
+    DrawScene *scene = child->drawScene();
+    if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
+        window->close();
+    else
+        child->close();
+    scene->deleteLater();
+    return false;
 }
 
 void MainWindow::save()
 {
+    DrawView *view = activeMdiChild();
+    if (view && view->save())
+        statusBar()->showMessage(tr("File saved"), 2000);
 }
 
-QMdiSubWindow *MainWindow::findMdiChild(const QString &) const
+QMdiSubWindow *MainWindow::findMdiChild(const QString &fileName) const
 {
+    const QString canonicalPath = QFileInfo(fileName).canonicalFilePath();
+    if (canonicalPath.isEmpty())
+        return nullptr;
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+    for (QMdiSubWindow *window : windows) {
+        auto *view = qobject_cast<DrawView *>(window->widget());
+        if (view && view->currentFile == canonicalPath)
+            return window;
+    }
     return nullptr;
 }
 
@@ -31,7 +79,23 @@ void MainWindow::updateWindowMenu()
     windowMenu->addAction(nextAct);
     windowMenu->addAction(previousAct);
     windowMenu->addAction(separatorAct);
-    separatorAct->setVisible(!mdiArea->subWindowList().isEmpty());
+
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+    separatorAct->setVisible(!windows.isEmpty());
+    const DrawView *active = activeMdiChild();
+    for (int i = 0; i < windows.size(); ++i) {
+        auto *child = qobject_cast<DrawView *>(windows.at(i)->widget());
+        if (!child)
+            continue;
+        // Only the first nine entries get a keyboard mnemonic.
+        const QString text =
+            (i < 9 ? tr("&%1 %2") : tr("%1 %2")).arg(i + 1).arg(child->userFriendlyCurrentFile());
+        QAction *action = windowMenu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(child == active);
+        connect(action, &QAction::triggered, windowMapper, qOverload<>(&QSignalMapper::map));
+        windowMapper->setMapping(action, windows.at(i));
+    }
 }
 
 void MainWindow::setActiveSubWindow(QWidget *window)
@@ -40,22 +104,83 @@ void MainWindow::setActiveSubWindow(QWidget *window)
         mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window));
 }
 
-void MainWindow::printPreview(QPrinter *)
+void MainWindow::printPreview(QPrinter *printer)
 {
+    DrawView *view = activeMdiChild();
+    if (!view)
+        return;
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        qDebug() << "Error!";
+        return;
+    }
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    LabelPrinter::renderScene(view->scene(), &painter);
 }
 
 void MainWindow::printToPrinter()
 {
-}
-
-void MainWindow::printToImage()
-{
-}
-
-void MainWindow::printToPdf()
-{
+    DrawView *view = activeMdiChild();
+    if (!view)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        qDebug() << "Error!";
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    LabelPrinter::renderScene(view->scene(), &painter);
 }
 
 void MainWindow::printReview()
 {
+    if (!activeMdiChild())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&printer, this, windowFlags() | Qt::WindowMinMaxButtonsHint);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &MainWindow::printPreview);
+    ModalDialogs::exec(&preview);
+}
+
+void MainWindow::printToPdf()
+{
+    DrawView *view = activeMdiChild();
+    if (!view)
+        return;
+    const QString fileName =
+        ModalDialogs::getSaveFileName(this, tr("Save As"), QStringLiteral("marquetta.pdf"));
+    if (fileName.isEmpty())
+        return;
+    QString reason;
+    if (!LabelPrinter::exportPdf(view->scene(), fileName, &reason)) {
+        qDebug() << "Error!";
+        ModalDialogs::warning(this, tr("Marquetta"),
+                              tr("Cannot write file %1:\n%2.").arg(fileName, reason));
+    }
+}
+
+void MainWindow::printToImage()
+{
+    DrawView *view = activeMdiChild();
+    if (!view)
+        return;
+    const QImage image = LabelPrinter::viewImage(view);
+    const QString fileName = ModalDialogs::getSaveFileName(
+        this, tr("Save Image"), QString(),
+        tr("BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*.*)"));
+    if (fileName.isEmpty()) {
+        if (image.isNull())
+            qDebug() << "Error!";
+        return;
+    }
+    QString reason;
+    if (!LabelPrinter::saveImage(image, fileName, &reason))
+        ModalDialogs::warning(this, tr("Marquetta"),
+                              tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }

@@ -111,6 +111,7 @@ bool DesignReader::read(QXmlStreamReader &xml)
         readItems(xml);
     }
     m_errorString = xml.errorString();
+    m_errorLine = xml.hasError() ? xml.lineNumber() : 0;
     return !xml.hasError();
 }
 

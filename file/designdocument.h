@@ -83,6 +83,8 @@ public:
     bool read(QIODevice *device);
     bool read(QXmlStreamReader &xml);
     QString errorString() const { return m_errorString; }
+    // Line of the error, 0 when there was none.
+    qint64 errorLine() const { return m_errorLine; }
 
     // Reads the item elements below the current element up to its end,
     // skipping unknown elements with all their content at every level.
@@ -91,4 +93,5 @@ public:
 private:
     DesignSink &m_sink;
     QString m_errorString;
+    qint64 m_errorLine = 0;
 };

@@ -1,0 +1,134 @@
+#include "canvas/designloader.h"
+
+#include "canvas/drawscene.h"
+#include "items/graphicsellipseitem.h"
+#include "items/graphicsitemgroup.h"
+#include "items/graphicsrectitem.h"
+#include "items/shapeops.h"
+
+#include <QGraphicsRectItem>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace
+{
+
+const QRect unitRect(0, 0, 1, 1);
+
+} // namespace
+
+bool DesignLoader::read(QIODevice *device)
+{
+    DesignReader reader(*this);
+    const bool ok = reader.read(device);
+    m_errorString = reader.errorString();
+    m_errorLine = reader.errorLine();
+    return ok;
+}
+
+void DesignLoader::loadCanvas(QXmlStreamReader *xml)
+{
+    DesignReader(*this).readItems(*xml);
+}
+
+GraphicsItemGroup *DesignLoader::loadGroup(QXmlStreamReader *xml)
+{
+    m_lastGroup = nullptr;
+    beginGroup(xml->attributes().value(QStringLiteral("rotate")).toDouble());
+    DesignReader(*this).readItems(*xml);
+    endGroup();
+    return m_lastGroup;
+}
+
+QGraphicsItem *DesignLoader::createItem(DesignElement element)
+{
+    switch (element) {
+    case DesignElement::Rect:
+        return new GraphicsRectItem(unitRect, false);
+    case DesignElement::RoundRect:
+        return new GraphicsRectItem(unitRect, true);
+    case DesignElement::Ellipse:
+        return new GraphicsEllipseItem(unitRect, false);
+    default:
+        break;
+    }
+    return nullptr;
+}
+
+void DesignLoader::setCanvasSize(int width, int height)
+{
+    m_foundCanvas = true;
+    m_scene->setSceneRect(0, 0, width, height);
+}
+
+void DesignLoader::readItem(DesignElement element, QXmlStreamReader &xml)
+{
+    QGraphicsItem *item = createItem(element);
+    if (!item) {
+        xml.skipCurrentElement();
+        return;
+    }
+    if (!ShapeOps::readXml(item, &xml)) {
+        delete item;
+        return;
+    }
+    addItem(item);
+}
+
+void DesignLoader::beginGroup(double rotation)
+{
+    m_openGroups.push_back(OpenGroup{rotation, {}});
+}
+
+void DesignLoader::endGroup()
+{
+    const OpenGroup group = m_openGroups.back();
+    m_openGroups.pop_back();
+    m_lastGroup = nullptr;
+    if (group.items.isEmpty())
+        return;
+    GraphicsItemGroup *built = m_scene->createGroup(group.items, false);
+    built->setRotation(group.rotation);
+    built->commitGeometry();
+    m_lastGroup = built;
+    addItem(built);
+}
+
+void DesignLoader::addItem(QGraphicsItem *item)
+{
+    m_scene->addItem(item);
+    if (!m_openGroups.empty())
+        m_openGroups.back().items.append(item);
+}
+
+namespace DesignWriter
+{
+
+void writeItems(QGraphicsScene *scene, QXmlStreamWriter &xml)
+{
+    // A snapshot: a group takes its children out and puts them back while
+    // it writes them.
+    const QList<QGraphicsItem *> items = scene->items(Qt::DescendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (item->type() == QGraphicsRectItem::Type)
+            continue;
+        if (dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
+            continue;
+        ShapeOps::writeXml(item, &xml);
+    }
+}
+
+void write(QGraphicsScene *scene, QIODevice *device)
+{
+    writeDesignDocument(device, scene->sceneRect().size(),
+                        [scene](QXmlStreamWriter &xml) { writeItems(scene, xml); });
+}
+
+bool save(QGraphicsScene *scene, const QString &path, QString *errorString)
+{
+    return saveDesignFile(
+        path, scene->sceneRect().size(), [scene](QXmlStreamWriter &xml) { writeItems(scene, xml); },
+        errorString);
+}
+
+} // namespace DesignWriter

@@ -1,0 +1,287 @@
+#include "support/testmain.h"
+
+#include "support/designfixture.h"
+
+#include "canvas/drawscene.h"
+#include "items/graphicsellipseitem.h"
+#include "items/graphicsitemgroup.h"
+#include "items/graphicsrectitem.h"
+
+#include <memory>
+
+using namespace DesignFixture;
+
+namespace
+{
+
+std::unique_ptr<DrawScene> newScene()
+{
+    auto scene = std::make_unique<DrawScene>();
+    scene->setSceneRect(0, 0, 800, 600);
+    return scene;
+}
+
+template <typename T> T *addRect(DrawScene &scene, const QRect &rect, bool rounded = false)
+{
+    auto *item = new T(rect, rounded);
+    scene.addItem(item);
+    item->commitGeometry();
+    return item;
+}
+
+} // namespace
+
+class TestDesignFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exactTextOfSmallDesign();
+    void rectangleKindsRoundTrip();
+    void rotationAndZRoundTrip();
+    void equalZIsReversedOnReading();
+    void nestedGroupsRoundTrip();
+    void groupRotationIsRead();
+    void emptyGroupMakesNoItem();
+    void missingAttributesGiveDefaults();
+    void unknownElementsAreSkippedAroundRealItems();
+    void malformedDesignKeepsItemsBeforeTheError();
+    void savingTwiceWritesTheSameText();
+};
+
+void TestDesignFile::exactTextOfSmallDesign()
+{
+    auto scene = newScene();
+    auto *rounded = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 100, 50), true);
+    rounded->setPos(10, 20);
+    rounded->ry = 1.0 / 3;
+    rounded->rx = 0.1;
+    rounded->setZValue(1);
+    auto *ellipse = addRect<GraphicsEllipseItem>(*scene, QRect(0, 0, 40, 30));
+    ellipse->startAngle = -270;
+    ellipse->endAngle = 0;
+    ellipse->setPos(200.5, 300);
+    ellipse->setRotation(45);
+
+    QCOMPARE(QString::fromUtf8(write(*scene)),
+             QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<!DOCTYPE Marquetta2022>\n"
+                            "<canvas width=\"800\" height=\"600\">\n"
+                            "    <roundrect rx=\"0.1\" ry=\"0.333333\" rotate=\"0\" x=\"10\" "
+                            "y=\"20\" z=\"1\" width=\"100\" height=\"50\"/>\n"
+                            "    <ellipse startAngle=\"-270\" spanAngle=\"0\" rotate=\"45\" "
+                            "x=\"200.5\" y=\"300\" z=\"0\" width=\"40\" height=\"30\"/>\n"
+                            "</canvas>\n"));
+}
+
+void TestDesignFile::rectangleKindsRoundTrip()
+{
+    auto scene = newScene();
+    auto *plain = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 30, 20));
+    plain->setPos(5, 6);
+    plain->setZValue(3);
+    auto *rounded = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 100, 50), true);
+    rounded->ry = 1.0 / 3;
+    rounded->rx = 0.1;
+    rounded->setZValue(2);
+    auto *ellipse = addRect<GraphicsEllipseItem>(*scene, QRect(0, 0, 40, 30));
+    ellipse->startAngle = -270;
+    ellipse->endAngle = 0;
+    ellipse->setZValue(1);
+
+    auto loaded = newScene();
+    loaded->setSceneRect(0, 0, 1, 1);
+    QVERIFY(read(write(*scene), *loaded));
+    QCOMPARE(loaded->sceneRect(), QRectF(0, 0, 800, 600));
+    const QList<QGraphicsItem *> shapes = topLevelShapes(*loaded);
+    QCOMPARE(shapes.size(), 3);
+
+    auto *plainBack = dynamic_cast<GraphicsRectItem *>(shapes.at(0));
+    QVERIFY(plainBack && !dynamic_cast<GraphicsEllipseItem *>(plainBack));
+    QVERIFY(!plainBack->rounded);
+    QCOMPARE(plainBack->pos(), QPointF(5, 6));
+    QCOMPARE(plainBack->width, 30.0);
+    QCOMPARE(plainBack->height, 20.0);
+
+    auto *roundedBack = dynamic_cast<GraphicsRectItem *>(shapes.at(1));
+    QVERIFY(roundedBack && roundedBack->rounded);
+    QCOMPARE(roundedBack->rx, 0.1);
+    // Six significant digits in the file, so not exactly a third any more.
+    QCOMPARE(roundedBack->ry, 0.333333);
+    QVERIFY(roundedBack->ry != 1.0 / 3);
+
+    auto *ellipseBack = dynamic_cast<GraphicsEllipseItem *>(shapes.at(2));
+    QVERIFY(ellipseBack);
+    QCOMPARE(ellipseBack->startAngle, -270);
+    QCOMPARE(ellipseBack->endAngle, 0);
+    QCOMPARE(ellipseBack->sceneBoundingRect(), ellipse->sceneBoundingRect());
+}
+
+void TestDesignFile::rotationAndZRoundTrip()
+{
+    auto scene = newScene();
+    auto *rect = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 60, 20));
+    rect->setPos(100, 80);
+    rect->setRotation(-30.25);
+    rect->setZValue(-4.5);
+    auto loaded = newScene();
+    QVERIFY(read(write(*scene), *loaded));
+    const QList<QGraphicsItem *> shapes = topLevelShapes(*loaded);
+    QCOMPARE(shapes.size(), 1);
+    QCOMPARE(shapes.at(0)->rotation(), -30.25);
+    QCOMPARE(shapes.at(0)->zValue(), -4.5);
+    QCOMPARE(shapes.at(0)->sceneBoundingRect(), rect->sceneBoundingRect());
+}
+
+void TestDesignFile::equalZIsReversedOnReading()
+{
+    auto scene = newScene();
+    auto *lower = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 10, 10));
+    lower->setPos(1, 0);
+    auto *upper = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 10, 10));
+    upper->setPos(2, 0);
+    QCOMPARE(topLevelShapes(*scene).first(), upper);
+
+    auto loaded = newScene();
+    QVERIFY(read(write(*scene), *loaded));
+    // Written topmost first, read in file order: the later one (the former
+    // lower item) now lies on top.
+    QCOMPARE(topLevelShapes(*loaded).first()->pos(), QPointF(1, 0));
+}
+
+void TestDesignFile::nestedGroupsRoundTrip()
+{
+    auto scene = newScene();
+    auto *a = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 20, 10));
+    a->setPos(50, 50);
+    auto *b = addRect<GraphicsEllipseItem>(*scene, QRect(0, 0, 30, 30));
+    b->setPos(120, 60);
+    auto *c = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 40, 20), true);
+    c->setPos(300, 200);
+    GraphicsItemGroup *inner = scene->createGroup({a, b}, true);
+    GraphicsItemGroup *outer = scene->createGroup({inner, c}, true);
+    const QRectF aBounds = a->sceneBoundingRect();
+    const QRectF cBounds = c->sceneBoundingRect();
+
+    const QByteArray design = write(*scene);
+    QVERIFY(design.contains("<group"));
+    auto loaded = newScene();
+    QVERIFY(read(design, *loaded));
+    const QList<QGraphicsItem *> shapes = topLevelShapes(*loaded);
+    QCOMPARE(shapes.size(), 1);
+    auto *outerBack = dynamic_cast<GraphicsItemGroup *>(shapes.at(0));
+    QVERIFY(outerBack);
+    int innerGroups = 0;
+    int leaves = 0;
+    for (QGraphicsItem *child : outerBack->childItems()) {
+        if (child->type() == QGraphicsRectItem::Type)
+            continue;
+        if (auto *group = dynamic_cast<GraphicsItemGroup *>(child)) {
+            ++innerGroups;
+            for (QGraphicsItem *grandChild : group->childItems())
+                leaves += grandChild->type() != QGraphicsRectItem::Type;
+        } else {
+            ++leaves;
+            const QRectF bounds = child->sceneBoundingRect();
+            QVERIFY2(qAbs(bounds.center().x() - cBounds.center().x()) < 1e-6 &&
+                         qAbs(bounds.center().y() - cBounds.center().y()) < 1e-6,
+                     "the grouped rectangle keeps its place on the label");
+        }
+    }
+    QCOMPARE(innerGroups, 1);
+    QCOMPARE(leaves, 3);
+    // Writing the loaded design gives the same text again.
+    QCOMPARE(write(*loaded), write(*scene));
+    QVERIFY(aBounds.isValid());
+    QVERIFY(outer);
+}
+
+void TestDesignFile::groupRotationIsRead()
+{
+    auto scene = newScene();
+    QVERIFY(read("<canvas width=\"800\" height=\"600\"><group x=\"5\" y=\"5\" rotate=\"30\">"
+                 "<rect x=\"100\" y=\"100\" width=\"20\" height=\"10\"/>"
+                 "<rect x=\"200\" y=\"100\" width=\"20\" height=\"10\"/></group></canvas>",
+                 *scene));
+    const QList<QGraphicsItem *> shapes = topLevelShapes(*scene);
+    QCOMPARE(shapes.size(), 1);
+    QCOMPARE(shapes.at(0)->rotation(), 30.0);
+    // The group turns about the centre of its children.
+    QCOMPARE(shapes.at(0)->mapToScene(shapes.at(0)->transformOriginPoint()), QPointF(150, 100));
+}
+
+void TestDesignFile::emptyGroupMakesNoItem()
+{
+    auto scene = newScene();
+    QVERIFY(read("<canvas width=\"800\" height=\"600\"><group rotate=\"10\"/><group><group/>"
+                 "</group></canvas>",
+                 *scene));
+    QVERIFY(topLevelShapes(*scene).isEmpty());
+}
+
+void TestDesignFile::missingAttributesGiveDefaults()
+{
+    auto scene = newScene();
+    QVERIFY(read("<canvas width=\"800\" height=\"600\"><roundrect/><ellipse/></canvas>", *scene));
+    const QList<QGraphicsItem *> shapes = topLevelShapes(*scene);
+    QCOMPARE(shapes.size(), 2);
+    for (QGraphicsItem *item : shapes) {
+        auto *rect = dynamic_cast<GraphicsRectItem *>(item);
+        QVERIFY(rect);
+        QCOMPARE(rect->pos(), QPointF(0, 0));
+        QCOMPARE(rect->rotation(), 0.0);
+        QCOMPARE(rect->width, 0.0);
+        QCOMPARE(rect->height, 0.0);
+        if (auto *ellipse = dynamic_cast<GraphicsEllipseItem *>(rect)) {
+            QCOMPARE(ellipse->startAngle, 0);
+            QCOMPARE(ellipse->endAngle, 0);
+        } else {
+            QVERIFY(rect->rounded);
+            QCOMPARE(rect->rx, 0.0);
+            QCOMPARE(rect->ry, 0.0);
+        }
+    }
+}
+
+void TestDesignFile::unknownElementsAreSkippedAroundRealItems()
+{
+    auto scene = newScene();
+    QVERIFY(read("<canvas width=\"640\" height=\"480\">"
+                 "<star x=\"1\"><rect x=\"99\"/></star>"
+                 "<rect x=\"1\"><label text=\"x\"/></rect>"
+                 "<group><note/><rect x=\"2\"/><ellipse x=\"3\"/></group>"
+                 "</canvas>",
+                 *scene));
+    QCOMPARE(scene->sceneRect(), QRectF(0, 0, 640, 480));
+    const QList<QGraphicsItem *> shapes = topLevelShapes(*scene);
+    QCOMPARE(shapes.size(), 2);
+    QVERIFY(dynamic_cast<GraphicsItemGroup *>(shapes.at(0)));
+    QCOMPARE(shapes.at(1)->pos(), QPointF(1, 0));
+}
+
+void TestDesignFile::malformedDesignKeepsItemsBeforeTheError()
+{
+    auto scene = newScene();
+    QString error;
+    QVERIFY(!read("<canvas width=\"800\" height=\"600\"><rect x=\"1\"/><rect x=\"2\"/>"
+                  "<rect x=\"3\" x=\"4\"/><rect x=\"5\"/></canvas>",
+                  *scene, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(topLevelShapes(*scene).size(), 2);
+}
+
+void TestDesignFile::savingTwiceWritesTheSameText()
+{
+    auto scene = newScene();
+    auto *a = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 20, 10));
+    auto *b = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 20, 10));
+    b->setPos(40, 0);
+    addRect<GraphicsEllipseItem>(*scene, QRect(0, 0, 5, 5))->setPos(300, 300);
+    GraphicsItemGroup *group = scene->createGroup({a, b}, true);
+    group->setRotation(90);
+    const QByteArray first = write(*scene);
+    QCOMPARE(write(*scene), first);
+}
+
+MARQUETTA_TEST_MAIN(TestDesignFile)
+#include "tst_designfile.moc"
