@@ -118,13 +118,18 @@ bool GraphicsItemGroup::readXml(QXmlStreamReader *xml)
 
 bool GraphicsItemGroup::writeXml(QXmlStreamWriter *xml)
 {
+    const qreal angle = rotation();
     xml->writeStartElement(QStringLiteral("group"));
     xml->writeAttribute(QStringLiteral("x"), DesignFormat::real(pos().x()));
     xml->writeAttribute(QStringLiteral("y"), DesignFormat::real(pos().y()));
-    xml->writeAttribute(QStringLiteral("rotate"), DesignFormat::real(rotation()));
+    xml->writeAttribute(QStringLiteral("rotate"), DesignFormat::real(angle));
     // Each child is written as a top-level item would be: taken out of the
     // group (keeping its scene placement), re-centred and put back. The
-    // group's own handles stay where they are.
+    // reader rebuilds the group around the children and then turns it by
+    // "rotate" about its centre, so the children are written as they lie
+    // with the group unturned; written turned, they would be turned twice.
+    // The group's own handles stay where they are.
+    setRotation(0);
     const QList<QGraphicsItem *> children = shapeChildren();
     for (QGraphicsItem *child : children) {
         removeFromGroup(child);
@@ -132,6 +137,7 @@ bool GraphicsItemGroup::writeXml(QXmlStreamWriter *xml)
         ShapeOps::writeXml(child, xml);
         addToGroup(child);
     }
+    setRotation(angle);
     xml->writeEndElement();
     return true;
 }
