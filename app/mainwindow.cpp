@@ -46,6 +46,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     createActions();
     createMenus();
     createToolbars();
+    // The status bar shows the actions' status tips and the pointer position.
+    statusBar();
     createDocks();
 
     newFile();

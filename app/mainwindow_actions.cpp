@@ -3,6 +3,7 @@
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
+#include "items/graphicsitemgroup.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -295,7 +296,8 @@ void MainWindow::updateActions()
 
     for (QAction *action : {bringToFrontAct, sendToBackAct, groupAct, copyAct, cutAct})
         action->setEnabled(count > 0);
-    unGroupAct->setEnabled(count > 0 && selected.first()->type() == groupItemType);
+    unGroupAct->setEnabled(count > 0 &&
+                           dynamic_cast<GraphicsItemGroup *>(selected.first()) != nullptr);
 
     for (QAction *action :
          {alignRightAct, alignLeftAct, alignVCenterAct, alignHCenterAct, alignTopAct,

@@ -3,6 +3,8 @@
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
+#include "items/graphicsitemgroup.h"
+#include "items/graphicsrectitem.h"
 #include "support/testmain.h"
 
 #include <QAction>
@@ -194,6 +196,26 @@ private slots:
         // The refresh never touches paste or delete.
         QVERIFY(!action("pasteAct")->isEnabled());
         QVERIFY(action("deleteAct")->isEnabled());
+    }
+
+    void ungroupNeedsAGroupFirstInTheSelection()
+    {
+        DrawScene *scene = activeView()->drawScene();
+        auto *left = new GraphicsRectItem(QRect(0, 0, 30, 30), false);
+        auto *right = new GraphicsRectItem(QRect(0, 0, 30, 30), false);
+        right->setPos(50, 0);
+        scene->addItem(left);
+        scene->addItem(right);
+        GraphicsItemGroup *group = scene->createGroup({left, right}, true);
+        QVERIFY(group);
+        group->setSelected(true);
+        window->updateActions();
+        QVERIFY(action("unGroupAct")->isEnabled());
+        QVERIFY(action("groupAct")->isEnabled());
+
+        scene->clearSelection();
+        window->updateActions();
+        QVERIFY(!action("unGroupAct")->isEnabled());
     }
 
     void toolChoiceSetsTheKindAndClearsTheSelectionForShapes_data()
