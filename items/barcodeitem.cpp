@@ -1,0 +1,99 @@
+#include "items/barcodeitem.h"
+
+#include "barcode/zintrenderer.h"
+#include "items/selectionframe.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+BarcodeItem::BarcodeItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
+    : RectLikeItem(rect, rounded, parent)
+{
+}
+
+void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget)
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    paintStretchOrigin(painter);
+
+    Zint::QZint renderer;
+    pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
+                        BarcodeOutput::Paint);
+    renderer.render(*painter, m_localRect);
+    // Dialogs and the design preview show the size of the last paint.
+    vectorWidth = renderer.vectorWidth();
+    vectorHeight = renderer.vectorHeight();
+
+    if (option->state & QStyle::State_Selected)
+        paintSelectionFrame(this, painter, option);
+}
+
+bool BarcodeItem::writeFilmFile(const QString &path)
+{
+    Zint::QZint renderer;
+    pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
+                        BarcodeOutput::Film);
+    return renderer.saveToFile(path);
+}
+
+QGraphicsItem *BarcodeItem::cloneItem() const
+{
+    BarcodeItem *copy = createSameKind(m_localRect.toRect(), rounded);
+    copyRectLikeTo(copy);
+    copy->value = value;
+    copy->barcode_type = barcode_type;
+    copy->commitGeometry();
+
+    // Content and options travel with the copy; the colours and the text
+    // flag do not: the copy's bars take its own fill colour.
+    copy->value = value;
+    copy->font = font;
+    copy->shapeKind = shapeKind;
+    copy->quietZones = quietZones;
+    copy->noQuietZones = noQuietZones;
+    copy->borderType = borderType;
+    copy->borderWidth = borderWidth;
+    copy->whitespace = whitespace;
+    copy->vwhitespace = vwhitespace;
+    copy->compliantHeight = compliantHeight;
+    copy->gs1Parens = gs1Parens;
+    copy->gs1NoCheck = gs1NoCheck;
+    copy->dotty = dotty;
+    copy->dotSize = dotSize;
+    copy->option2 = option2;
+    copy->inputMode = inputMode;
+    copy->bwr = bwr;
+    return copy;
+}
+
+bool BarcodeItem::writeXml(QXmlStreamWriter *xml)
+{
+    if (writeRectLikeStart(xml, elementName())) {
+        xml->writeAttribute(QStringLiteral("barcode_type"), QString::number(barcode_type));
+        xml->writeAttribute(QStringLiteral("value"), value);
+        xml->writeAttribute(QStringLiteral("t_brush"), DesignFormat::color(Tbrush.color()));
+        xml->writeAttribute(QStringLiteral("k_brush"), DesignFormat::color(Kbrush.color()));
+    }
+    writeRectLikeEnd(xml);
+    return true;
+}
+
+bool BarcodeItem::readXml(QXmlStreamReader *xml)
+{
+    if (readRectLikeStart(xml, elementName())) {
+        const QXmlStreamAttributes attrs = xml->attributes();
+        barcode_type = DesignFormat::readInt(attrs, QStringLiteral("barcode_type"));
+        value = DesignFormat::readString(attrs, QStringLiteral("value"));
+        if (barcodeKind() != BarcodeItemKind::Twod) {
+            font.setFamily(QStringLiteral("OCRB"));
+            font.setPixelSize(19);
+        }
+        shapeKind = contentKind();
+        Tbrush.setColor(DesignFormat::readColor(attrs, QStringLiteral("t_brush")));
+        Kbrush.setColor(DesignFormat::readColor(attrs, QStringLiteral("k_brush")));
+    }
+    readRectLikeEnd(xml);
+    return true;
+}

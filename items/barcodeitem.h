@@ -1,0 +1,48 @@
+#pragma once
+
+#include "items/barcodesettingspush.h"
+#include "items/rectlikeitem.h"
+
+// What the three barcode item kinds share: a rectangle-like item whose
+// picture is its barcode settings encoded afresh by a renderer at every
+// paint, fitted and centred into the rectangle. The kinds differ in their
+// defaults, their design-file element and the settings they push (see
+// pushBarcodeSettings). No meta-object of its own: each kind declares its
+// properties itself, so the property panel shows them under the kind.
+class BarcodeItem : public RectLikeItem
+{
+public:
+    BarcodeItem(const QRect &rect, bool rounded, QGraphicsItem *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+    QGraphicsItem *cloneItem() const override;
+    bool readXml(QXmlStreamReader *xml) override;
+    bool writeXml(QXmlStreamWriter *xml) override;
+
+    // Writes the barcode as a film file; the writer follows the extension of
+    // path. Returns the renderer's result.
+    bool writeFilmFile(const QString &path);
+
+    virtual BarcodeItemKind barcodeKind() const = 0;
+
+    // Accessors behind the kinds' Qt properties; writes show at the next
+    // repaint.
+    QFont getFont() const { return font; }
+    void setFont(const QFont &f) { font = f; }
+    QString getValue() const { return value; }
+    void setValue(const QString &v) { value = v; }
+    int getBarcodeType() const { return barcode_type; }
+    void setBarcodeType(int type) { barcode_type = type; }
+    QColor tbrushColor() const { return Tbrush.color(); }
+    void setTbrushColor(const QColor &c) { Tbrush.setColor(c); }
+    QColor kbrushColor() const { return Kbrush.color(); }
+    void setKbrushColor(const QColor &c) { Kbrush.setColor(c); }
+
+protected:
+    // A new, empty item of the same kind, for cloning.
+    virtual BarcodeItem *createSameKind(const QRect &rect, bool rounded) const = 0;
+    // Design-file element name and the shapeKind an item read from it gets.
+    virtual QString elementName() const = 0;
+    virtual int contentKind() const = 0;
+};

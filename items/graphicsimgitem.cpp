@@ -1,0 +1,61 @@
+#include "items/graphicsimgitem.h"
+
+#include "items/selectionframe.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+GraphicsImgItem::GraphicsImgItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
+    : RectLikeItem(rect, rounded, parent)
+{
+    if (rounded)
+        addControlHandle(11);
+}
+
+void GraphicsImgItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                            QWidget *widget)
+{
+    Q_UNUSED(widget)
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    paintStretchOrigin(painter);
+    // Decoded afresh every time: no stale picture after the file changes.
+    const QImage image(filepath);
+    if (!image.isNull())
+        painter->drawImage(m_localRect, image);
+    if (option->state & QStyle::State_Selected)
+        paintSelectionFrame(this, painter, option);
+}
+
+QString GraphicsImgItem::kindName() const
+{
+    return QStringLiteral("AbstractType");
+}
+
+QGraphicsItem *GraphicsImgItem::cloneItem() const
+{
+    auto *copy = new GraphicsImgItem(m_localRect.toRect(), rounded);
+    copyRectLikeTo(copy);
+    copy->filepath = filepath;
+    copy->commitGeometry();
+    return copy;
+}
+
+bool GraphicsImgItem::writeXml(QXmlStreamWriter *xml)
+{
+    if (writeRectLikeStart(xml, QStringLiteral("img")))
+        xml->writeAttribute(QStringLiteral("filepath"), filepath);
+    writeRectLikeEnd(xml);
+    return true;
+}
+
+bool GraphicsImgItem::readXml(QXmlStreamReader *xml)
+{
+    if (readRectLikeStart(xml, QStringLiteral("img"))) {
+        filepath = DesignFormat::readString(xml->attributes(), QStringLiteral("filepath"));
+        shapeKind = 10;
+    }
+    readRectLikeEnd(xml);
+    return true;
+}

@@ -1,0 +1,60 @@
+#include "items/graphicstextitem.h"
+
+#include "items/selectionframe.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+GraphicsTextItem::GraphicsTextItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
+    : RectLikeItem(rect, rounded, parent)
+{
+}
+
+void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                             QWidget *widget)
+{
+    Q_UNUSED(widget)
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    paintStretchOrigin(painter);
+    painter->setFont(font);
+    painter->setPen(brush.color());
+    painter->drawText(m_localRect, Qt::AlignCenter, value);
+    if (option->state & QStyle::State_Selected)
+        paintSelectionFrame(this, painter, option);
+}
+
+QGraphicsItem *GraphicsTextItem::cloneItem() const
+{
+    auto *copy = new GraphicsTextItem(m_localRect.toRect(), rounded);
+    copyRectLikeTo(copy);
+    copy->value = value;
+    copy->font = font;
+    copy->commitGeometry();
+    copy->font = font;
+    return copy;
+}
+
+bool GraphicsTextItem::writeXml(QXmlStreamWriter *xml)
+{
+    if (writeRectLikeStart(xml, QStringLiteral("text"))) {
+        xml->writeAttribute(QStringLiteral("value"), value);
+        xml->writeAttribute(QStringLiteral("brush"), DesignFormat::color(brush.color()));
+        xml->writeAttribute(QStringLiteral("font"), DesignFormat::font(font));
+    }
+    writeRectLikeEnd(xml);
+    return true;
+}
+
+bool GraphicsTextItem::readXml(QXmlStreamReader *xml)
+{
+    if (readRectLikeStart(xml, QStringLiteral("text"))) {
+        const QXmlStreamAttributes attrs = xml->attributes();
+        value = DesignFormat::readString(attrs, QStringLiteral("value"));
+        brush.setColor(DesignFormat::readColor(attrs, QStringLiteral("brush")));
+        DesignFormat::applyFont(font, DesignFormat::readString(attrs, QStringLiteral("font")));
+        shapeKind = 9;
+    }
+    readRectLikeEnd(xml);
+    return true;
+}
