@@ -139,12 +139,11 @@ void MainWindow::updateMenus()
 void MainWindow::addShape()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (!action || !toolGroup->actions().contains(action))
-        return;
-    DrawTool::currentShape = static_cast<ShapeKind>(action->data().toInt());
+    if (action && toolGroup->actions().contains(action))
+        DrawTool::currentShape = static_cast<ShapeKind>(action->data().toInt());
     // A new shape starts with nothing selected; selecting and rotating work
     // on the selection.
-    if (action == selectAct || action == rotateAct)
+    if (action && (action == selectAct || action == rotateAct))
         return;
     if (DrawView *view = activeMdiChild())
         view->scene()->clearSelection();

@@ -99,6 +99,8 @@ private slots:
         QCOMPARE(scene->backgroundBrush().color(), QColor(Qt::darkGray));
         QCOMPARE(scene->view(), static_cast<QGraphicsView *>(view));
         QVERIFY(view->renderHints().testFlag(QPainter::Antialiasing));
+        // Moves without a pressed button reach the view, for the rulers.
+        QVERIFY(view->viewport()->hasMouseTracking());
         QCOMPARE(view->transformationAnchor(), QGraphicsView::AnchorUnderMouse);
     }
 
@@ -390,6 +392,31 @@ private slots:
         QCOMPARE(catcher.urls.first().scheme(), QStringLiteral("http"));
         QCOMPARE(catcher.urls.first().path(),
                  QStringLiteral("/PDFile/Marquetta2022_for_windows.pdf"));
+    }
+
+    void closingTheWindowStopsAtACancelledLabel_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true;
+    }
+    void closingTheWindowStopsAtACancelledLabel()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        activeView()->modified = true;
+        int questions = 0;
+        ModalDialogs::setMessageHook([&](QWidget *, const QString &, const QString &,
+                                         QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton) {
+            ++questions;
+            return QMessageBox::StandardButton(answer);
+        });
+        QCOMPARE(window->close(), closes);
+        QCOMPARE(questions, 1);
+        QCOMPARE(mdiArea->subWindowList().isEmpty(), closes);
+        QCOMPARE(window->isVisible(), !closes);
     }
 
     void closingTheWindowClosesEveryLabel()
