@@ -5,6 +5,8 @@
 #include "items/graphicspolygonitem.h"
 
 #include <QBuffer>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QXmlStreamReader>
@@ -33,13 +35,16 @@ std::unique_ptr<GraphicsPolygonItem> makePath(const QString &kind)
 }
 
 // Builds an item the way the drawing tool does: placed at the first vertex,
-// one appendPoint per vertex, then finishPoints.
+// one appendPoint per vertex, the newest vertex dragged into place, then
+// finishPoints.
 std::unique_ptr<GraphicsPolygonItem> drawPath(const QString &kind, const QPolygonF &scenePoints)
 {
     auto item = makePath(kind);
     item->setPos(scenePoints.value(0));
-    for (const QPointF &p : scenePoints)
+    for (const QPointF &p : scenePoints) {
         item->appendPoint(p);
+        item->moveControlPoint(item->handleCount(), p);
+    }
     item->finishPoints(scenePoints.value(scenePoints.size() - 1));
     return item;
 }
@@ -540,6 +545,52 @@ private slots:
         QCOMPARE(curve.points.size(), 2);
         QVERIFY(reader.readNextStartElement());
         QCOMPARE(reader.name().toString(), QStringLiteral("rect"));
+    }
+
+    // Clicks in a real view: the default press handling selects what the
+    // item's shape contains, so this checks the hit areas as users meet them.
+    void clickSelectsOnlyWhereTheShapeIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<bool>("selected");
+
+        // Vertices (20,20), (180,20), (180,180), (20,180); a line uses only
+        // the first two.
+        QTest::newRow("polygon, inside") << "polygon" << QPoint(100, 100) << true;
+        QTest::newRow("polyline, on a segment") << "polyline" << QPoint(180, 100) << true;
+        QTest::newRow("polyline, beside its path") << "polyline" << QPoint(100, 195) << false;
+        QTest::newRow("line, on its segment") << "line" << QPoint(100, 20) << true;
+        QTest::newRow("line, on a later segment") << "line" << QPoint(180, 100) << false;
+    }
+
+    void clickSelectsOnlyWhereTheShapeIs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QPoint, click);
+        QFETCH(bool, selected);
+
+        QGraphicsScene scene(0, 0, 200, 200);
+        QGraphicsView view(&scene);
+        view.setFixedSize(240, 240);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto item = drawPath(kind, poly({{20, 20}, {180, 20}, {180, 180}, {20, 180}}));
+        item->pen = QPen(Qt::black, 4);
+        scene.addItem(item.get());
+        item->commitGeometry();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        item->setSelected(false);
+
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(click));
+        QCOMPARE(item->isSelected(), selected);
+        // Selected, the vertex handles show and sit on the vertices.
+        if (selected) {
+            QVERIFY(item->handles.last()->isVisible());
+            QCOMPARE(item->handleAt(item->mapToScene(item->points.at(1))), 10);
+        }
+        scene.removeItem(item.get());
     }
 
     void lineReadFromFileKeepsItsVerticesWhenScaled()
