@@ -1,8 +1,12 @@
 #include "barcode/filmwriter.h"
 
+#include "barcode/epswriter.h"
 #include "barcode/filmerror.h"
+#include "barcode/filmfile.h"
 #include "barcode/filmformat.h"
+#include "barcode/filmlocale.h"
 #include "barcode/libraryfilmwriter.h"
+#include "barcode/svgwriter.h"
 #include "barcode/vectorscale.h"
 
 namespace Zint
@@ -46,6 +50,33 @@ int writeThroughLibrary(zint_symbol *symbol, const QByteArray &content, const QS
     return written ? written : code;
 }
 
+// EPS and SVG: our writers over the library's vector description, built with
+// the module factor so that one module is 0.33 mm at 100 %.
+int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path,
+                    FilmFormat format)
+{
+    const float settingsScale = symbol->scale;
+    const ScaleOverride scaleOverride(symbol, vectorScale(settingsScale));
+    const int code = ZBarcode_Encode_and_Buffer_Vector(
+        symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(), 0);
+    if (code >= ZINT_ERROR) {
+        return code;
+    }
+    if (!symbol->vector) {
+        return filmError(symbol, ZINT_ERROR_INVALID_DATA,
+                         format == FilmFormat::Eps ? "646: Vector header NULL"
+                                                   : "681: Vector header NULL");
+    }
+    QByteArray bytes;
+    {
+        const CNumericScope cNumbers;
+        bytes = format == FilmFormat::Eps ? EpsWriter(symbol, settingsScale, bwr).write()
+                                          : SvgWriter(symbol).write();
+    }
+    const int saved = saveFilmBytes(symbol, path, bytes, format);
+    return saved ? saved : code;
+}
+
 // Formats without a writer: the content is still encoded first, so its
 // errors win, as in the library's print stage.
 int refuse(zint_symbol *symbol, const QByteArray &content, FilmFormat format)
@@ -74,6 +105,7 @@ int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, con
     switch (format) {
     case FilmFormat::Eps:
     case FilmFormat::Svg:
+        return writeVectorFilm(symbol, content, bwr, path, format);
     case FilmFormat::Emf:
         return writeThroughLibrary(symbol, content, path, format, vectorScale(symbol->scale));
     case FilmFormat::Bmp:
