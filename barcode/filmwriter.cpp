@@ -1,12 +1,18 @@
 #include "barcode/filmwriter.h"
 
+#include "barcode/bmpencoder.h"
 #include "barcode/epswriter.h"
 #include "barcode/filmerror.h"
 #include "barcode/filmfile.h"
 #include "barcode/filmformat.h"
 #include "barcode/filmlocale.h"
+#include "barcode/gifencoder.h"
 #include "barcode/libraryfilmwriter.h"
+#include "barcode/pcxencoder.h"
+#include "barcode/rastercolours.h"
+#include "barcode/rasterplot.h"
 #include "barcode/svgwriter.h"
+#include "barcode/tifencoder.h"
 #include "barcode/vectorscale.h"
 
 namespace Zint
@@ -77,6 +83,37 @@ int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, float bwr, c
     return saved ? saved : code;
 }
 
+QByteArray encodeRaster(const RasterImage &image, const RasterColours &colours, bool cmyk,
+                        FilmFormat format)
+{
+    switch (format) {
+    case FilmFormat::Bmp:
+        return encodeBmp(image, colours);
+    case FilmFormat::Pcx:
+        return encodePcx(image, colours);
+    case FilmFormat::Gif:
+        return encodeGif(image, colours);
+    default:
+        return encodeTif(image, colours, cmyk);
+    }
+}
+
+// BMP, PCX, GIF, TIF: the library's raster plot with our bar-width reduction,
+// then our encoders of the library's file layouts.
+int writeRasterFilm(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path,
+                    FilmFormat format)
+{
+    RasterImage image;
+    const int code = plotRasterFilm(symbol, content, bwr, image);
+    if (code >= ZINT_ERROR) {
+        return code;
+    }
+    const QByteArray bytes =
+        encodeRaster(image, RasterColours(symbol), symbol->output_options & CMYK_COLOUR, format);
+    const int saved = saveFilmBytes(symbol, path, bytes, format);
+    return saved ? saved : code;
+}
+
 // Formats without a writer: the content is still encoded first, so its
 // errors win, as in the library's print stage.
 int refuse(zint_symbol *symbol, const QByteArray &content, FilmFormat format)
@@ -100,7 +137,6 @@ int refuse(zint_symbol *symbol, const QByteArray &content, FilmFormat format)
 
 int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path)
 {
-    Q_UNUSED(bwr);
     const FilmFormat format = filmFormatOf(path);
     switch (format) {
     case FilmFormat::Eps:
@@ -112,6 +148,7 @@ int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, con
     case FilmFormat::Pcx:
     case FilmFormat::Gif:
     case FilmFormat::Tif:
+        return writeRasterFilm(symbol, content, bwr, path, format);
     case FilmFormat::Txt:
         return writeThroughLibrary(symbol, content, path, format, symbol->scale);
     default:

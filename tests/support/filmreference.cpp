@@ -16,6 +16,7 @@ SymbolPtr prepare(const FilmCase &film)
     SymbolPtr symbol(ZBarcode_Create());
     symbol->symbology = film.symbology;
     symbol->scale = film.scale;
+    symbol->height = film.height;
     symbol->output_options = film.options;
     symbol->input_mode = film.inputMode;
     symbol->border_width = film.borderWidth;

@@ -17,6 +17,7 @@ struct FilmCase {
     int symbology = BARCODE_CODE128;
     QByteArray content = "Marquetta2022";
     float scale = 0.5f;
+    float height = 0.0f; // bar height in modules, 0 for the symbology's default
     QByteArray fg = "000000";
     QByteArray bg = "ffffff";
     int options = 0;              // output_options bits

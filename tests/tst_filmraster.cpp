@@ -1,0 +1,305 @@
+#include "support/testmain.h"
+
+#include "barcode/barwidthreducer.h"
+#include "barcode/rasterplot.h"
+#include "support/filmreference.h"
+
+#include <QTemporaryDir>
+
+using FilmReference::FilmCase;
+
+Q_DECLARE_METATYPE(FilmCase)
+
+namespace
+{
+
+// Pseudo-random text: a symbol with little repetition, so that the LZW
+// tables of GIF and TIF fill up and are reset.
+QByteArray noisyContent(int length)
+{
+    QByteArray content;
+    quint32 state = 12345;
+    while (content.size() < length) {
+        state = state * 1103515245u + 12345u;
+        content.append("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[(state >> 16) % 36]);
+    }
+    return content;
+}
+
+QByteArray longContent()
+{
+    QByteArray content;
+    while (content.size() < 200) {
+        content += "Marquetta2022-";
+    }
+    return content.left(200);
+}
+
+} // namespace
+
+// Raster films (BMP, PCX, GIF, TIF) against the library's own files, and the
+// bar-width reduction of the raster plot.
+class TestFilmRaster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matchesLibrary_data();
+    void matchesLibrary();
+    void reducesRunsAboutTheirCentre();
+    void reducesEanGuardExtensions_data();
+    void reducesEanGuardExtensions();
+    void reductionSurvivesResampling();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestFilmRaster::matchesLibrary_data()
+{
+    QTest::addColumn<FilmCase>("film");
+    QTest::addColumn<QString>("extension");
+
+    QList<QPair<const char *, FilmCase>> cases;
+    FilmCase c;
+    cases.append({"code128", c});
+    c.scale = 1.0f;
+    cases.append({"code128 text", c});
+    c.scale = 0.65f;
+    cases.append({"code128 resampled", c});
+    c.scale = 2.5f;
+    c.options = BARCODE_BOX;
+    c.borderWidth = 2;
+    c.whitespace = 3;
+    cases.append({"code128 box", c});
+    c = FilmCase();
+    c.options = BARCODE_BIND | BARCODE_QUIET_ZONES;
+    c.borderWidth = 1;
+    c.fg = "ffffff";
+    c.bg = "000000";
+    cases.append({"white on black bind", c});
+    c.fg = "1a2b3c";
+    c.bg = "fedcba";
+    cases.append({"colours", c});
+    c.options = CMYK_COLOUR;
+    cases.append({"cmyk", c});
+    c.options = 0;
+    c.fg = "ff000080";
+    c.bg = "00ff0000";
+    cases.append({"alpha paper transparent", c});
+    c.fg = "ff000000";
+    c.bg = "00ff0080";
+    cases.append({"alpha ink transparent", c});
+    c.options = CMYK_COLOUR;
+    cases.append({"alpha cmyk", c});
+    c = FilmCase();
+    c.symbology = BARCODE_EANX;
+    c.content = "6901234560015";
+    c.scale = 1.0f;
+    cases.append({"ean-13 text scale 1", c});
+    c.content = "6901234560015+12345";
+    c.scale = 1.5f;
+    cases.append({"ean-13 add-on", c});
+    c = FilmCase();
+    c.symbology = BARCODE_UPCA;
+    c.content = "01234567890";
+    c.scale = 1.0f;
+    cases.append({"upc-a", c});
+    c = FilmCase();
+    c.symbology = BARCODE_QRCODE;
+    cases.append({"qr", c});
+    c.content = longContent();
+    c.scale = 3.0f;
+    cases.append({"qr 200 characters large", c});
+    c.options = BARCODE_DOTTY_MODE;
+    c.scale = 2.0f;
+    cases.append({"qr dotty", c});
+    c = FilmCase();
+    c.symbology = BARCODE_MAXICODE;
+    c.scale = 1.0f;
+    cases.append({"maxicode", c});
+    c = FilmCase();
+    c.symbology = BARCODE_ULTRA;
+    c.scale = 1.0f;
+    cases.append({"ultracode", c});
+    c.options = BARCODE_BIND;
+    c.borderWidth = 1;
+    c.whitespace = 2;
+    c.fg = "ff0000";
+    c.bg = "00ff00";
+    cases.append({"ultracode bind colours", c});
+    c.options = CMYK_COLOUR;
+    cases.append({"ultracode cmyk", c});
+    c = FilmCase();
+    c.symbology = BARCODE_DATAMATRIX;
+    c.scale = 4.0f;
+    cases.append({"data matrix", c});
+    // Enough distinct pixel strings to fill the LZW tables.
+    c.content = longContent().repeated(5);
+    c.scale = 0.5f;
+    cases.append({"data matrix large", c});
+    c.scale = 1.5f;
+    c.options = CMYK_COLOUR;
+    c.fg = "203040";
+    cases.append({"data matrix large cmyk", c});
+    c.options = 0;
+    c.scale = 3.0f;
+    cases.append({"data matrix large palette", c});
+    c = FilmCase();
+    c.symbology = BARCODE_QRCODE;
+    c.content = noisyContent(1800);
+    cases.append({"qr noisy", c});
+    c.fg = "203040";
+    c.options = CMYK_COLOUR;
+    cases.append({"qr noisy cmyk", c});
+    c.options = 0;
+    c.bg = "ffffff00";
+    cases.append({"qr noisy alpha", c});
+    // Rows longer than a strip's 8 KiB: the compression ratio is checked.
+    c = FilmCase();
+    c.content = noisyContent(40);
+    c.scale = 12.0f;
+    c.height = 2.0f;
+    c.options = CMYK_COLOUR;
+    c.fg = "ff000080";
+    cases.append({"code128 wide rows cmyk", c});
+
+    for (const auto &entry : cases) {
+        for (const char *extension : {"bmp", "pcx", "gif", "tif"}) {
+            QTest::addRow("%s %s", entry.first, extension) << entry.second << extension;
+        }
+    }
+}
+
+void TestFilmRaster::matchesLibrary()
+{
+    QFETCH(FilmCase, film);
+    QFETCH(QString, extension);
+    const QString path = m_dir.filePath("ours." + extension);
+    QString error;
+    QVERIFY2(FilmReference::writeOurs(film, 0.0f, path, &error) < ZINT_ERROR, qPrintable(error));
+    const QByteArray reference = FilmReference::libraryFile(film, extension, film.scale);
+    QVERIFY(!reference.isEmpty());
+    const QByteArray ours = FilmReference::readAll(path);
+    if (ours != reference) {
+        int first = 0;
+        while (first < ours.size() && first < reference.size() && ours[first] == reference[first]) {
+            ++first;
+        }
+        QFAIL(qPrintable(QStringLiteral("sizes %1/%2, first difference at byte %3")
+                             .arg(ours.size())
+                             .arg(reference.size())
+                             .arg(first)));
+    }
+}
+
+namespace
+{
+
+// The pixel columns of ink in row `y`.
+QVector<int> inkColumns(const Zint::RasterImage &image, int y)
+{
+    QVector<int> columns;
+    for (int x = 0; x < image.width; ++x) {
+        if (image.at(x, y) == '1') {
+            columns.append(x);
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+void TestFilmRaster::reducesRunsAboutTheirCentre()
+{
+    // Code 128 "A" with quiet zones at scale 1 (two pixels per module): the
+    // symbol starts at pixel 20; the start character's bars are 2, 1, 1 modules.
+    FilmCase film;
+    film.content = "A";
+    film.scale = 1.0f;
+    film.options = BARCODE_QUIET_ZONES;
+    FilmReference::SymbolPtr symbol = FilmReference::prepare(film);
+    Zint::RasterImage plain;
+    QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, 0.0f, plain), 0);
+    symbol = FilmReference::prepare(film);
+    Zint::RasterImage reduced;
+    QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, 25.0f, reduced), 0);
+    Zint::BarWidthReducer finder(symbol.get(), 25.0f, 2);
+    Zint::RasterImage copy = plain;
+    QVERIFY(finder.reduce(copy));
+    QCOMPARE(finder.symbolOffset(), 20);
+    QCOMPARE(copy.pixels, reduced.pixels);
+
+    // Start B = 11010010000: runs (0,2) (3,1) (6,1).
+    const QVector<int> before = inkColumns(plain, 0);
+    QCOMPARE(before.mid(0, 4), (QVector<int>{20, 21, 22, 23}));
+    const QVector<int> after = inkColumns(reduced, 0);
+    // (0,2): W 4, r 1 -> start trunc(20.5) = 20, 3 pixels; (3,1): W 2, r 0.5
+    // -> trunc(26.25) = 26, 1 pixel.
+    QCOMPARE(after.mid(0, 4), (QVector<int>{20, 21, 22, 26}));
+    // Rows outside the bars (text) are untouched.
+    QCOMPARE(reduced.height, plain.height);
+    QCOMPARE(reduced.row(reduced.height - 3), plain.row(plain.height - 3));
+}
+
+void TestFilmRaster::reducesEanGuardExtensions_data()
+{
+    QTest::addColumn<float>("bwr");
+    QTest::addColumn<int>("guardStart");
+    QTest::addColumn<int>("guardWidth");
+    // si 2, G = 10: F = min(bwr, 10)% of 10 pixels.
+    QTest::newRow("bwr 30") << 30.0f << 0 << 1; // F 1: trunc(0.5) = 0, trunc(1)
+    QTest::newRow("bwr 5") << 5.0f << 0 << 1;   // F 0.5: trunc(0.25), trunc(1.5)
+    QTest::newRow("bwr 0") << 0.0f << 0 << 2;
+}
+
+void TestFilmRaster::reducesEanGuardExtensions()
+{
+    QFETCH(float, bwr);
+    QFETCH(int, guardStart);
+    QFETCH(int, guardWidth);
+    FilmCase film;
+    film.symbology = BARCODE_EANX;
+    film.content = "6901234560015";
+    film.scale = 1.0f;
+    FilmReference::SymbolPtr symbol = FilmReference::prepare(film);
+    Zint::RasterImage image;
+    QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, bwr, image), 0);
+    const int x0 = 22; // eleven modules of quiet zone
+    // The last pixel row with the left guard's ink is the bottom of the
+    // guard extension, where only the guards (and text) are drawn.
+    int bottom = -1;
+    for (int y = image.height - 1; y >= 0 && bottom < 0; --y) {
+        if (image.at(x0 + guardStart, y) == '1') {
+            bottom = y;
+        }
+    }
+    QVERIFY(bottom > 0);
+    for (const int guard : {0, 2, 46, 48, 92, 94}) {
+        const int start = x0 + 2 * guard;
+        for (int i = 0; i < 2; ++i) {
+            const bool ink = i >= guardStart && i < guardStart + guardWidth;
+            QCOMPARE(image.at(start + i, bottom) == '1', ink);
+        }
+    }
+}
+
+void TestFilmRaster::reductionSurvivesResampling()
+{
+    // At a magnification between whole pixel sizes the reduced plot is
+    // resampled: the bars stay narrower than at bwr 0.
+    FilmCase film;
+    film.scale = 1.25f;
+    FilmReference::SymbolPtr symbol = FilmReference::prepare(film);
+    Zint::RasterImage plain;
+    QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, 0.0f, plain), 0);
+    symbol = FilmReference::prepare(film);
+    Zint::RasterImage reduced;
+    QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, 40.0f, reduced), 0);
+    QCOMPARE(reduced.width, plain.width);
+    QCOMPARE(reduced.height, plain.height);
+    QVERIFY(inkColumns(reduced, 0).size() < inkColumns(plain, 0).size());
+}
+
+MARQUETTA_TEST_MAIN(TestFilmRaster)
+#include "tst_filmraster.moc"
