@@ -97,6 +97,10 @@ public:
     // Reads the common attributes of the current element: size, z, rotation
     // and position.
     void readCommonXml(const QXmlStreamReader *xml);
+    // A real attribute for geometry: "nan", "inf" and overflowing numbers
+    // read as 0 like any other unreadable value, so a damaged file cannot
+    // put non-finite numbers into an item's geometry.
+    static double readFiniteReal(const QXmlStreamAttributes &attrs, const QString &name);
     // Shows the handles while selected, hides them otherwise. An item inside
     // a group refuses the selection (the group is selected instead); then
     // this returns false.
@@ -269,13 +273,21 @@ template <typename BaseType>
 void AbstractShapeType<BaseType>::readCommonXml(const QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes attrs = xml->attributes();
-    const double x = DesignFormat::readReal(attrs, QStringLiteral("x"));
-    const double y = DesignFormat::readReal(attrs, QStringLiteral("y"));
-    width = DesignFormat::readReal(attrs, QStringLiteral("width"));
-    height = DesignFormat::readReal(attrs, QStringLiteral("height"));
-    this->setZValue(DesignFormat::readReal(attrs, QStringLiteral("z")));
-    this->setRotation(DesignFormat::readReal(attrs, QStringLiteral("rotate")));
+    const double x = readFiniteReal(attrs, QStringLiteral("x"));
+    const double y = readFiniteReal(attrs, QStringLiteral("y"));
+    width = readFiniteReal(attrs, QStringLiteral("width"));
+    height = readFiniteReal(attrs, QStringLiteral("height"));
+    this->setZValue(readFiniteReal(attrs, QStringLiteral("z")));
+    this->setRotation(readFiniteReal(attrs, QStringLiteral("rotate")));
     this->setPos(x, y);
+}
+
+template <typename BaseType>
+double AbstractShapeType<BaseType>::readFiniteReal(const QXmlStreamAttributes &attrs,
+                                                   const QString &name)
+{
+    const double value = DesignFormat::readReal(attrs, name);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 template <typename BaseType> bool AbstractShapeType<BaseType>::applySelection(bool selected)

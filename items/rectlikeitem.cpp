@@ -166,8 +166,8 @@ bool RectLikeItem::readRectLikeStart(QXmlStreamReader *xml, const QString &round
     setRounded(xml->name() == roundedName);
     if (rounded) {
         const QXmlStreamAttributes attrs = xml->attributes();
-        rx = DesignFormat::readReal(attrs, QStringLiteral("rx"));
-        ry = DesignFormat::readReal(attrs, QStringLiteral("ry"));
+        rx = readFiniteReal(attrs, QStringLiteral("rx"));
+        ry = readFiniteReal(attrs, QStringLiteral("ry"));
     }
     return rounded;
 }

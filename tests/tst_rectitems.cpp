@@ -430,6 +430,32 @@ private slots:
         QVERIFY(!xml.hasError());
     }
 
+    void nonFiniteNumbersReadAsZero_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nan") << "nan";
+        QTest::newRow("inf") << "inf";
+        QTest::newRow("-inf") << "-inf";
+        QTest::newRow("overflow") << "1e400";
+    }
+    void nonFiniteNumbersReadAsZero()
+    {
+        QFETCH(QString, text);
+        QString element = QStringLiteral("<roundrect rx=\"%1\" ry=\"%1\" rotate=\"%1\" x=\"%1\" "
+                                         "y=\"%1\" z=\"%1\" width=\"%1\" height=\"%1\"/>");
+        QXmlStreamReader xml(element.arg(text));
+        QVERIFY(xml.readNextStartElement());
+        std::unique_ptr<QGraphicsItem> read = readElement(xml);
+        auto *item = dynamic_cast<GraphicsRectItem *>(read.get());
+        QVERIFY(item);
+        QCOMPARE(item->rx, 0.0);
+        QCOMPARE(item->ry, 0.0);
+        QCOMPARE(item->rotation(), 0.0);
+        QCOMPARE(item->zValue(), 0.0);
+        QCOMPARE(item->pos(), QPointF(0, 0));
+        QCOMPARE(item->localRect(), QRectF(0, 0, 0, 0));
+    }
+
     void roundrectReadIntoAPlainRectangleGainsItsHandles()
     {
         QXmlStreamReader xml(QStringLiteral("<roundrect rx=\"0.2\" ry=\"0.3\" width=\"10\"/>"));
