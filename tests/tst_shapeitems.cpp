@@ -8,6 +8,7 @@
 #include "items/shapemimedata.h"
 #include "items/shapeops.h"
 
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -188,6 +189,41 @@ private slots:
         QCOMPARE(handle.borderColor, QColor(Qt::blue));
         handle.setState(HandleOff);
         QVERIFY(!handle.isVisible());
+    }
+
+    // Through a real view: hovering a handle turns its border blue, and the
+    // handle keeps its size on screen whatever the zoom and rotation.
+    void handlesInAZoomedView()
+    {
+        // A plain scene: the label scene hands mouse moves to the drawing
+        // tools, which decide themselves whether hovering happens.
+        QGraphicsScene scene;
+        scene.setSceneRect(0, 0, 400, 300);
+        GraphicsRectItem *item = committedRect();
+        item->setRotation(30);
+        scene.addItem(item);
+        item->setSelected(true);
+        QGraphicsView view(&scene);
+        view.setMouseTracking(true);
+        view.scale(4, 4);
+        view.resize(600, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.ensureVisible(item);
+
+        SizeHandleRect *handle = item->handles.at(4); // bottom right
+        const QRectF onScreen =
+            handle->deviceTransform(view.viewportTransform()).mapRect(handle->rect());
+        QCOMPARE(onScreen.size(), QSizeF(6, 6));
+
+        const QPoint centre = view.mapFromScene(handle->scenePos());
+        QVERIFY(view.viewport()->rect().contains(centre));
+        QTest::mouseMove(view.viewport(), centre + QPoint(40, 40));
+        QTRY_COMPARE(handle->borderColor, QColor(Qt::white));
+        QTest::mouseMove(view.viewport(), centre);
+        QTRY_COMPARE(handle->borderColor, QColor(Qt::blue));
+        QTest::mouseMove(view.viewport(), centre + QPoint(40, 40));
+        QTRY_COMPARE(handle->borderColor, QColor(Qt::white));
     }
 
     void handlePainting_data()
