@@ -54,9 +54,13 @@ void QZint::render(QPainter &painter, const QRectF &target)
     painter.restore();
 }
 
+// Items paint with their outline pen, which is often no pen at all: the error
+// text then takes the bar colour so that it is seen.
 void QZint::paintError(QPainter &painter, const QRectF &target) const
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
+    if (painter.pen().style() == Qt::NoPen)
+        painter.setPen(QPen(m_fgColor));
     QFont font(QStringLiteral("Helvetica"));
     font.setPointSize(14);
     painter.setFont(font);

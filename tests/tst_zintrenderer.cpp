@@ -107,6 +107,7 @@ private slots:
     void centredTextIsCentredOnSymbol();
 
     void invalidContentPaintsLibraryError();
+    void errorTextIsVisibleWithoutPen();
     void warningCountsAsSuccess();
     void reuseEncodesAfresh();
 
@@ -593,6 +594,34 @@ void TestZintRenderer::invalidContentPaintsLibraryError()
         painted += text.text + QLatin1Char(' ');
     }
     QCOMPARE(painted.simplified(), zint.lastError().simplified());
+}
+
+// A barcode item paints with its outline pen, by default none at all.
+void TestZintRenderer::errorTextIsVisibleWithoutPen()
+{
+    Zint::QZint zint;
+    zint.setSymbol(BARCODE_EANX);
+    zint.setText(QStringLiteral("ABCDEF"));
+    zint.setFgColor(QColor(0, 0, 200));
+    QImage image(300, 150, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    zint.render(painter, image.rect());
+    QCOMPARE(painter.pen().style(), Qt::NoPen); // the painter's state is restored
+    painter.end();
+
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel != QColor(Qt::white)) {
+                QVERIFY(pixel.blue() > pixel.red()); // drawn in the bar colour
+                ++inked;
+            }
+        }
+    }
+    QVERIFY(inked > 100);
 }
 
 void TestZintRenderer::warningCountsAsSuccess()
