@@ -97,6 +97,7 @@ private slots:
     void barWidthReductionRule();
     void paintedBarsFollowModuleMatrix_data();
     void paintedBarsFollowModuleMatrix();
+    void nominalRectanglesAreLibraryVector();
     void reducedRectanglesStayCentred();
     void bindBarsSpanningSymbolKeepWidth();
     void ultracodeColoursByIndex();
@@ -381,6 +382,40 @@ void TestZintRenderer::paintedBarsFollowModuleMatrix()
             continue;
         QVERIFY2(isDark(image.pixel(x, y)) == inside, qPrintable(QString::number(x)));
     }
+}
+
+// At bwr 0 the painted rectangles are the library's own vector rectangles,
+// in order, fitted into the target.
+void TestZintRenderer::nominalRectanglesAreLibraryVector()
+{
+    Zint::QZint zint;
+    setUpPlainCode128(zint);
+    zint.setBorderType(2);
+    zint.setBorderWidth(3);
+    zint.setWhitespace(5);
+    zint.setVWhitespace(2);
+    zint.setQuietZones(true);
+    PaintRecorder device;
+    QPainter painter(&device);
+    const QRectF target(10, 20, 900, 900);
+    zint.render(painter, target);
+    painter.end();
+
+    const double factor = target.width() / zint.vectorWidth();
+    const QPointF origin(target.x(),
+                         target.y() + (target.height() - zint.vectorHeight() * factor) / 2);
+    const QVector<PaintRecorder::FilledRect> painted = device.rects();
+    QCOMPARE(painted.first().rect.topLeft(), origin);
+    int i = 1;
+    for (const zint_vector_rect *rect = zint.symbolRecord()->vector->rectangles; rect;
+         rect = rect->next, ++i) {
+        QVERIFY(i < painted.size());
+        const QRectF expected(origin + QPointF(rect->x, rect->y) * factor,
+                              QSizeF(rect->width, rect->height) * factor);
+        QCOMPARE(painted[i].rect, expected);
+        QCOMPARE(painted[i].colour, QColor(Qt::black));
+    }
+    QCOMPARE(i, painted.size());
 }
 
 // The recorded rectangles: bwr 50 halves each bar about its centre line.
