@@ -2,6 +2,7 @@
 
 #include "file/atomicwrite.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 namespace LabelPrinter
 {
@@ -105,17 +105,12 @@ bool saveImage(const QImage &image, const QString &path, QString *errorString)
         return fail(QCoreApplication::translate("LabelPrinter", "Unknown image format"));
     if (image.isNull())
         return fail(QCoreApplication::translate("LabelPrinter", "The picture is empty"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
         return fail(writer.errorString());
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return AtomicWrite::writeBytes(path, buffer.data(), errorString);
 }
 
 } // namespace LabelPrinter

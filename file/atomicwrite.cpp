@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -45,6 +46,27 @@ void setFinalPermissions(const QString &temporaryPath, const QFileInfo &target)
 }
 
 } // namespace
+
+bool writeBytes(const QString &path, const QByteArray &data, QString *errorString)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that each write reports how much reached the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(errorString, file.errorString());
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 count = file.write(data.constData() + written, data.size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail(errorString, reason);
+        }
+        written += count;
+    }
+    if (!file.commit())
+        return fail(errorString, file.errorString());
+    return true;
+}
 
 bool writeThrough(const QString &path, const PathWriter &writer, QString *errorString)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -12,6 +13,11 @@
 // choose their format by it.
 namespace AtomicWrite
 {
+
+// Replaces the file at `path` with `data` in one step. Every write is
+// checked, also the short writes of a full disk that the toolkit's own
+// buffered writing lets pass, so a file is never left cut short.
+bool writeBytes(const QString &path, const QByteArray &data, QString *errorString);
 
 using PathWriter = std::function<bool(const QString &temporaryPath)>;
 

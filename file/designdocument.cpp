@@ -1,9 +1,10 @@
 #include "file/designdocument.h"
 
+#include "file/atomicwrite.h"
 #include "file/designformat.h"
 
+#include <QBuffer>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -78,20 +79,12 @@ void writeDesignDocument(QIODevice *device, const QSizeF &canvasSize,
 bool saveDesignFile(const QString &path, const QSizeF &canvasSize,
                     const DesignItemsWriter &writeItems, QString *errorString)
 {
-    QSaveFile file(path);
-    const auto fail = [&file, errorString]() {
-        if (errorString)
-            *errorString = file.errorString();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return fail();
-    writeDesignDocument(&file, canvasSize, writeItems);
-    // commit() flushes and renames over the target; it fails (and removes
-    // the temporary file) when any write failed on the way.
-    if (!file.commit())
-        return fail();
-    return true;
+    // The whole document is built in memory first; the file is then
+    // replaced in one checked write.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly | QIODevice::Text);
+    writeDesignDocument(&buffer, canvasSize, writeItems);
+    return AtomicWrite::writeBytes(path, buffer.data(), errorString);
 }
 
 DesignSink::~DesignSink() = default;

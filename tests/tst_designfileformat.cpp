@@ -339,6 +339,9 @@ void TestDesignFileFormat::failedSaveKeepsPreviousFile_data()
     QTest::newRow("parent is a regular file") << "parent";
     QTest::newRow("directory at the target") << "directory";
     QTest::newRow("write fails midway") << "disk full";
+    // The kernel first writes part of a small document and reports the
+    // shortfall only through the count.
+    QTest::newRow("short write of a small document") << "short write";
 }
 
 void TestDesignFileFormat::failedSaveKeepsPreviousFile()
@@ -365,6 +368,9 @@ void TestDesignFileFormat::failedSaveKeepsPreviousFile()
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
         saved = saveDesignFile(target, QSizeF(1, 1), manyItems, &error);
         QVERIFY(QFileInfo(target).isDir());
+    } else if (failure == "short write") {
+        FileSizeLimit limit(16);
+        saved = saveDesignFile(target, QSizeF(1, 1), nullptr, &error);
     } else {
         FileSizeLimit limit(4096);
         saved = saveDesignFile(target, QSizeF(1, 1), manyItems, &error);

@@ -1,0 +1,441 @@
+#include "support/testmain.h"
+
+#include "support/filesizelimit.h"
+
+#include "app/mainwindow.h"
+#include "app/modaldialogs.h"
+#include "canvas/drawscene.h"
+#include "canvas/drawview.h"
+#include "items/graphicsrectitem.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+namespace
+{
+
+const QByteArray smallDesign = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<!DOCTYPE Marquetta2022>\n"
+                               "<canvas width=\"640\" height=\"480\">\n"
+                               "    <rect rotate=\"0\" x=\"50\" y=\"60\" z=\"0\" width=\"30\" "
+                               "height=\"20\"/>\n"
+                               "</canvas>\n";
+
+bool writeAll(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int shapeCount(QGraphicsScene *scene)
+{
+    int count = 0;
+    for (QGraphicsItem *item : scene->items())
+        count += item->type() != QGraphicsRectItem::Type;
+    return count;
+}
+
+struct Message {
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+struct SaveRequest {
+    QWidget *parent;
+    QString caption;
+    QString dir;
+    QString filter;
+};
+
+} // namespace
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openLoadsDesignIntoNewWindow();
+    void openingAnOpenFileActivatesItsWindow();
+    void unreadableFileIsReported();
+    void malformedFileLeavesNoWindow();
+    void nonCanvasRootGivesEmptyLabel();
+    void savingUntitledAsksForName();
+    void savingLoadedFileWritesWithoutDialog();
+    void failedSaveKeepsPreviousFile_data();
+    void failedSaveKeepsPreviousFile();
+    void closePrompt_data();
+    void closePrompt();
+    void windowMenuNumbersTenLabels();
+
+private:
+    QList<QMdiSubWindow *> windows() const { return mdiArea->subWindowList(); }
+    DrawView *activeView() const
+    {
+        QMdiSubWindow *active = mdiArea->activeSubWindow();
+        return active ? qobject_cast<DrawView *>(active->widget()) : nullptr;
+    }
+    QAction *action(const char *name) const { return window->findChild<QAction *>(name); }
+    void openThroughDialog(const QString &path);
+    // Answers every message box with `answer` and records it.
+    void answerMessages(QMessageBox::StandardButton answer);
+    void answerSaveDialog(const QString &answer);
+
+    QTemporaryDir dir;
+    MainWindow *window = nullptr;
+    QMdiArea *mdiArea = nullptr;
+    QList<Message> messages;
+    QList<SaveRequest> saveRequests;
+};
+
+void TestDocuments::init()
+{
+    messages.clear();
+    saveRequests.clear();
+    window = new MainWindow;
+    window->show();
+    mdiArea = window->findChild<QMdiArea *>();
+    QVERIFY(mdiArea);
+    answerMessages(QMessageBox::Ok);
+    ModalDialogs::setSaveFileHook(
+        [](QWidget *, const QString &, const QString &, const QString &) -> QString {
+            qFatal("unexpected save dialog");
+            return QString();
+        });
+}
+
+void TestDocuments::cleanup()
+{
+    // Nothing may ask questions while the window goes.
+    for (QMdiSubWindow *sub : windows()) {
+        if (auto *view = qobject_cast<DrawView *>(sub->widget()))
+            view->modified = false;
+    }
+    delete window;
+    window = nullptr;
+    ModalDialogs::resetHooks();
+}
+
+void TestDocuments::openThroughDialog(const QString &path)
+{
+    ModalDialogs::setOpenFileHook(
+        [path](QWidget *, const QString &, const QString &, const QString &) { return path; });
+    action("openAct")->trigger();
+}
+
+void TestDocuments::answerMessages(QMessageBox::StandardButton answer)
+{
+    ModalDialogs::setMessageHook(
+        [this, answer](QWidget *, const QString &title, const QString &text,
+                       QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
+            messages << Message{title, text, buttons};
+            return answer;
+        });
+}
+
+void TestDocuments::answerSaveDialog(const QString &answer)
+{
+    ModalDialogs::setSaveFileHook([this, answer](QWidget *parent, const QString &caption,
+                                                 const QString &startDir, const QString &filter) {
+        saveRequests << SaveRequest{parent, caption, startDir, filter};
+        return answer;
+    });
+}
+
+void TestDocuments::openLoadsDesignIntoNewWindow()
+{
+    const QString path = dir.filePath(QStringLiteral("open.xml"));
+    QVERIFY(writeAll(path, smallDesign));
+    openThroughDialog(path);
+
+    QCOMPARE(windows().size(), 2);
+    DrawView *view = activeView();
+    QVERIFY(view);
+    QCOMPARE(view->currentFile, QFileInfo(path).canonicalFilePath());
+    QCOMPARE(view->windowTitle(), QStringLiteral("open.xml[*]"));
+    QVERIFY(!view->untitled);
+    QVERIFY(!view->modified);
+    QCOMPARE(view->scene()->sceneRect(), QRectF(0, 0, 640, 480));
+    QCOMPARE(shapeCount(view->scene()), 1);
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File loaded"));
+    QVERIFY(messages.isEmpty());
+}
+
+void TestDocuments::openingAnOpenFileActivatesItsWindow()
+{
+    const QString path = dir.filePath(QStringLiteral("twice.xml"));
+    QVERIFY(writeAll(path, smallDesign));
+    const QString link = dir.filePath(QStringLiteral("link.xml"));
+    QVERIFY(QFile::link(path, link));
+    openThroughDialog(path);
+    QMdiSubWindow *fileWindow = mdiArea->activeSubWindow();
+    action("newAct")->trigger();
+    QVERIFY(mdiArea->activeSubWindow() != fileWindow);
+    QCOMPARE(windows().size(), 3);
+
+    // A second path to the same file finds the open window.
+    openThroughDialog(link);
+    QCOMPARE(windows().size(), 3);
+    QCOMPARE(mdiArea->activeSubWindow(), fileWindow);
+    QCOMPARE(shapeCount(activeView()->scene()), 1);
+}
+
+void TestDocuments::unreadableFileIsReported()
+{
+    const QString path = dir.filePath(QStringLiteral("missing.xml"));
+    openThroughDialog(path);
+    QCOMPARE(windows().size(), 1);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).title, QStringLiteral("Marquetta"));
+    QCOMPARE(messages.at(0).text,
+             QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(path));
+    QCOMPARE(messages.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestDocuments::malformedFileLeavesNoWindow()
+{
+    const QString path = dir.filePath(QStringLiteral("broken.xml"));
+    QVERIFY(writeAll(path, "<canvas width=\"800\" height=\"600\"><rect x=\"1\"/><rect </canvas>"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\".+\"$")));
+    openThroughDialog(path);
+    QTRY_COMPARE(windows().size(), 1);
+    QVERIFY(messages.isEmpty());
+    for (QMdiSubWindow *sub : windows())
+        QVERIFY(qobject_cast<DrawView *>(sub->widget())->currentFile !=
+                QFileInfo(path).canonicalFilePath());
+
+    // Mended, the same file opens normally.
+    QVERIFY(writeAll(path, smallDesign));
+    openThroughDialog(path);
+    QCOMPARE(windows().size(), 2);
+    QCOMPARE(shapeCount(activeView()->scene()), 1);
+}
+
+void TestDocuments::nonCanvasRootGivesEmptyLabel()
+{
+    const QString path = dir.filePath(QStringLiteral("other.xml"));
+    QVERIFY(writeAll(path, "<?xml version=\"1.0\"?><design width=\"10\"><rect/></design>"));
+    openThroughDialog(path);
+    QCOMPARE(windows().size(), 2);
+    DrawView *view = activeView();
+    QCOMPARE(view->scene()->sceneRect(), QRectF(0, 0, 800, 600));
+    QCOMPARE(shapeCount(view->scene()), 0);
+    QCOMPARE(view->userFriendlyCurrentFile(), QStringLiteral("other.xml"));
+    QVERIFY(!view->untitled);
+}
+
+void TestDocuments::savingUntitledAsksForName()
+{
+    DrawView *view = activeView();
+    const QString untitledName = view->currentFile;
+    QVERIFY(QRegularExpression(QStringLiteral("^Marquetta-design\\d+\\.xml$"))
+                .match(untitledName)
+                .hasMatch());
+    const QString path = dir.filePath(QStringLiteral("saved.xml"));
+    answerSaveDialog(path);
+    view->modified = true;
+    action("saveAct")->trigger();
+
+    QCOMPARE(saveRequests.size(), 1);
+    QCOMPARE(saveRequests.at(0).parent, static_cast<QWidget *>(view));
+    QCOMPARE(saveRequests.at(0).caption, QStringLiteral("Save As"));
+    QCOMPARE(saveRequests.at(0).dir, untitledName);
+    QCOMPARE(saveRequests.at(0).filter, QString());
+    QCOMPARE(readAll(path), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<!DOCTYPE Marquetta2022>\n"
+                                       "<canvas width=\"800\" height=\"600\"/>\n"));
+    QVERIFY(!view->untitled);
+    QVERIFY(!view->modified);
+    QCOMPARE(view->currentFile, QFileInfo(path).canonicalFilePath());
+    QCOMPARE(view->windowTitle(), QStringLiteral("saved.xml[*]"));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+
+    // A cancelled name dialog saves nothing and says nothing.
+    action("newAct")->trigger();
+    answerSaveDialog(QString());
+    action("saveAct")->trigger();
+    QVERIFY(activeView()->untitled);
+    QVERIFY(messages.isEmpty());
+}
+
+void TestDocuments::savingLoadedFileWritesWithoutDialog()
+{
+    const QString path = dir.filePath(QStringLiteral("resave.xml"));
+    QVERIFY(writeAll(path, smallDesign));
+    openThroughDialog(path);
+    DrawView *view = activeView();
+    auto *rect = new GraphicsRectItem(QRect(0, 0, 10, 10), false);
+    view->scene()->addItem(rect);
+    rect->commitGeometry();
+    view->modified = true;
+    action("saveAct")->trigger(); // the save-dialog hook fails the test if asked
+    QVERIFY(!view->modified);
+    QCOMPARE(readAll(path).count("<rect "), 2);
+}
+
+void TestDocuments::failedSaveKeepsPreviousFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("directory at the chosen name") << "directory";
+    QTest::newRow("parent is a regular file") << "parent";
+    QTest::newRow("write fails midway") << "write";
+}
+
+void TestDocuments::failedSaveKeepsPreviousFile()
+{
+    QFETCH(QString, failure);
+    const QString path = dir.filePath(QStringLiteral("keep-%1.xml").arg(failure));
+    QVERIFY(writeAll(path, smallDesign));
+    QString target = path;
+    DrawView *view = activeView();
+    bool saved = true;
+    if (failure == "write") {
+        openThroughDialog(path);
+        view = activeView();
+        view->modified = true;
+        FileSizeLimit limit(16);
+        saved = view->save();
+    } else {
+        target = failure == "directory" ? dir.filePath(QStringLiteral("folder.xml"))
+                                        : path + QStringLiteral("/inner.xml");
+        if (failure == "directory")
+            QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.xml")));
+        answerSaveDialog(target);
+        view->modified = true;
+        saved = view->save();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(readAll(path), smallDesign);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).title, QStringLiteral("Marquetta"));
+    QVERIFY2(messages.at(0).text.startsWith(QStringLiteral("Cannot write file %1:\n").arg(target)),
+             qPrintable(messages.at(0).text));
+    QVERIFY(messages.at(0).text.endsWith(QLatin1Char('.')));
+    // The label's document state is as before the attempt.
+    QVERIFY(view->modified);
+    QCOMPARE(view->untitled, failure != "write");
+}
+
+void TestDocuments::closePrompt_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveName"); // answer of the name dialog; "-" not asked
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("unmodified closes unasked")
+        << false << false << int(QMessageBox::NoButton) << "-" << true << false;
+    QTest::newRow("discard") << true << false << int(QMessageBox::Discard) << "-" << true << false;
+    QTest::newRow("cancel") << true << false << int(QMessageBox::Cancel) << "-" << false << false;
+    QTest::newRow("save untitled, named")
+        << true << false << int(QMessageBox::Save) << "named.xml" << true << true;
+    QTest::newRow("save untitled, name cancelled")
+        << true << false << int(QMessageBox::Save) << "" << false << false;
+    QTest::newRow("save titled") << true << true << int(QMessageBox::Save) << "-" << true << true;
+}
+
+void TestDocuments::closePrompt()
+{
+    QFETCH(bool, modified);
+    QFETCH(bool, titled);
+    QFETCH(int, answer);
+    QFETCH(QString, saveName);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+
+    const QString titledPath = dir.filePath(QStringLiteral("prompt.xml"));
+    QFile::remove(titledPath);
+    QFile::remove(dir.filePath(QStringLiteral("named.xml")));
+    if (titled) {
+        QVERIFY(writeAll(titledPath, "<canvas width=\"800\" height=\"600\"/>"));
+        openThroughDialog(titledPath);
+    }
+    DrawView *view = activeView();
+    auto *rect = new GraphicsRectItem(QRect(0, 0, 10, 10), false);
+    view->scene()->addItem(rect);
+    rect->commitGeometry();
+    view->modified = modified;
+    const QString friendlyName = view->userFriendlyCurrentFile();
+    const int before = windows().size();
+    answerMessages(QMessageBox::StandardButton(answer));
+    if (saveName != "-")
+        answerSaveDialog(saveName.isEmpty() ? QString() : dir.filePath(saveName));
+
+    mdiArea->activeSubWindow()->close();
+    QTRY_COMPARE(windows().size(), closes ? before - 1 : before);
+
+    if (modified) {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).title, QStringLiteral("变更 "));
+        QCOMPARE(messages.at(0).text,
+                 QStringLiteral("'%1'内容变更.\n 是否保存本次修改内容 ?").arg(friendlyName));
+        QCOMPARE(messages.at(0).buttons,
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    } else {
+        QVERIFY(messages.isEmpty());
+    }
+    if (saveName != "-") {
+        QCOMPARE(saveRequests.size(), 1);
+        QCOMPARE(saveRequests.at(0).caption, QStringLiteral("Save As"));
+    }
+    const QString writtenPath = titled ? titledPath : dir.filePath(QStringLiteral("named.xml"));
+    QCOMPARE(readAll(writtenPath).contains("<rect "), written);
+    if (!closes) {
+        QVERIFY(view->modified);
+        QVERIFY(view->untitled);
+    }
+}
+
+void TestDocuments::windowMenuNumbersTenLabels()
+{
+    while (windows().size() < 10)
+        action("newAct")->trigger();
+    QMenu *windowMenu = nullptr;
+    for (QAction *entry : window->menuBar()->actions()) {
+        if (entry->menu() && entry->text() == QStringLiteral("&窗口 "))
+            windowMenu = entry->menu();
+    }
+    QVERIFY(windowMenu);
+    mdiArea->setActiveSubWindow(windows().at(4));
+    emit windowMenu->aboutToShow();
+
+    const QList<QAction *> entries = windowMenu->actions();
+    const int first = entries.indexOf(action("separatorAct")) + 1;
+    QVERIFY(first > 0);
+    QVERIFY(action("separatorAct")->isVisible());
+    QCOMPARE(entries.size() - first, 10);
+    for (int i = 0; i < 10; ++i) {
+        QAction *entry = entries.at(first + i);
+        const QString name =
+            qobject_cast<DrawView *>(windows().at(i)->widget())->userFriendlyCurrentFile();
+        const QString expected = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(name)
+                                       : QStringLiteral("10 %1").arg(name);
+        QCOMPARE(entry->text(), expected);
+        QVERIFY(entry->isCheckable());
+        QCOMPARE(entry->isChecked(), i == 4);
+    }
+    entries.at(first + 2)->trigger();
+    QCOMPARE(mdiArea->activeSubWindow(), windows().at(2));
+
+    // Rebuilding does not pile up entries.
+    emit windowMenu->aboutToShow();
+    QCOMPARE(windowMenu->actions().size(), entries.size());
+}
+
+MARQUETTA_TEST_MAIN(TestDocuments)
+#include "tst_documents.moc"
