@@ -1,6 +1,9 @@
 #include "support/testmain.h"
 
+#include "items/graphicsimgitem.h"
+#include "items/graphicsoneditem.h"
 #include "items/graphicsrectitem.h"
+#include "items/graphicstextitem.h"
 #include "properties/objectcontroller.h"
 #include "properties/propertybrowser.h"
 #include "properties/propertyeditors.h"
@@ -10,6 +13,11 @@
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+#include <functional>
+
+using ItemMaker = std::function<GraphicsItem *()>;
+Q_DECLARE_METATYPE(ItemMaker)
 
 // The property panel over real shape items on a scene.
 class TestObjectControllerItems : public QObject
@@ -69,6 +77,60 @@ private slots:
         for (PropertyRow *row : browserOf(panel)->properties().at(1)->subProperties())
             rows << row->name();
         QCOMPARE(rows, QStringList({"pen", "brush", "width", "height", "position"}));
+    }
+
+    // Each kind with properties of its own adds a group named after its class.
+    void contentItemsShowTheirOwnGroupLast_data()
+    {
+        QTest::addColumn<ItemMaker>("make");
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<QStringList>("ownRows");
+        const QRect rect(0, 0, 120, 40);
+        QTest::newRow("text") << ItemMaker([rect] { return new GraphicsTextItem(rect, false); })
+                              << QStringList({"QObject", "GraphicsItem", "GraphicsTextItem"})
+                              << QStringList({"font", "value"});
+        QTest::newRow("image") << ItemMaker([rect] { return new GraphicsImgItem(rect, false); })
+                               << QStringList({"QObject", "GraphicsItem", "GraphicsImgItem"})
+                               << QStringList({"filepath"});
+        QTest::newRow("1D barcode")
+            << ItemMaker([rect] { return new GraphicsOnedItem(rect, false); })
+            << QStringList({"QObject", "GraphicsItem", "GraphicsOnedItem"})
+            << QStringList({"font", "value", "barcode_type", "Tbrush", "Kbrush"});
+    }
+    void contentItemsShowTheirOwnGroupLast()
+    {
+        QFETCH(ItemMaker, make);
+        QFETCH(QStringList, groups);
+        QFETCH(QStringList, ownRows);
+        QGraphicsScene scene;
+        GraphicsItem *item = make();
+        scene.addItem(item);
+        ObjectController panel;
+        panel.setEditedObject(item);
+        QCOMPARE(groupNames(panel), groups);
+        QStringList rows;
+        for (PropertyRow *row : browserOf(panel)->properties().last()->subProperties()) {
+            rows << row->name();
+            QVERIFY2(browserOf(panel)->editorForRow(row), qPrintable(row->name()));
+        }
+        QCOMPARE(rows, ownRows);
+    }
+
+    void typedTextReachesTheTextItem()
+    {
+        QGraphicsScene scene;
+        auto *text = new GraphicsTextItem(QRect(0, 0, 120, 40), false);
+        scene.addItem(text);
+        ObjectController panel;
+        panel.show();
+        panel.setEditedObject(text);
+        auto *editor = qobject_cast<StringPropertyEditor *>(
+            browserOf(panel)->editorForRow(rowNamed(panel, "value")));
+        QVERIFY(editor);
+        editor->lineEdit()->selectAll();
+        QTest::keyClicks(editor->lineEdit(), "Batch 42");
+        QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
+        QCOMPARE(text->getValue(), QString("Batch 42"));
     }
 
     void typedWidthResizesTheRectangleAtOnce()
