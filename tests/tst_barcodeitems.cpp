@@ -230,6 +230,43 @@ private slots:
         QVERIFY(qAbs(spaces.center().y() - 230) <= 2);
     }
 
+    // Settings that only some kinds pass to the renderer when painting: the
+    // painted symbol's size shows whether a setting took effect.
+    void paintingHonoursOnlyTheKindsOwnSettings_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("changesSize");
+
+        QTest::newRow("2D symbol size") << "twod"
+                                        << "option2" << true;
+        QTest::newRow("1D text hidden") << "oned"
+                                        << "showText" << true;
+        QTest::newRow("product text stays") << "jp"
+                                            << "showText" << false;
+        QTest::newRow("2D text stays") << "twod"
+                                       << "showText" << false;
+    }
+
+    void paintingHonoursOnlyTheKindsOwnSettings()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, setting);
+        QFETCH(bool, changesSize);
+
+        auto item = makeBarcode(kind, QSize(400, 400));
+        paintItem(*item);
+        const QSizeF before(item->vectorWidth, item->vectorHeight);
+        if (setting == QLatin1String("option2"))
+            item->option2 = 5; // QR Code version 5
+        else
+            item->showText = false;
+        paintItem(*item);
+        const QSizeF after(item->vectorWidth, item->vectorHeight);
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(after != before, changesSize);
+    }
+
     void tbrushColoursTheBarsAndBrushDoesNothing()
     {
         auto item = makeBarcode("twod");
