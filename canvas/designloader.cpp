@@ -1,9 +1,17 @@
 #include "canvas/designloader.h"
 
 #include "canvas/drawscene.h"
+#include "items/graphicsbezier.h"
 #include "items/graphicsellipseitem.h"
+#include "items/graphicsimgitem.h"
 #include "items/graphicsitemgroup.h"
+#include "items/graphicsjpitem.h"
+#include "items/graphicslineitem.h"
+#include "items/graphicsoneditem.h"
+#include "items/graphicspolygonitem.h"
 #include "items/graphicsrectitem.h"
+#include "items/graphicstextitem.h"
+#include "items/graphicstwoditem.h"
 #include "items/shapeops.h"
 
 #include <QGraphicsRectItem>
@@ -49,7 +57,26 @@ QGraphicsItem *DesignLoader::createItem(DesignElement element)
         return new GraphicsRectItem(unitRect, true);
     case DesignElement::Ellipse:
         return new GraphicsEllipseItem(unitRect, false);
-    default:
+    case DesignElement::Text:
+        return new GraphicsTextItem(unitRect, true);
+    case DesignElement::Img:
+        return new GraphicsImgItem(unitRect, true);
+    case DesignElement::Oned:
+        return new GraphicsOnedItem(unitRect, true);
+    case DesignElement::Twod:
+        return new GraphicsTwodItem(unitRect, true);
+    case DesignElement::Jp:
+        return new GraphicsJpItem(unitRect, true);
+    case DesignElement::Polygon:
+        return new GraphicsPolygonItem();
+    case DesignElement::Bezier:
+        return new GraphicsBezier(true);
+    case DesignElement::Polyline:
+        return new GraphicsBezier(false);
+    case DesignElement::Line:
+        return new GraphicsLineItem();
+    case DesignElement::Group:
+    case DesignElement::Unknown:
         break;
     }
     return nullptr;

@@ -1,0 +1,502 @@
+#include "app/commandline.h"
+
+#include "app/labelprinter.h"
+#include "barcode/zintrenderer.h"
+#include "canvas/designloader.h"
+#include "canvas/drawscene.h"
+#include "file/atomicwrite.h"
+#include "items/barcodeitem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QSet>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+
+namespace CommandLine
+{
+namespace
+{
+
+const QStringList filmFormats = {"eps", "svg", "emf", "bmp", "pcx", "gif", "tif", "txt"};
+const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
+const int maxNameLength = 120; // characters, leaving room for a suffix and a counter
+
+struct Command {
+    enum Kind { Window, Help, Export, Films, Film } kind = Window;
+    QStringList files;
+    QString input;
+    QString output;
+    QString format = QStringLiteral(".eps");
+    int type = 0;
+    QString value;
+    float scale = 0.5f;
+    float bwr = 0.0f;
+};
+
+// Reads the arguments of one command from a list, front to back.
+class ArgumentList
+{
+public:
+    explicit ArgumentList(const QStringList &arguments) : m_arguments(arguments) {}
+    bool atEnd() const { return m_next >= m_arguments.size(); }
+    QString peek() const { return m_arguments.at(m_next); }
+    QString take() { return m_arguments.at(m_next++); }
+    // The value that follows an option; a missing one or another option is
+    // a usage error.
+    bool takeValue(const QString &option, QString *value, QString *error)
+    {
+        if (atEnd() || (peek().startsWith(QLatin1String("--")) && peek().size() > 2)) {
+            *error = QStringLiteral("option '%1' needs a value").arg(option);
+            return false;
+        }
+        *value = take();
+        return true;
+    }
+
+private:
+    const QStringList &m_arguments;
+    int m_next = 0;
+};
+
+bool isOption(const QString &argument)
+{
+    return argument.startsWith(QLatin1Char('-')) && argument.size() > 1;
+}
+
+bool takeOperands(ArgumentList &args, const QString &command, int count, QStringList *operands,
+                  QString *error)
+{
+    while (operands->size() < count) {
+        if (args.atEnd() || isOption(args.peek())) {
+            *error = QStringLiteral("'%1' needs %2 arguments").arg(command).arg(count);
+            return false;
+        }
+        operands->append(args.take());
+    }
+    return true;
+}
+
+bool parseNumber(const QString &option, const QString &text, double *number, QString *error)
+{
+    bool ok = false;
+    *number = text.toDouble(&ok);
+    if (!ok)
+        *error = QStringLiteral("option '%1' needs a number, not '%2'").arg(option, text);
+    return ok;
+}
+
+bool parseFilmOption(const QString &option, const QString &value, Command *command, QString *error)
+{
+    double number = 0;
+    if (option == QLatin1String("--value")) {
+        command->value = value;
+        return true;
+    }
+    if (option == QLatin1String("--type")) {
+        bool ok = false;
+        command->type = value.toInt(&ok);
+        if (!ok)
+            *error =
+                QStringLiteral("option '--type' needs a symbology number, not '%1'").arg(value);
+        return ok;
+    }
+    if (!parseNumber(option, value, &number, error))
+        return false;
+    if (option == QLatin1String("--scale")) {
+        if (number <= 0) {
+            *error = QStringLiteral("option '--scale' needs a number above 0");
+            return false;
+        }
+        command->scale = float(number);
+    } else {
+        command->bwr = float(number);
+    }
+    return true;
+}
+
+bool parseFilm(ArgumentList &args, Command *command, QString *error)
+{
+    QStringList operands;
+    if (!takeOperands(args, QStringLiteral("--film"), 1, &operands, error))
+        return false;
+    command->output = operands.at(0);
+    bool haveType = false;
+    bool haveValue = false;
+    while (!args.atEnd()) {
+        const QString option = args.take();
+        if (option != QLatin1String("--type") && option != QLatin1String("--value") &&
+            option != QLatin1String("--scale") && option != QLatin1String("--bwr")) {
+            *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
+                                      : QStringLiteral("unexpected argument '%1'").arg(option);
+            return false;
+        }
+        QString value;
+        if (!args.takeValue(option, &value, error) ||
+            !parseFilmOption(option, value, command, error))
+            return false;
+        haveType = haveType || option == QLatin1String("--type");
+        haveValue = haveValue || option == QLatin1String("--value");
+    }
+    if (!haveType || !haveValue) {
+        *error = QStringLiteral("'--film' needs '--type' and '--value'");
+        return false;
+    }
+    return true;
+}
+
+QString normalisedFilmFormat(const QString &format)
+{
+    QString suffix = format.toLower();
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    return filmFormats.contains(suffix) ? QLatin1Char('.') + suffix : QString();
+}
+
+bool parseFilms(ArgumentList &args, Command *command, QString *error)
+{
+    QStringList operands;
+    if (!takeOperands(args, QStringLiteral("--films"), 2, &operands, error))
+        return false;
+    command->input = operands.at(0);
+    command->output = operands.at(1);
+    while (!args.atEnd()) {
+        const QString option = args.take();
+        if (option != QLatin1String("--format")) {
+            *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
+                                      : QStringLiteral("unexpected argument '%1'").arg(option);
+            return false;
+        }
+        QString value;
+        if (!args.takeValue(option, &value, error))
+            return false;
+        command->format = normalisedFilmFormat(value);
+        if (command->format.isEmpty()) {
+            *error = QStringLiteral("unknown film format '%1' (use one of %2)")
+                         .arg(value, filmFormats.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseExport(ArgumentList &args, Command *command, QString *error)
+{
+    QStringList operands;
+    if (!takeOperands(args, QStringLiteral("--export"), 2, &operands, error))
+        return false;
+    command->input = operands.at(0);
+    command->output = operands.at(1);
+    if (!args.atEnd()) {
+        *error = QStringLiteral("unexpected argument '%1'").arg(args.peek());
+        return false;
+    }
+    if (!exportFormats.contains(QFileInfo(command->output).suffix().toLower())) {
+        *error = QStringLiteral("cannot tell the output format of '%1' (use .pdf, .png, .bmp, "
+                                ".jpg or .xml)")
+                     .arg(command->output);
+        return false;
+    }
+    return true;
+}
+
+bool parse(const QStringList &arguments, Command *command, QString *error)
+{
+    ArgumentList args(arguments);
+    if (args.atEnd())
+        return true;
+    const QString first = args.peek();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        command->kind = Command::Help;
+        return true;
+    }
+    if (first == QLatin1String("--export") || first == QLatin1String("--films") ||
+        first == QLatin1String("--film")) {
+        args.take();
+        if (first == QLatin1String("--export")) {
+            command->kind = Command::Export;
+            return parseExport(args, command, error);
+        }
+        if (first == QLatin1String("--films")) {
+            command->kind = Command::Films;
+            return parseFilms(args, command, error);
+        }
+        command->kind = Command::Film;
+        return parseFilm(args, command, error);
+    }
+    while (!args.atEnd()) {
+        const QString argument = args.take();
+        if (argument == QLatin1String("--")) {
+            while (!args.atEnd())
+                command->files << args.take();
+        } else if (isOption(argument)) {
+            *error = QStringLiteral("unknown option '%1'").arg(argument);
+            return false;
+        } else {
+            command->files << argument;
+        }
+    }
+    return true;
+}
+
+// A label scene without a window, set up as a new label window's scene.
+class HeadlessLabel
+{
+public:
+    HeadlessLabel()
+    {
+        scene.setSceneRect(0, 0, 800, 600);
+        scene.setBackgroundBrush(Qt::darkGray);
+    }
+
+    bool load(const QString &path, QTextStream &err)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            err << "marquetta: "
+                << QStringLiteral("Cannot read file %1:\n%2.").arg(path, file.errorString())
+                << '\n';
+            return false;
+        }
+        DesignLoader loader(&scene);
+        if (!loader.read(&file)) {
+            err << QStringLiteral("marquetta: %1 is not a well-formed design file: %2 (line %3)")
+                       .arg(path, loader.errorString())
+                       .arg(loader.errorLine())
+                << '\n';
+            return false;
+        }
+        if (!loader.foundCanvas()) {
+            err << QStringLiteral("marquetta: %1 is not a design file (its root element is not "
+                                  "\"canvas\")")
+                       .arg(path)
+                << '\n';
+            return false;
+        }
+        return true;
+    }
+
+    DrawScene scene{nullptr};
+};
+
+bool reportWriteFailure(const QString &path, const QString &reason, QTextStream &err)
+{
+    err << "marquetta: " << QStringLiteral("Cannot write file %1:\n%2.").arg(path, reason) << '\n';
+    return false;
+}
+
+int runExport(const Command &command, QTextStream &err)
+{
+    HeadlessLabel label;
+    if (!label.load(command.input, err))
+        return Failure;
+    const QString suffix = QFileInfo(command.output).suffix().toLower();
+    QString reason;
+    bool written = false;
+    if (suffix == QLatin1String("xml")) {
+        written = DesignWriter::save(&label.scene, command.output, &reason);
+    } else if (suffix == QLatin1String("pdf")) {
+        written = LabelPrinter::exportPdf(&label.scene, command.output, &reason);
+    } else {
+        const QImage image = LabelPrinter::labelImage(&label.scene);
+        written = LabelPrinter::saveImage(image, command.output, &reason);
+    }
+    if (!written) {
+        reportWriteFailure(command.output, reason, err);
+        return Failure;
+    }
+    return Success;
+}
+
+// Two barcodes with the same content get "name.eps", "name-2.eps", ...
+QString uniqueFilmName(const QString &content, const QString &format, QSet<QString> *used)
+{
+    const QString base = safeFileName(content);
+    QString name = base + format;
+    for (int n = 2; used->contains(name.toLower()); ++n)
+        name = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(format);
+    used->insert(name.toLower());
+    return name;
+}
+
+int runFilms(const Command &command, QTextStream &out, QTextStream &err)
+{
+    HeadlessLabel label;
+    if (!label.load(command.input, err))
+        return Failure;
+    const QDir directory(command.output);
+    if (!QDir().mkpath(command.output) || !QFileInfo(command.output).isDir()) {
+        err << QStringLiteral("marquetta: cannot create the folder %1").arg(command.output) << '\n';
+        return Failure;
+    }
+    QSet<QString> used;
+    int written = 0;
+    int failed = 0;
+    for (QGraphicsItem *item : label.scene.items(Qt::DescendingOrder)) {
+        auto *barcode = dynamic_cast<BarcodeItem *>(item);
+        if (!barcode)
+            continue;
+        const QString path =
+            directory.filePath(uniqueFilmName(barcode->value, command.format, &used));
+        QString reason;
+        const auto write = [barcode](const QString &temporary) {
+            return barcode->writeFilmFile(temporary);
+        };
+        if (AtomicWrite::writeThrough(path, write, &reason)) {
+            out << path << '\n';
+            ++written;
+        } else {
+            reportWriteFailure(path, reason, err);
+            ++failed;
+        }
+    }
+    if (written == 0 && failed == 0)
+        err << QStringLiteral("marquetta: %1 holds no barcode items").arg(command.input) << '\n';
+    return failed == 0 ? Success : Failure;
+}
+
+int runFilm(const Command &command, QTextStream &err)
+{
+    // The settings of a new one-dimensional barcode item, with the
+    // symbology, content, magnification and bar-width reduction given.
+    Zint::QZint renderer;
+    renderer.setSymbol(command.type);
+    renderer.setOption2(0);
+    renderer.setText(command.value);
+    QFont font(QStringLiteral("OCRB"));
+    font.setPixelSize(19);
+    renderer.setFont(font);
+    renderer.setShowText(true);
+    renderer.setFgColor(Qt::black);
+    renderer.setBgColor(Qt::white);
+    renderer.setQuietZones(true);
+    renderer.setInputMode(0);
+    renderer.setScale(command.scale);
+    renderer.setBwr(command.bwr);
+    renderer.setDotSize(1.0f);
+    QString reason;
+    const auto write = [&renderer](const QString &temporary) {
+        return renderer.saveToFile(temporary);
+    };
+    if (!AtomicWrite::writeThrough(command.output, write, &reason)) {
+        if (!renderer.lastError().isEmpty())
+            reason = renderer.lastError();
+        reportWriteFailure(command.output, reason, err);
+        return Failure;
+    }
+    return Success;
+}
+
+} // namespace
+
+void prepareEnvironment(int argc, char **argv)
+{
+    // Our commands and options all start with "--" (or are -h); such a run
+    // ends before any window shows, also when it is a usage error, so it
+    // needs no display. The toolkit's own options have a single dash.
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (!std::strcmp(argument, "--"))
+            return; // file names follow
+        const bool ours = (std::strncmp(argument, "--", 2) == 0 && argument[2] != '\0') ||
+                          !std::strcmp(argument, "-h");
+        if (ours) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
+int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out, QTextStream &err)
+{
+    Command command;
+    QString error;
+    if (!parse(arguments, &command, &error)) {
+        err << "marquetta: " << error << '\n' << "Try 'marquetta --help'." << '\n';
+        return UsageError;
+    }
+    switch (command.kind) {
+    case Command::Window:
+        if (filesToOpen)
+            *filesToOpen = command.files;
+        return -1;
+    case Command::Help:
+        out << helpText();
+        return Success;
+    case Command::Export:
+        return runExport(command, err);
+    case Command::Films:
+        return runFilms(command, out, err);
+    case Command::Film:
+        return runFilm(command, err);
+    }
+    return UsageError;
+}
+
+int run(const QStringList &arguments, QStringList *filesToOpen)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return run(arguments, filesToOpen, out, err);
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: marquetta [FILE.xml...]\n"
+        "       marquetta --export IN.xml OUT\n"
+        "       marquetta --films IN.xml DIR [--format .eps]\n"
+        "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P]\n"
+        "\n"
+        "Without a command, opens the label designer with each design file given\n"
+        "in a window of its own. The commands run without a window:\n"
+        "\n"
+        "  --export IN.xml OUT   Writes the label of the design IN.xml to OUT, in the\n"
+        "                        format its suffix names: .pdf a one-page PDF as the\n"
+        "                        PDF export writes it; .png, .bmp or .jpg a picture of\n"
+        "                        the label at one pixel per unit; .xml the design file\n"
+        "                        as saving it in the window writes it.\n"
+        "  --films IN.xml DIR    Writes one film file per barcode item of IN.xml into\n"
+        "                        DIR (created when missing), named after the barcode's\n"
+        "                        content, and prints the path of each.\n"
+        "    --format SUFFIX     Film format: .eps (default), .svg, .emf, .bmp, .pcx,\n"
+        "                        .gif, .tif or .txt.\n"
+        "  --film OUT            Writes one film file from settings; the format comes\n"
+        "                        from the suffix of OUT as above.\n"
+        "    --type N            Barcode library symbology number (20 Code 128,\n"
+        "                        58 QR Code, 13 EAN-13, ...).\n"
+        "    --value TEXT        Content to encode.\n"
+        "    --scale S           Scale factor; 0.5 (the default) is 100 %.\n"
+        "    --bwr P             Bar-width reduction in percent (default 0).\n"
+        "  -h, --help            Shows this text.\n"
+        "\n"
+        "Exit status: 0 on success, 1 when the input cannot be read or the output\n"
+        "cannot be written (an existing output file is then left as it was), 2 on\n"
+        "an unknown option or a missing or bad argument.\n");
+}
+
+QString safeFileName(const QString &content)
+{
+    static const QString rejected = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    for (const QChar c : content) {
+        const bool control = c.category() == QChar::Other_Control ||
+                             c.category() == QChar::Other_Format || c == QChar(0x7f);
+        name += (control || rejected.contains(c)) ? QLatin1Char('_') : c;
+    }
+    name = name.left(maxNameLength).trimmed();
+    // A high surrogate cut off from its pair would not be valid text.
+    if (!name.isEmpty() && name.at(name.size() - 1).isHighSurrogate())
+        name.chop(1);
+    while (name.startsWith(QLatin1Char('.')))
+        name.replace(0, 1, QLatin1Char('_'));
+    return name.isEmpty() ? QStringLiteral("barcode") : name;
+}
+
+} // namespace CommandLine

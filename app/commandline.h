@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// The command line of the application. Without a command it opens the
+// window, with any design files given loaded into label windows; the
+// commands --export, --films and --film write their output without a window
+// and end the process.
+namespace CommandLine
+{
+
+enum ExitCode {
+    Success = 0,
+    Failure = 1,    // unreadable input or unwritable output
+    UsageError = 2, // unknown option, missing or bad argument
+};
+
+// Called before the application object exists: a headless command runs on
+// the offscreen platform unless the environment chooses another one.
+void prepareEnvironment(int argc, char **argv);
+
+// Runs the command the arguments (without the program name) ask for and
+// returns its exit code, or -1 when the window is to open; `filesToOpen`
+// then lists the design files to load into it. Results go to `out`,
+// messages to `err`.
+int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out, QTextStream &err);
+// The same on the process's standard output and error.
+int run(const QStringList &arguments, QStringList *filesToOpen);
+
+QString helpText();
+
+// A file name made from a barcode's content: no path separators, control
+// characters or characters that file systems reject, no leading dot, not
+// empty and not too long.
+QString safeFileName(const QString &content);
+
+} // namespace CommandLine

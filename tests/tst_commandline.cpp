@@ -1,0 +1,420 @@
+#include "support/testmain.h"
+
+#include "support/barcodedecoder.h"
+#include "support/designfixture.h"
+
+#include "app/commandline.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace
+{
+
+// A label with a red block and three barcodes, two of them with the same
+// content and one whose content is no file name.
+const QByteArray labelDesign =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE Marquetta2022>\n"
+    "<canvas width=\"800\" height=\"600\">\n"
+    "    <text rx=\"0.1\" ry=\"0.333333\" value=\"Label\" brush=\"ffff0000\" "
+    "font=\"Sans,12,0,0,0,0\" rotate=\"0\" x=\"400\" y=\"40\" z=\"0\" width=\"200\" "
+    "height=\"40\"/>\n"
+    "    <rect rotate=\"0\" x=\"100\" y=\"500\" z=\"0\" width=\"100\" height=\"60\"/>\n"
+    "    <oned rx=\"0.1\" ry=\"0.333333\" barcode_type=\"20\" value=\"A/B 1\" t_brush=\"ff000000\" "
+    "k_brush=\"ffffffff\" rotate=\"0\" x=\"200\" y=\"200\" z=\"0\" width=\"300\" "
+    "height=\"120\"/>\n"
+    "    <twod rx=\"0.1\" ry=\"0.333333\" barcode_type=\"58\" value=\"A/B 1\" t_brush=\"ff000000\" "
+    "k_brush=\"ffffffff\" rotate=\"0\" x=\"600\" y=\"200\" z=\"0\" width=\"150\" "
+    "height=\"150\"/>\n"
+    "    <group x=\"0\" y=\"0\" rotate=\"0\">\n"
+    "        <jp rx=\"0.1\" ry=\"0.333333\" barcode_type=\"13\" value=\"6901234560015\" "
+    "t_brush=\"ff000000\" k_brush=\"ffffffff\" rotate=\"0\" x=\"400\" y=\"450\" z=\"0\" "
+    "width=\"200\" height=\"120\"/>\n"
+    "        <ellipse startAngle=\"0\" spanAngle=\"360\" rotate=\"0\" x=\"700\" y=\"500\" z=\"0\" "
+    "width=\"40\" height=\"40\"/>\n"
+    "    </group>\n"
+    "</canvas>\n";
+
+bool writeAll(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Result {
+    int code;
+    QString out;
+    QString err;
+    QStringList files;
+};
+
+Result runCommand(const QStringList &arguments)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    Result result;
+    result.code = CommandLine::run(arguments, &result.files, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    result.out = out;
+    result.err = err;
+    return result;
+}
+
+bool hasRed(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c(rgb.pixel(x, y));
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void windowModeListsDesignFiles();
+    void helpDocumentsTheCommands();
+    void usageErrors_data();
+    void usageErrors();
+    void unreadableInput_data();
+    void unreadableInput();
+    void exportImage();
+    void exportPdf();
+    void exportDesignIsWhatSavingWrites();
+    void unwritableOutputKeepsExistingFile();
+    void filmsPerBarcodeItem();
+    void filmsOfDesignWithoutBarcodes();
+    void filmFromSettings_data();
+    void filmFromSettings();
+    void safeFileNames_data();
+    void safeFileNames();
+    void processExitCodesWithoutDisplay();
+
+private:
+    QTemporaryDir dir;
+    QString design;
+};
+
+void TestCommandLine::initTestCase()
+{
+    design = dir.filePath(QStringLiteral("label.xml"));
+    QVERIFY(writeAll(design, labelDesign));
+}
+
+void TestCommandLine::windowModeListsDesignFiles()
+{
+    Result none = runCommand({});
+    QCOMPARE(none.code, -1);
+    QVERIFY(none.files.isEmpty());
+    Result files = runCommand({"a.xml", "b.xml", "--", "--c.xml"});
+    QCOMPARE(files.code, -1);
+    QCOMPARE(files.files, QStringList({"a.xml", "b.xml", "--c.xml"}));
+    QVERIFY(files.err.isEmpty());
+}
+
+void TestCommandLine::helpDocumentsTheCommands()
+{
+    for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const Result result = runCommand({option});
+        QCOMPARE(result.code, 0);
+        for (const char *word : {"--export", "--films", "--format", "--film", "--type", "--value",
+                                 "--scale", "--bwr", ".pdf", ".png", ".xml", "Exit status"})
+            QVERIFY2(result.out.contains(QLatin1String(word)), word);
+        QVERIFY(result.err.isEmpty());
+    }
+}
+
+void TestCommandLine::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "unknown option '--bogus'";
+    QTest::newRow("unknown option after files")
+        << QStringList{"a.xml", "-x"} << "unknown option '-x'";
+    QTest::newRow("export without output") << QStringList{"--export", "in.xml"} << "needs 2";
+    QTest::newRow("export, unknown format")
+        << QStringList{"--export", "in.xml", "out.doc"} << "cannot tell the output format";
+    QTest::newRow("export, extra argument")
+        << QStringList{"--export", "in.xml", "out.png", "more"} << "unexpected argument 'more'";
+    QTest::newRow("films, bad format")
+        << QStringList{"--films", "in.xml", "dir", "--format", ".png"} << "unknown film format";
+    QTest::newRow("films, format without value")
+        << QStringList{"--films", "in.xml", "dir", "--format"} << "needs a value";
+    QTest::newRow("film without type")
+        << QStringList{"--film", "o.eps", "--value", "1"} << "needs '--type' and '--value'";
+    QTest::newRow("film, type not a number")
+        << QStringList{"--film", "o.eps", "--type", "x", "--value", "1"} << "symbology number";
+    QTest::newRow("film, scale zero")
+        << QStringList{"--film", "o.eps", "--type", "20", "--value", "1", "--scale", "0"}
+        << "above 0";
+    QTest::newRow("film, bwr not a number")
+        << QStringList{"--film", "o.eps", "--type", "20", "--value", "1", "--bwr", "a"}
+        << "needs a number";
+    QTest::newRow("film, unknown option")
+        << QStringList{"--film", "o.eps", "--type", "20", "--value", "1", "--size", "3"}
+        << "unknown option '--size'";
+}
+
+void TestCommandLine::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Result result = runCommand(arguments);
+    QCOMPARE(result.code, int(CommandLine::UsageError));
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QVERIFY(result.err.startsWith(QStringLiteral("marquetta: ")));
+    QVERIFY(result.err.contains(QStringLiteral("--help")));
+    QVERIFY(result.out.isEmpty());
+}
+
+void TestCommandLine::unreadableInput_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray() << "Cannot read file";
+    QTest::newRow("malformed") << QByteArray("<canvas><rect x=\"1\"/><rect") << "well-formed";
+    QTest::newRow("not a design") << QByteArray("<svg/>") << "not a design file";
+}
+
+void TestCommandLine::unreadableInput()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString input = dir.filePath(QStringLiteral("input-%1.xml").arg(QTest::currentDataTag()));
+    if (!content.isNull())
+        QVERIFY(writeAll(input, content));
+    const QString output = dir.filePath(QStringLiteral("never.png"));
+    for (const QStringList &arguments :
+         {QStringList{"--export", input, output}, QStringList{"--films", input, dir.path()}}) {
+        const Result result = runCommand(arguments);
+        QCOMPARE(result.code, int(CommandLine::Failure));
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY(result.err.contains(input));
+    }
+    QVERIFY(!QFile::exists(output));
+}
+
+void TestCommandLine::exportImage()
+{
+    for (const QString &suffix :
+         {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg")}) {
+        const QString output = dir.filePath(QStringLiteral("label.") + suffix);
+        const Result result = runCommand({"--export", design, output});
+        QCOMPARE(result.code, 0);
+        QVERIFY(result.err.isEmpty());
+        const QImage image(output);
+        QCOMPARE(image.size(), QSize(800, 600));
+        QVERIFY2(hasRed(image), "the red text is in the picture");
+        if (suffix == QLatin1String("png")) {
+            // One pixel per unit: the QR Code (150 x 150 at (525, 125)) reads back.
+            const QImage code = image.copy(515, 115, 170, 170);
+            QCOMPARE(BarcodeDecoder::decode(code).text, QStringLiteral("A/B 1"));
+        }
+    }
+}
+
+void TestCommandLine::exportPdf()
+{
+    const QString output = dir.filePath(QStringLiteral("label.pdf"));
+    const Result result = runCommand({"--export", design, output});
+    QCOMPARE(result.code, 0);
+    QVERIFY(readAll(output).startsWith("%PDF-"));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        QSKIP("pdftoppm is not installed");
+    const QString prefix = dir.filePath(QStringLiteral("label-page"));
+    QCOMPARE(QProcess::execute(tool, {"-r", "100", "-png", "-singlefile", output, prefix}), 0);
+    const QImage page(prefix + QStringLiteral(".png"));
+    QVERIFY(page.width() > page.height());
+    QVERIFY(hasRed(page));
+    QCOMPARE(BarcodeDecoder::decode(page).valid, true);
+}
+
+void TestCommandLine::exportDesignIsWhatSavingWrites()
+{
+    const QString output = dir.filePath(QStringLiteral("again.xml"));
+    QCOMPARE(runCommand({"--export", design, output}).code, 0);
+    DrawScene scene;
+    scene.setSceneRect(0, 0, 800, 600);
+    QVERIFY(DesignFixture::read(labelDesign, scene));
+    QCOMPARE(readAll(output), DesignFixture::write(scene));
+}
+
+void TestCommandLine::unwritableOutputKeepsExistingFile()
+{
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    QVERIFY(writeAll(blocker, "a file, not a folder"));
+    for (const QString &suffix :
+         {QStringLiteral("png"), QStringLiteral("pdf"), QStringLiteral("xml")}) {
+        const QString output = blocker + QStringLiteral("/label.") + suffix;
+        const Result result = runCommand({"--export", design, output});
+        QCOMPARE(result.code, int(CommandLine::Failure));
+        QVERIFY2(result.err.contains(QStringLiteral("Cannot write file %1:").arg(output)),
+                 qPrintable(result.err));
+    }
+    QCOMPARE(readAll(blocker), QByteArray("a file, not a folder"));
+
+    // A folder where the film should go: nothing replaced, reported.
+    const QString taken = dir.filePath(QStringLiteral("taken.eps"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("taken.eps")));
+    const Result film = runCommand({"--film", taken, "--type", "20", "--value", "X"});
+    QCOMPARE(film.code, int(CommandLine::Failure));
+    QVERIFY(QFileInfo(taken).isDir());
+}
+
+void TestCommandLine::filmsPerBarcodeItem()
+{
+    const QString films = dir.filePath(QStringLiteral("films/new"));
+    const Result result = runCommand({"--films", design, films, "--format", "bmp"});
+    QCOMPARE(result.code, 0);
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    QStringList names = QDir(films).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    QCOMPARE(names, QStringList({"6901234560015.bmp", "A_B 1-2.bmp", "A_B 1.bmp"}));
+    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
+
+    const QStringList expected = {"6901234560015", "A/B 1", "A/B 1"};
+    QStringList decoded;
+    for (const QString &name : names) {
+        const QImage film(QDir(films).filePath(name));
+        QVERIFY2(!film.isNull(), qPrintable(name));
+        decoded << BarcodeDecoder::decode(BarcodeDecoder::withQuietMargin(film, 20)).text;
+    }
+    decoded.sort();
+    QCOMPARE(decoded, expected);
+
+    // The default format is EPS.
+    const QString eps = dir.filePath(QStringLiteral("films/eps"));
+    QCOMPARE(runCommand({"--films", design, eps}).code, 0);
+    QVERIFY(readAll(QDir(eps).filePath(QStringLiteral("6901234560015.eps")))
+                .startsWith("%!PS-Adobe-3.0 EPSF-3.0"));
+}
+
+void TestCommandLine::filmsOfDesignWithoutBarcodes()
+{
+    const QString input = dir.filePath(QStringLiteral("plain.xml"));
+    QVERIFY(writeAll(input, "<canvas width=\"800\" height=\"600\"><rect/></canvas>"));
+    const Result result = runCommand({"--films", input, dir.filePath(QStringLiteral("none"))});
+    QCOMPARE(result.code, 0);
+    QVERIFY(result.err.contains(QStringLiteral("no barcode items")));
+    QVERIFY(result.out.isEmpty());
+}
+
+void TestCommandLine::filmFromSettings_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("decoded"); // empty: the library refuses
+    QTest::newRow("code 128") << QStringList{"--type", "20", "--value", "HELLO-42"} << "HELLO-42";
+    QTest::newRow("qr, magnified")
+        << QStringList{"--type", "58", "--value", "条码", "--scale", "1"} << "条码";
+    QTest::newRow("ean-13 with reduction")
+        << QStringList{"--value", "690123456001", "--type", "13", "--bwr", "10", "--scale", "2"}
+        << "6901234560015";
+    QTest::newRow("ean-13 with letters") << QStringList{"--type", "13", "--value", "ABC"} << "";
+}
+
+void TestCommandLine::filmFromSettings()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, decoded);
+    const QString output = dir.filePath(
+        QStringLiteral("film-%1.bmp").arg(QString::number(qHash(QTest::currentDataTag()))));
+    QVERIFY(writeAll(output, "previous film"));
+    const Result result = runCommand(QStringList{"--film", output} + settings);
+    if (decoded.isEmpty()) {
+        QCOMPARE(result.code, int(CommandLine::Failure));
+        QVERIFY2(result.err.contains(QStringLiteral("Cannot write file")), qPrintable(result.err));
+        QCOMPARE(readAll(output), QByteArray("previous film"));
+        return;
+    }
+    QCOMPARE(result.code, 0);
+    const QImage film(output);
+    QVERIFY(!film.isNull());
+    QCOMPARE(BarcodeDecoder::decode(BarcodeDecoder::withQuietMargin(film, 20)).text, decoded);
+    QCOMPARE(QDir(dir.path()).entryList({".marquetta*"}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+void TestCommandLine::safeFileNames_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "6901234560015"
+                           << "6901234560015";
+    QTest::newRow("separators") << "a/b\\c"
+                                << "a_b_c";
+    QTest::newRow("control characters") << QStringLiteral("a\nb\tc\x7f") << "a_b_c_";
+    QTest::newRow("reserved characters") << "a:b*c?\"<>|"
+                                         << "a_b_c_____";
+    QTest::newRow("parent folder") << ".."
+                                   << "_.";
+    QTest::newRow("hidden") << ".profile"
+                            << "_profile";
+    QTest::newRow("empty") << ""
+                           << "barcode";
+    QTest::newRow("blanks only") << "   "
+                                 << "barcode";
+    QTest::newRow("chinese kept") << "条码 1"
+                                  << "条码 1";
+    QTest::newRow("long") << QString(300, QLatin1Char('x')) << QString(120, QLatin1Char('x'));
+}
+
+void TestCommandLine::safeFileNames()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, name);
+    QCOMPARE(CommandLine::safeFileName(content), name);
+}
+
+void TestCommandLine::processExitCodesWithoutDisplay()
+{
+    const QString program =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../marquetta");
+    if (!QFileInfo(program).isExecutable())
+        QSKIP("the application is not built");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    const auto runProcess = [&](const QStringList &arguments, QByteArray *err) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        *err = process.readAllStandardError();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+    QByteArray err;
+    const QString output = dir.filePath(QStringLiteral("process.png"));
+    QCOMPARE(runProcess({"--export", design, output}, &err), 0);
+    QCOMPARE(QImage(output).size(), QSize(800, 600));
+    QCOMPARE(runProcess({"--bogus"}, &err), 2);
+    QVERIFY(err.contains("unknown option '--bogus'"));
+    QCOMPARE(runProcess({"--export", dir.filePath(QStringLiteral("no.xml")), output}, &err), 1);
+    QVERIFY(err.contains("Cannot read file"));
+}
+
+MARQUETTA_TEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
