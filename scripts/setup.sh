@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-ocr-b fonts-wqy-microhei
   clang libclang-rt-14-dev
   poppler-utils
+  qt5-image-formats-plugins
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "barcode/rasterplot.h"
 #include "support/filmreference.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 using FilmReference::FilmCase;
@@ -50,6 +51,7 @@ private slots:
     void reducesEanGuardExtensions_data();
     void reducesEanGuardExtensions();
     void reductionSurvivesResampling();
+    void ultracodeInkOutsideItsColours();
 
 private:
     QTemporaryDir m_dir;
@@ -299,6 +301,31 @@ void TestFilmRaster::reductionSurvivesResampling()
     QCOMPARE(reduced.width, plain.width);
     QCOMPARE(reduced.height, plain.height);
     QVERIFY(inkColumns(reduced, 0).size() < inkColumns(plain, 0).size());
+}
+
+void TestFilmRaster::ultracodeInkOutsideItsColours()
+{
+    // Bind bars in an ink none of Ultracode's module colours: the other
+    // formats carry it as the library does; in BMP films it gets a palette
+    // entry of its own.
+    FilmCase film;
+    film.symbology = BARCODE_ULTRA;
+    film.scale = 1.0f;
+    film.options = BARCODE_BIND;
+    film.borderWidth = 1;
+    film.fg = "123456";
+    for (const char *extension : {"pcx", "gif", "tif"}) {
+        const QString path = m_dir.filePath(QStringLiteral("ultra-ink.") + extension);
+        QCOMPARE(FilmReference::writeOurs(film, 0.0f, path), 0);
+        QCOMPARE(FilmReference::readAll(path),
+                 FilmReference::libraryFile(film, extension, film.scale));
+    }
+    const QString path = m_dir.filePath(QStringLiteral("ultra-ink.bmp"));
+    QCOMPARE(FilmReference::writeOurs(film, 0.0f, path), 0);
+    const QImage image(path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.pixelColor(0, 0), QColor(0x12, 0x34, 0x56));
+    QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2) != QColor(0x12, 0x34, 0x56));
 }
 
 MARQUETTA_TEST_MAIN(TestFilmRaster)
