@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/recttool.h"
+
+// Places an image; after the drag the user picks its file.
+class ImgTool : public RectTool
+{
+public:
+    explicit ImgTool(ShapeKind kind = img);
+
+protected:
+    RectLikeItem *createItem() const override;
+    const char *removalNote() const override;
+    // Asks for the image file; a cancelled dialog keeps the item, with no file.
+    bool completeItem() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/recttool.h"
+
+// Places a one-dimensional barcode.
+class OnedTool : public RectTool
+{
+public:
+    explicit OnedTool(ShapeKind kind = oned);
+
+protected:
+    RectLikeItem *createItem() const override;
+};

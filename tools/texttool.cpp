@@ -1,0 +1,27 @@
+#include "tools/texttool.h"
+
+#include "items/graphicstextitem.h"
+
+namespace
+{
+
+TextTool textTool;
+
+} // namespace
+
+TextTool::TextTool(ShapeKind kind) : RectTool(kind)
+{
+}
+
+RectLikeItem *TextTool::createItem() const
+{
+    auto *newItem = new GraphicsTextItem(initialRect(), true);
+    newItem->shapeKind = kind;
+    newItem->font = ocrbFont(20);
+    return newItem;
+}
+
+const char *TextTool::removalNote() const
+{
+    return "TextTool removeItem:";
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/recttool.h"
+
+// Places a line of text.
+class TextTool : public RectTool
+{
+public:
+    explicit TextTool(ShapeKind kind = text);
+
+protected:
+    RectLikeItem *createItem() const override;
+    const char *removalNote() const override;
+};

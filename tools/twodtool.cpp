@@ -1,0 +1,21 @@
+#include "tools/twodtool.h"
+
+#include "items/graphicstwoditem.h"
+
+namespace
+{
+
+TwodTool twodBarcodeTool;
+
+} // namespace
+
+TwodTool::TwodTool(ShapeKind kind) : RectTool(kind)
+{
+}
+
+RectLikeItem *TwodTool::createItem() const
+{
+    auto *newItem = new GraphicsTwodItem(initialRect(), true);
+    newItem->shapeKind = kind;
+    return newItem;
+}
