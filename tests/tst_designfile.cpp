@@ -3,9 +3,18 @@
 #include "support/designfixture.h"
 
 #include "canvas/drawscene.h"
+#include "items/barcodeitem.h"
+#include "items/graphicsbezier.h"
 #include "items/graphicsellipseitem.h"
+#include "items/graphicsimgitem.h"
 #include "items/graphicsitemgroup.h"
+#include "items/graphicsjpitem.h"
+#include "items/graphicslineitem.h"
+#include "items/graphicsoneditem.h"
+#include "items/graphicspolygonitem.h"
 #include "items/graphicsrectitem.h"
+#include "items/graphicstextitem.h"
+#include "items/graphicstwoditem.h"
 
 #include <memory>
 
@@ -47,6 +56,12 @@ private slots:
     void unknownElementsAreSkippedAroundRealItems();
     void malformedDesignKeepsItemsBeforeTheError();
     void savingTwiceWritesTheSameText();
+    void everyKindRoundTrips();
+    void textEncodings();
+    void contentKindsReadTheirDefaults_data();
+    void contentKindsReadTheirDefaults();
+    void unroundedContentItemsReadAsRectangles();
+    void pathKindsSkipUnknownChildren();
 };
 
 void TestDesignFile::exactTextOfSmallDesign()
@@ -281,6 +296,192 @@ void TestDesignFile::savingTwiceWritesTheSameText()
     group->setRotation(90);
     const QByteArray first = write(*scene);
     QCOMPARE(write(*scene), first);
+}
+
+// One element of every kind, each as its writer writes it (path vertices
+// centred, as after a commit), at distinct z so that the order is kept.
+static const char everyKind[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE Marquetta2022>\n"
+    "<canvas width=\"640\" height=\"480\">\n"
+    "    <rect rotate=\"10\" x=\"1\" y=\"2\" z=\"14\" width=\"30\" height=\"20\"/>\n"
+    "    <roundrect rx=\"0.25\" ry=\"0.333333\" rotate=\"0\" x=\"3\" y=\"4\" z=\"13\" "
+    "width=\"40\" height=\"20\"/>\n"
+    "    <ellipse startAngle=\"-270\" spanAngle=\"0\" rotate=\"0\" x=\"5\" y=\"6\" z=\"12\" "
+    "width=\"20\" height=\"20\"/>\n"
+    "    <text rx=\"0.1\" ry=\"0.333333\" value=\"价格 &lt;&amp;&gt; &quot;12&quot;\" "
+    "brush=\"ff12ab3c\" font=\"Sans,12,1,0,1,0\" rotate=\"0\" x=\"7\" y=\"8\" z=\"11\" "
+    "width=\"100\" height=\"30\"/>\n"
+    "    <img rx=\"0.1\" ry=\"0.333333\" filepath=\"/tmp/logo.png\" rotate=\"0\" x=\"9\" "
+    "y=\"10\" z=\"10\" width=\"50\" height=\"50\"/>\n"
+    "    <oned rx=\"0.1\" ry=\"0.333333\" barcode_type=\"20\" value=\"ABC-123\" "
+    "t_brush=\"ffff0000\" k_brush=\"ffffff00\" rotate=\"90\" x=\"11\" y=\"12\" z=\"9\" "
+    "width=\"200\" height=\"80\"/>\n"
+    "    <twod rx=\"0.1\" ry=\"0.333333\" barcode_type=\"58\" value=\"二维码\" "
+    "t_brush=\"ff000000\" k_brush=\"ffffffff\" rotate=\"0\" x=\"13\" y=\"14\" z=\"8\" "
+    "width=\"80\" height=\"80\"/>\n"
+    "    <jp rx=\"0.1\" ry=\"0.333333\" barcode_type=\"13\" value=\"6901234560015\" "
+    "t_brush=\"ff000000\" k_brush=\"ffffffff\" rotate=\"0\" x=\"15\" y=\"16\" z=\"7\" "
+    "width=\"120\" height=\"80\"/>\n"
+    "    <polygon rotate=\"0\" x=\"17\" y=\"18\" z=\"6\" width=\"20\" height=\"10\">\n"
+    "        <point x=\"-10\" y=\"-5\"/>\n"
+    "        <point x=\"10\" y=\"-5\"/>\n"
+    "        <point x=\"10\" y=\"5\"/>\n"
+    "        <point x=\"-10\" y=\"5\"/>\n"
+    "    </polygon>\n"
+    "    <bezier rotate=\"0\" x=\"19\" y=\"20\" z=\"5\" width=\"30\" height=\"10\">\n"
+    "        <point x=\"-15\" y=\"-5\"/>\n"
+    "        <point x=\"-5\" y=\"5\"/>\n"
+    "        <point x=\"5\" y=\"-5\"/>\n"
+    "        <point x=\"15\" y=\"5\"/>\n"
+    "    </bezier>\n"
+    "    <polyline rotate=\"0\" x=\"21\" y=\"22\" z=\"4\" width=\"20\" height=\"20\">\n"
+    "        <point x=\"-10\" y=\"-10\"/>\n"
+    "        <point x=\"10\" y=\"10\"/>\n"
+    "    </polyline>\n"
+    "    <line rotate=\"0\" x=\"23\" y=\"24\" z=\"3\" width=\"0\" height=\"0\">\n"
+    "        <point x=\"0\" y=\"0\"/>\n"
+    "        <point x=\"40\" y=\"0.5\"/>\n"
+    "    </line>\n"
+    "    <group x=\"320\" y=\"300\" rotate=\"0\">\n"
+    "        <rect rotate=\"0\" x=\"300\" y=\"300\" z=\"0\" width=\"10\" height=\"10\"/>\n"
+    "        <ellipse startAngle=\"40\" spanAngle=\"400\" rotate=\"0\" x=\"340\" y=\"300\" "
+    "z=\"0\" width=\"10\" height=\"10\"/>\n"
+    "    </group>\n"
+    "</canvas>\n";
+
+void TestDesignFile::everyKindRoundTrips()
+{
+    auto scene = newScene();
+    QVERIFY(read(everyKind, *scene));
+    QCOMPARE(scene->sceneRect(), QRectF(0, 0, 640, 480));
+    const QList<QGraphicsItem *> shapes = topLevelShapes(*scene);
+    QCOMPARE(shapes.size(), 13);
+    QVERIFY(dynamic_cast<GraphicsTextItem *>(shapes.at(3)));
+    QVERIFY(dynamic_cast<GraphicsImgItem *>(shapes.at(4)));
+    QVERIFY(dynamic_cast<GraphicsOnedItem *>(shapes.at(5)));
+    QVERIFY(dynamic_cast<GraphicsTwodItem *>(shapes.at(6)));
+    QVERIFY(dynamic_cast<GraphicsJpItem *>(shapes.at(7)));
+    auto *bezier = dynamic_cast<GraphicsBezier *>(shapes.at(9));
+    auto *polyline = dynamic_cast<GraphicsBezier *>(shapes.at(10));
+    QVERIFY(bezier && bezier->curved && polyline && !polyline->curved);
+    auto *line = dynamic_cast<GraphicsLineItem *>(shapes.at(11));
+    QVERIFY(line);
+    QCOMPARE(line->points, QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(40, 0.5)}));
+    QVERIFY(dynamic_cast<GraphicsItemGroup *>(shapes.at(12)));
+
+    // What was read is written back exactly, twice over.
+    const QByteArray written = write(*scene);
+    const QStringList writtenLines = QString::fromUtf8(written).split(QLatin1Char('\n'));
+    const QStringList expectedLines = QString::fromUtf8(everyKind).split(QLatin1Char('\n'));
+    for (int i = 0; i < qMin(writtenLines.size(), expectedLines.size()); ++i)
+        QCOMPARE(writtenLines.at(i), expectedLines.at(i));
+    QCOMPARE(writtenLines.size(), expectedLines.size());
+    auto again = newScene();
+    QVERIFY(read(written, *again));
+    QCOMPARE(write(*again), written);
+}
+
+void TestDesignFile::textEncodings()
+{
+    auto scene = newScene();
+    auto *text = addRect<GraphicsTextItem>(*scene, QRect(0, 0, 100, 40), true);
+    text->value = QStringLiteral("a,b \"c\" <d>");
+    text->brush.setColor(QColor(255, 0, 0, 128));
+    QFont pixelFont(QStringLiteral("Sans"));
+    pixelFont.setPixelSize(30);
+    pixelFont.setBold(true);
+    pixelFont.setItalic(true);
+    text->font = pixelFont;
+    const QByteArray design = write(*scene);
+    QVERIFY2(design.contains("brush=\"ffff0000\""), design.constData());
+    QVERIFY2(design.contains("font=\"Sans,-1,1,1,0,0\""), design.constData());
+
+    auto loaded = newScene();
+    QVERIFY(read(design, *loaded));
+    auto *back = dynamic_cast<GraphicsTextItem *>(topLevelShapes(*loaded).value(0));
+    QVERIFY(back);
+    QCOMPARE(back->value, text->value);
+    QCOMPARE(back->brush.color(), QColor(255, 0, 0));
+    QCOMPARE(back->shapeKind, 9);
+    QCOMPARE(back->font.family(), QStringLiteral("Sans"));
+    // The pixel size is not stored: the constructor's 19 points stay.
+    QCOMPARE(back->font.pointSize(), 19);
+    QVERIFY(back->font.bold());
+    QVERIFY(back->font.italic());
+}
+
+void TestDesignFile::contentKindsReadTheirDefaults_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("shapeKind");
+    QTest::addColumn<bool>("ocrbFont");
+    QTest::newRow("oned") << "oned" << 11 << true;
+    QTest::newRow("twod") << "twod" << 12 << false;
+    QTest::newRow("jp") << "jp" << 13 << true;
+    QTest::newRow("img") << "img" << 10 << false;
+    QTest::newRow("text") << "text" << 9 << false;
+}
+
+void TestDesignFile::contentKindsReadTheirDefaults()
+{
+    QFETCH(QString, element);
+    QFETCH(int, shapeKind);
+    QFETCH(bool, ocrbFont);
+    auto scene = newScene();
+    const QString design =
+        QStringLiteral("<canvas width=\"800\" height=\"600\"><%1 value=\"7\"/></canvas>")
+            .arg(element);
+    QVERIFY(read(design.toUtf8(), *scene));
+    QGraphicsItem *item = topLevelShapes(*scene).value(0);
+    auto *rectLike = dynamic_cast<RectLikeItem *>(item);
+    QVERIFY(rectLike);
+    QVERIFY(rectLike->rounded);
+    QCOMPARE(rectLike->shapeKind, shapeKind);
+    if (ocrbFont) {
+        QCOMPARE(rectLike->font.family(), QStringLiteral("OCRB"));
+        QCOMPARE(rectLike->font.pixelSize(), 19);
+    }
+    if (auto *barcode = dynamic_cast<BarcodeItem *>(item)) {
+        // Missing attributes: symbology 0, bars and spaces opaque black.
+        QCOMPARE(barcode->value, QStringLiteral("7"));
+        QCOMPARE(barcode->barcode_type, 0);
+        QCOMPARE(barcode->Tbrush.color(), QColor(Qt::black));
+        QCOMPARE(barcode->Kbrush.color(), QColor(Qt::black));
+    }
+}
+
+void TestDesignFile::unroundedContentItemsReadAsRectangles()
+{
+    auto scene = newScene();
+    auto *text = addRect<GraphicsTextItem>(*scene, QRect(0, 0, 50, 20), false);
+    text->setZValue(1);
+    addRect<GraphicsOnedItem>(*scene, QRect(0, 0, 50, 20), false);
+    const QByteArray design = write(*scene);
+    QCOMPARE(design.count("<rect "), 2);
+    auto loaded = newScene();
+    QVERIFY(read(design, *loaded));
+    for (QGraphicsItem *item : topLevelShapes(*loaded)) {
+        QVERIFY(dynamic_cast<GraphicsRectItem *>(item));
+        QVERIFY(!dynamic_cast<GraphicsEllipseItem *>(item));
+    }
+}
+
+void TestDesignFile::pathKindsSkipUnknownChildren()
+{
+    auto scene = newScene();
+    QVERIFY(read("<canvas width=\"800\" height=\"600\"><polygon x=\"50\" y=\"50\">"
+                 "<point x=\"-5\" y=\"-5\"/><curve><point x=\"99\" y=\"99\"/></curve>"
+                 "<point x=\"5\" y=\"-5\"><extra/></point><point x=\"0\" y=\"5\"/></polygon>"
+                 "<rect x=\"7\"/></canvas>",
+                 *scene));
+    const QList<QGraphicsItem *> shapes = topLevelShapes(*scene);
+    QCOMPARE(shapes.size(), 2);
+    // Equal z: the rectangle, read later, lies on top.
+    auto *polygon = dynamic_cast<GraphicsPolygonItem *>(shapes.at(1));
+    QVERIFY(polygon);
+    QCOMPARE(polygon->points.size(), 3);
+    QCOMPARE(shapes.at(0)->pos(), QPointF(7, 0));
 }
 
 MARQUETTA_TEST_MAIN(TestDesignFile)
