@@ -1,10 +1,12 @@
 #include "dialogs/filmdialogsupport.h"
 
 #include "app/modaldialogs.h"
+#include "barcode/barcodesettings.h"
 #include "barcode/symbologycatalogue.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsItem>
 
 namespace FilmDialogSupport
 {
@@ -59,7 +61,7 @@ int symbologyAt(const QVector<int> &numbers, int index)
     return index >= 0 && index < numbers.size() ? numbers.at(index) : -1;
 }
 
-QColor chooseBarcodeColour(QWidget *parent, const char *context)
+QColor chooseColour(QWidget *parent, const char *context)
 {
     const QColor initial(Qt::red);
     const QColor chosen = ModalDialogs::getColor(
@@ -68,6 +70,16 @@ QColor chooseBarcodeColour(QWidget *parent, const char *context)
     // A cancelled dialog answers with an invalid colour; its current colour
     // is then still the initial one.
     return chosen.isValid() ? chosen : initial;
+}
+
+void refreshFilmPreview(QLabel *label, QGraphicsItem *item, BarcodeSettings &settings,
+                        int magnificationIndex, const FilmPreview::FilmWriter &writer)
+{
+    const QImage bitmap = FilmPreview::writeAndLoadBitmap(writer);
+    settings.scale = Magnification::scaleAt(magnificationIndex);
+    item->update();
+    FilmPreview::showInLabel(
+        label, FilmPreview::annotatedCanvas(bitmap, settings.vectorWidth, settings.vectorHeight));
 }
 
 } // namespace FilmDialogSupport

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "dialogs/filmpreview.h"
+
 #include <QColor>
 #include <QVector>
 
 class QComboBox;
+class QGraphicsItem;
+class QLabel;
 class QWidget;
 class SymbologyCatalogue;
+struct BarcodeSettings;
 
 // Pieces shared by the film dialogs and the barcode edit panels.
 namespace FilmDialogSupport
@@ -30,9 +35,18 @@ void selectMagnification(QComboBox *combo, float scale);
 // Symbology number of a combo index; -1 for no selection.
 int symbologyAt(const QVector<int> &numbers, int index);
 
-// Runs the colour dialog for bar and space colours ("选择你要的颜色", red at
+// Runs the colour dialog for bar, space and text colours ("选择你要的颜色", red at
 // the start, alpha channel shown). Its current colour is used whether it is
 // accepted or cancelled, so a dialog cancelled untouched gives red.
-QColor chooseBarcodeColour(QWidget *parent, const char *context);
+QColor chooseColour(QWidget *parent, const char *context);
+
+// The film dialogs' preview refresh: writes the bitmap film through `writer`
+// and loads it, sets the item's scale from the magnification entry, asks the
+// canvas to repaint `item`, and shows the bitmap in `label` with the size the
+// item stored at its last paint. That size lags behind a change until the
+// canvas has repainted the item, which is why size-changing controls refresh
+// twice.
+void refreshFilmPreview(QLabel *label, QGraphicsItem *item, BarcodeSettings &settings,
+                        int magnificationIndex, const FilmPreview::FilmWriter &writer);
 
 } // namespace FilmDialogSupport

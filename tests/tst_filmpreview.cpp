@@ -234,7 +234,7 @@ private slots:
                 options = o;
                 return QColor();
             });
-        QCOMPARE(FilmDialogSupport::chooseBarcodeColour(nullptr, "tmDialog"), QColor(Qt::red));
+        QCOMPARE(FilmDialogSupport::chooseColour(nullptr, "tmDialog"), QColor(Qt::red));
         QCOMPARE(initial, QColor(Qt::red));
         QCOMPARE(title, QString::fromUtf8("选择你要的颜色"));
         QVERIFY(options.testFlag(QColorDialog::ShowAlphaChannel));
@@ -243,7 +243,7 @@ private slots:
             [](const QColor &, QWidget *, const QString &, QColorDialog::ColorDialogOptions) {
                 return QColor(10, 20, 30, 40);
             });
-        QCOMPARE(FilmDialogSupport::chooseBarcodeColour(nullptr, "tmDialog"),
+        QCOMPARE(FilmDialogSupport::chooseColour(nullptr, "tmDialog"),
                  QColor(10, 20, 30, 40));
     }
 };

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QTimer>
+#include <QVector>
+
+#include <memory>
+
+class GraphicsOnedItem;
+struct BarcodeSettings;
+
+namespace Ui
+{
+class tmDialog;
+}
+
+// Film dialog of a one-dimensional barcode item. Every control writes the
+// item's barcode settings in place at once; there is nothing to cancel. The
+// preview on the right shows the item's bitmap film with its size in
+// millimetres, and the export button writes a film file chosen by the user.
+class tmDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The item must outlive the dialog.
+    explicit tmDialog(GraphicsOnedItem *item, QWidget *parent = nullptr);
+    ~tmDialog() override;
+
+public slots:
+    void yes_btn_clicked();
+    void no_btn_clicked();
+    void output_btn_clicked();
+    void getBarColor_btn_clicked();
+    void getSpaceColor_btn_clicked();
+    void fontComboBoxFontChanged(const QFont &font);
+    void checkBox_clicked();
+    void fontSpinValueChanged(int pixelSize);
+    void checkBox_4_clicked();
+    void checkBox_3_clicked();
+    void checkBox_5_clicked();
+    void checkBox_6_clicked();
+    void spinBox_2_SpinValueChanged(int value);
+    void spinBox_3_SpinValueChanged(int value);
+    void spinBox_4_SpinValueChanged(int value);
+    void doubleSpinBox_SpinValueChanged(double value);
+
+    // Writes the bitmap film, shows it with its dimensions and repaints the
+    // item on the canvas.
+    void refreshPreview();
+
+private:
+    BarcodeSettings &settings() const;
+    void fillCombos();
+    void fillFromItem();
+    void connectControls();
+    // Combo boxes that change the symbol's size refresh at once and again
+    // after the canvas has repainted the item with its new size.
+    void refreshTwice();
+
+    std::unique_ptr<Ui::tmDialog> ui;
+    GraphicsOnedItem *item;
+    QVector<int> symbologies;
+    QTimer previewTimer;
+};
