@@ -29,7 +29,7 @@ int indicatorIndexOf(const QString &content)
 } // namespace
 
 jpDialog::jpDialog(GraphicsJpItem *item, QWidget *parent)
-    : QDialog(parent), ui(new Ui::jpDialog), item(item)
+    : QDialog(parent), ui(new Ui::jpDialog), item(item), previewTimer(this)
 {
     ui->setupUi(this);
     previewTimer.setObjectName(QStringLiteral("previewTimer"));

@@ -11,7 +11,7 @@
 using namespace FilmDialogSupport;
 
 tmDialog::tmDialog(GraphicsOnedItem *item, QWidget *parent)
-    : QDialog(parent), ui(new Ui::tmDialog), item(item)
+    : QDialog(parent), ui(new Ui::tmDialog), item(item), previewTimer(this)
 {
     ui->setupUi(this);
     previewTimer.setObjectName(QStringLiteral("previewTimer"));

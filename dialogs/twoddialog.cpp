@@ -9,7 +9,7 @@
 using namespace FilmDialogSupport;
 
 twodDialog::twodDialog(GraphicsTwodItem *item, QWidget *parent)
-    : QDialog(parent), ui(new Ui::twodDialog), item(item)
+    : QDialog(parent), ui(new Ui::twodDialog), item(item), previewTimer(this)
 {
     ui->setupUi(this);
     previewTimer.setObjectName(QStringLiteral("previewTimer"));

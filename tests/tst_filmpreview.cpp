@@ -243,8 +243,7 @@ private slots:
             [](const QColor &, QWidget *, const QString &, QColorDialog::ColorDialogOptions) {
                 return QColor(10, 20, 30, 40);
             });
-        QCOMPARE(FilmDialogSupport::chooseColour(nullptr, "tmDialog"),
-                 QColor(10, 20, 30, 40));
+        QCOMPARE(FilmDialogSupport::chooseColour(nullptr, "tmDialog"), QColor(10, 20, 30, 40));
     }
 };
 

@@ -1,0 +1,145 @@
+#include "app/modaldialogs.h"
+#include "dialogs/textdialog.h"
+#include "items/graphicstextitem.h"
+#include "support/filmdialogtesting.h"
+#include "support/testmain.h"
+
+#include <QFontComboBox>
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace FilmDialogTesting;
+
+namespace
+{
+
+template <class T> T *child(QObject *dialog, const char *name)
+{
+    return dialog->findChild<T *>(QString::fromLatin1(name));
+}
+
+QFont pixelFont(const QString &family, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+class TestTextDialog : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QGraphicsScene> scene;
+    GraphicsTextItem *item = nullptr; // owned by the scene
+
+private slots:
+    void init()
+    {
+        scene = std::make_unique<QGraphicsScene>();
+        item = new GraphicsTextItem(QRect(-100, -20, 200, 40), true);
+        item->shapeKind = 9;
+        item->value = QString::fromUtf8("标签文字");
+        item->font = pixelFont(QStringLiteral("OCRB"), 24);
+        item->brush = QBrush(Qt::blue);
+        scene->addItem(item);
+    }
+    void cleanup()
+    {
+        ModalDialogs::resetHooks();
+        scene.reset();
+    }
+
+    void formAndOpening()
+    {
+        textDialog dialog(item);
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("文字内容"));
+        QCOMPARE(dialog.size(), QSize(400, 300));
+        QCOMPARE(child<QPushButton>(&dialog, "text_pushButton")->text(), QString::fromUtf8("确定"));
+        QCOMPARE(child<QPushButton>(&dialog, "text_pushButton_2")->text(),
+                 QString::fromUtf8("取消"));
+        QCOMPARE(child<QPushButton>(&dialog, "color_pushButton")->text(),
+                 QString::fromUtf8("选择字体颜色"));
+        QCOMPARE(child<QTextEdit>(&dialog, "textEdit")->toPlainText(),
+                 QString::fromUtf8("标签文字"));
+        QCOMPARE(child<QSpinBox>(&dialog, "spinBox")->value(), 24);
+        QCOMPARE(item->font, pixelFont(QStringLiteral("OCRB"), 24)); // opening changes nothing
+    }
+
+    void confirmWritesTheText()
+    {
+        textDialog dialog(item);
+        dialog.show();
+        child<QTextEdit>(&dialog, "textEdit")->setPlainText(QStringLiteral("New text"));
+        QCOMPARE(item->value, QString::fromUtf8("标签文字"));
+        child<QPushButton>(&dialog, "text_pushButton")->click();
+        QCOMPARE(item->value, QStringLiteral("New text"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void cancelDiscardsTheTextButKeepsTheFont()
+    {
+        textDialog dialog(item);
+        dialog.show();
+        child<QTextEdit>(&dialog, "textEdit")->setPlainText(QStringLiteral("discarded"));
+        child<QSpinBox>(&dialog, "spinBox")->setValue(40);
+        child<QPushButton>(&dialog, "text_pushButton_2")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(item->value, QString::fromUtf8("标签文字"));
+        QCOMPARE(item->font.pixelSize(), 40);
+    }
+
+    void familyChangeKeepsThePixelSize()
+    {
+        textDialog dialog(item);
+        child<QSpinBox>(&dialog, "spinBox")->setValue(31);
+        child<QFontComboBox>(&dialog, "fontComboBox")
+            ->setCurrentFont(QFont(QStringLiteral("WenQuanYi Micro Hei")));
+        QCOMPARE(item->font.family(), QStringLiteral("WenQuanYi Micro Hei"));
+        QCOMPARE(item->font.pixelSize(), 31);
+    }
+
+    void pointSizedFontOpensAtTheMinimumAndIsKept()
+    {
+        QFont pointFont(QStringLiteral("OCRB"));
+        pointFont.setPointSize(19);
+        item->font = pointFont;
+        textDialog dialog(item);
+        QCOMPARE(child<QSpinBox>(&dialog, "spinBox")->value(), 1);
+        QCOMPARE(item->font, pointFont);
+    }
+
+    void colourChoice_data()
+    {
+        QTest::addColumn<QColor>("answer");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("cancelled") << QColor() << QColor(Qt::red);
+        QTest::newRow("chosen") << QColor(10, 200, 30, 128) << QColor(10, 200, 30, 128);
+    }
+    void colourChoice()
+    {
+        QFETCH(QColor, answer);
+        QFETCH(QColor, expected);
+        ColourDialogRecorder colours;
+        colours.answer = answer;
+        colours.install();
+        item->brush = QBrush(Qt::blue, Qt::Dense3Pattern);
+        textDialog dialog(item);
+        child<QPushButton>(&dialog, "color_pushButton")->click();
+        QCOMPARE(colours.calls, 1);
+        QCOMPARE(colours.initial, QColor(Qt::red));
+        QCOMPARE(colours.title, QString::fromUtf8("选择你要的颜色"));
+        QVERIFY(colours.alphaShown);
+        QCOMPARE(item->brush.color(), expected);
+        QCOMPARE(item->brush.style(), Qt::Dense3Pattern);
+    }
+};
+
+MARQUETTA_TEST_MAIN(TestTextDialog)
+#include "tst_textdialog.moc"
