@@ -6,19 +6,20 @@
 #include "dialogs/tmdialog.h"
 #include "dialogs/twoddialog.h"
 #include "items/graphicsjpitem.h"
-#include "items/graphicstextitem.h"
 #include "items/graphicsoneditem.h"
+#include "items/graphicstextitem.h"
 #include "items/graphicstwoditem.h"
 
-namespace ItemDialogs {
-namespace {
+namespace ItemDialogs
+{
+namespace
+{
 
 enum ContentKind { TextKind = 9, OnedKind = 11, TwodKind = 12, JpKind = 13 };
 
 // Runs the dialog of type Dialog when the item really is of its class; a
 // shapeKind that does not match the class opens nothing.
-template <class Dialog, class Item>
-bool runFor(GraphicsItem *shape, QWidget *parent)
+template <class Dialog, class Item> bool runFor(GraphicsItem *shape, QWidget *parent)
 {
     auto *item = dynamic_cast<Item *>(shape);
     if (!item)
