@@ -2,6 +2,7 @@
 
 #include <QGraphicsItem>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPointF>
 #include <QTimer>
 
@@ -183,5 +184,6 @@ private:
     QWidget *editDialog = nullptr;
     QDockWidget *propertyDock = nullptr;
     ObjectController *propertyEditor = nullptr;
-    QObject *currentObject = nullptr; // not owned
+    // Not owned; guarded, as the object goes with its item.
+    QPointer<QObject> currentObject;
 };

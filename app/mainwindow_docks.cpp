@@ -1,29 +1,186 @@
 #include "app/mainwindow.h"
 
+#include "barcode/barcodesettings.h"
+#include "canvas/drawscene.h"
+#include "canvas/drawtool.h"
+#include "canvas/drawview.h"
+#include "dialogs/desgindialog.h"
+#include "dialogs/filmpreview.h"
+#include "dialogs/onedesgindialog.h"
+#include "dialogs/twodesgindialog.h"
+#include "items/barcodeitem.h"
+#include "items/graphicsjpitem.h"
+#include "items/graphicsoneditem.h"
+#include "items/graphicstwoditem.h"
+#include "items/shapeops.h"
+#include "properties/objectcontroller.h"
+
+#include <QAction>
+#include <QDockWidget>
 #include <QGraphicsItem>
 #include <QImage>
+#include <QLabel>
+#include <QTextEdit>
+#include <QToolBox>
+
+namespace
+{
+
+constexpr int DockMinimumWidth = 250;
+
+// The docks are untitled; their entries in the window's dock and tool-bar
+// menu still need a name to be told apart.
+QDockWidget *addRightDock(QMainWindow *window, QWidget *widget, const char *objectName,
+                          const QString &menuText)
+{
+    auto *dock = new QDockWidget(window);
+    dock->setObjectName(QLatin1String(objectName));
+    dock->setMinimumWidth(DockMinimumWidth);
+    dock->setWidget(widget);
+    dock->toggleViewAction()->setText(menuText);
+    window->addDockWidget(Qt::RightDockWidgetArea, dock);
+    return dock;
+}
+
+bool isBarcodeKind(int kind)
+{
+    return kind == oned || kind == twod || kind == jp;
+}
+
+// The edit panel for a barcode item, or null for every other kind.
+QWidget *createEditPanel(QGraphicsItem *item)
+{
+    switch (ShapeOps::shapeKind(item)) {
+    case oned:
+        if (auto *barcode = dynamic_cast<GraphicsOnedItem *>(item))
+            return new oneDesginDialog(barcode);
+        break;
+    case twod:
+        if (auto *barcode = dynamic_cast<GraphicsTwodItem *>(item))
+            return new twoDesginDialog(barcode);
+        break;
+    case jp:
+        if (auto *barcode = dynamic_cast<GraphicsJpItem *>(item))
+            return new desginDialog(barcode);
+        break;
+    default:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void MainWindow::createDocks()
 {
+    previewLabel = new QLabel(tr("设计预览 "));
+    previewLabel->setAlignment(Qt::AlignCenter);
+    previewDock = addRightDock(this, previewLabel, "previewDock", tr("设计预览"));
+
+    contentBox = new QToolBox;
+    contentBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Ignored);
+    contentEdit = new QTextEdit;
+    contentEdit->setPlainText(tr("请在此处输入你要生成条码内容 "));
+    contentBox->addItem(contentEdit, QIcon(), tr("条码内容 "));
+    contentDock = addRightDock(this, contentBox, "contentDock", tr("条码内容"));
+
+    editDialog = new desginDialog;
+    editDialogDock = addRightDock(this, editDialog, "editDialogDock", tr("条码编辑"));
+
+    propertyDock = new QDockWidget(tr("元素属性"), this);
+    propertyDock->setObjectName(QStringLiteral("propertyDock"));
+    addDockWidget(Qt::RightDockWidgetArea, propertyDock);
+    propertyEditor = new ObjectController(this);
+    propertyDock->setWidget(propertyEditor);
+    propertyDock->hide();
+
+    currentObject = nullptr;
+    connect(contentEdit, &QTextEdit::textChanged, this, &MainWindow::contentChanged);
 }
 
 void MainWindow::itemSelected()
 {
+    DrawView *view = activeMdiChild();
+    if (!view)
+        return;
+    const QList<QGraphicsItem *> selected = view->scene()->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QGraphicsItem *item = selected.first();
+
+    currentObject = dynamic_cast<QObject *>(item);
+    propertyEditor->setEditedObject(currentObject);
+
+    // Filling the editor writes the text back through contentChanged.
+    if (const BarcodeSettings *settings = ShapeOps::barcodeSettings(item))
+        contentEdit->setPlainText(settings->value);
+
+    if (QWidget *panel = createEditPanel(item)) {
+        editDialogDock->setWidget(panel);
+        delete editDialog;
+        editDialog = panel;
+    }
+
+    updatePreview(item);
 }
 
 void MainWindow::contentChanged()
 {
+    DrawView *view = activeMdiChild();
+    if (!view)
+        return;
+    const QList<QGraphicsItem *> selected = view->scene()->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QGraphicsItem *item = selected.first();
+    BarcodeSettings *settings = ShapeOps::barcodeSettings(item);
+    if (!settings)
+        return;
+    const QString text = contentEdit->toPlainText();
+    settings->value = text.isEmpty() ? QStringLiteral("0") : text;
+    // Text items show their content at once; barcodes would otherwise wait
+    // for the preview's refresh.
+    item->update();
 }
 
 void MainWindow::updatePreview()
 {
+    if (auto *panel = qobject_cast<BarcodeEditPanel *>(editDialog))
+        panel->followItemPresence();
+
+    DrawView *view = activeMdiChild();
+    if (!view)
+        return;
+    const QList<QGraphicsItem *> selected = view->scene()->selectedItems();
+    if (!selected.isEmpty())
+        updatePreview(selected.first());
 }
 
-void MainWindow::updatePreview(QGraphicsItem *)
+void MainWindow::updatePreview(QGraphicsItem *item)
 {
+    BarcodeItem *barcode =
+        isBarcodeKind(ShapeOps::shapeKind(item)) ? dynamic_cast<BarcodeItem *>(item) : nullptr;
+    // Other kinds have no barcode to show: an empty picture with 0.00mm, not
+    // the last barcode that happened to be previewed.
+    QImage bitmap;
+    double vectorWidth = 0;
+    double vectorHeight = 0;
+    if (barcode) {
+        bitmap = FilmPreview::writeAndLoadBitmap(
+            [barcode](const QString &path) { return barcode->writeFilmFile(path); });
+        // The stored size is that of the last paint; the repaint asked for
+        // here shows in the next refresh.
+        barcode->update();
+        vectorWidth = barcode->vectorWidth;
+        vectorHeight = barcode->vectorHeight;
+    }
+    QImage canvas = padPreviewImage(bitmap);
+    FilmPreview::drawDimensionMarks(canvas, FilmPreview::millimetreText(vectorWidth),
+                                    FilmPreview::millimetreText(vectorHeight));
+    FilmPreview::showInLabel(previewLabel, canvas);
 }
 
 QImage MainWindow::padPreviewImage(const QImage &image) const
 {
-    return image;
+    return FilmPreview::padPreviewImage(image);
 }
