@@ -190,7 +190,7 @@ void BarcodeEditPanel::exportFilm()
 
 void BarcodeEditPanel::chooseBarColour()
 {
-    const QColor colour = chooseBarcodeColour(this, context());
+    const QColor colour = chooseColour(this, context());
     if (BarcodeSettings *s = settings()) {
         s->Tbrush.setColor(colour);
         repaintItem();
@@ -199,7 +199,7 @@ void BarcodeEditPanel::chooseBarColour()
 
 void BarcodeEditPanel::chooseSpaceColour()
 {
-    const QColor colour = chooseBarcodeColour(this, context());
+    const QColor colour = chooseColour(this, context());
     if (BarcodeSettings *s = settings()) {
         s->Kbrush.setColor(colour);
         repaintItem();
