@@ -1,0 +1,471 @@
+#include "support/testmain.h"
+#include "support/viewdriver.h"
+
+#include "app/modaldialogs.h"
+#include "canvas/drawtool.h"
+#include "items/graphicsbezier.h"
+#include "items/graphicsellipseitem.h"
+#include "items/graphicsimgitem.h"
+#include "items/graphicsjpitem.h"
+#include "items/graphicslineitem.h"
+#include "items/graphicsoneditem.h"
+#include "items/graphicspolygonitem.h"
+#include "items/graphicsrectitem.h"
+#include "items/graphicstextitem.h"
+#include "items/graphicstwoditem.h"
+#include "items/shapeops.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+#include <typeinfo>
+
+using namespace ViewDriver;
+
+namespace
+{
+
+QList<QGraphicsItem *> shapesIn(QGraphicsScene &scene)
+{
+    QList<QGraphicsItem *> shapes;
+    for (QGraphicsItem *item : scene.items()) {
+        if (ShapeOps::isShape(item) && !item->parentItem())
+            shapes << item;
+    }
+    return shapes;
+}
+
+QRectF sceneRectOf(const QGraphicsItem *item)
+{
+    return item->mapRectToScene(ShapeOps::localRect(item));
+}
+
+QPolygonF vertices(std::initializer_list<QPointF> points)
+{
+    return QPolygonF(QVector<QPointF>(points));
+}
+
+QPolygonF sceneVertices(const GraphicsPolygonItem *item)
+{
+    return item->mapToScene(item->points);
+}
+
+// Notes the order of the scene's add and resize announcements.
+QStringList *recordSignals(DrawScene &scene, QObject *context)
+{
+    auto *log = new QStringList;
+    QObject::connect(&scene, &DrawScene::itemResize, context,
+                     [log](QGraphicsItem *, int handle, const QPointF &) {
+                         *log << QStringLiteral("resize %1").arg(handle);
+                     });
+    QObject::connect(&scene, &DrawScene::itemAdded, context,
+                     [log](QGraphicsItem *) { *log << QStringLiteral("added"); });
+    QObject::connect(context, &QObject::destroyed, [log] { delete log; });
+    return log;
+}
+
+QString classOf(const QGraphicsItem *item)
+{
+    return QString::fromLatin1(typeid(*item).name());
+}
+
+template <typename T> QString className()
+{
+    return QString::fromLatin1(typeid(T).name());
+}
+
+} // namespace
+
+class TestCreationTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<QGraphicsItem *>(); }
+
+    void init()
+    {
+        DrawTool::currentShape = selection;
+        DrawTool::selectMode = idle;
+        DrawTool::dragHandle = 0;
+        ModalDialogs::resetHooks();
+        // The image tool asks for a file after every drag.
+        ModalDialogs::setOpenFileHook(
+            [](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
+    }
+    void cleanup()
+    {
+        DrawTool::currentShape = selection;
+        DrawTool::selectMode = idle;
+        DrawTool::dragHandle = 0;
+        ModalDialogs::resetHooks();
+    }
+
+    void registryHoldsOneToolPerKind()
+    {
+        QMap<int, int> perKind;
+        for (DrawTool *tool : DrawTool::tools())
+            ++perKind[tool->kind];
+        QCOMPARE(DrawTool::tools().size(), 14);
+        for (int kind = selection; kind <= jp; ++kind) {
+            QCOMPARE(perKind.value(kind), 1);
+            QCOMPARE(DrawTool::findTool(static_cast<ShapeKind>(kind))->kind, kind);
+        }
+    }
+
+    void dragCreates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("itemClass");
+        QTest::addColumn<bool>("rounded");
+        QTest::addColumn<int>("storedKind");
+        QTest::newRow("rectangle")
+            << int(rectangle) << className<GraphicsRectItem>() << false << -1;
+        QTest::newRow("roundrect") << int(roundrect) << className<GraphicsRectItem>() << true << -1;
+        QTest::newRow("ellipse") << int(ellipse) << className<GraphicsEllipseItem>() << false << -1;
+        QTest::newRow("text") << int(text) << className<GraphicsTextItem>() << true << 9;
+        QTest::newRow("img") << int(img) << className<GraphicsImgItem>() << true << 10;
+        QTest::newRow("oned") << int(oned) << className<GraphicsOnedItem>() << true << 11;
+        QTest::newRow("twod") << int(twod) << className<GraphicsTwodItem>() << true << 12;
+        QTest::newRow("jp") << int(jp) << className<GraphicsJpItem>() << true << 13;
+    }
+
+    void dragCreates()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, itemClass);
+        QFETCH(bool, rounded);
+        QFETCH(int, storedKind);
+        ToolCanvas canvas;
+        QObject context;
+        QStringList *log = recordSignals(canvas.scene, &context);
+        QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
+        DrawTool::currentShape = static_cast<ShapeKind>(kind);
+
+        press(canvas.view, QPointF(100, 100));
+        QCOMPARE(DrawTool::selectMode, sizing);
+        QCOMPARE(DrawTool::dragHandle, 5);
+        for (int step = 1; step <= 4; ++step)
+            move(canvas.view, QPointF(100 + 25 * step, 100 + 15 * step));
+        QCOMPARE(canvas.view->cursor().shape(), Qt::CrossCursor);
+        release(canvas.view, QPointF(200, 160));
+
+        const QStringList expected{QStringLiteral("resize 5"), QStringLiteral("resize 5"),
+                                   QStringLiteral("resize 5"), QStringLiteral("resize 5"),
+                                   QStringLiteral("added")};
+        QCOMPARE(*log, expected);
+        const QList<QGraphicsItem *> shapes = shapesIn(canvas.scene);
+        QCOMPARE(shapes.size(), 1);
+        QGraphicsItem *item = shapes.first();
+        QCOMPARE(added.first().first().value<QGraphicsItem *>(), item);
+        QCOMPARE(classOf(item), itemClass);
+        QCOMPARE(static_cast<RectLikeItem *>(item)->rounded, rounded);
+        QCOMPARE(ShapeOps::shapeKind(item), storedKind);
+        // The corner follows the pointer from one unit beside the press.
+        QCOMPARE(sceneRectOf(item), QRectF(101, 101, 99, 59));
+        QVERIFY(item->isSelected());
+        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::selectMode, idle);
+    }
+
+    void dragUpAndLeftMirrors()
+    {
+        ToolCanvas canvas;
+        QSignalSpy resized(&canvas.scene, &DrawScene::itemResize);
+        DrawTool::currentShape = rectangle;
+        drag(canvas.view, QPointF(200, 200), QPointF(150, 170));
+        const QPointF scale = resized.last().at(2).toPointF();
+        QVERIFY(scale.x() < 0 && scale.y() < 0);
+        QCOMPARE(sceneRectOf(shapesIn(canvas.scene).first()), QRectF(150, 170, 51, 31));
+    }
+
+    void clickWithoutDragCreatesNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind : {rectangle, roundrect, ellipse, text, img, oned, twod, jp})
+            QTest::newRow(qPrintable(QString::number(kind))) << kind;
+    }
+
+    void clickWithoutDragCreatesNothing()
+    {
+        QFETCH(int, kind);
+        ToolCanvas canvas;
+        QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
+        int fileDialogs = 0;
+        ModalDialogs::setOpenFileHook([&](QWidget *, const QString &, const QString &,
+                                          const QString &) { return ++fileDialogs, QString(); });
+        DrawTool::currentShape = static_cast<ShapeKind>(kind);
+        click(canvas.view, QPointF(300, 300));
+        QVERIFY(shapesIn(canvas.scene).isEmpty());
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(fileDialogs, 0);
+        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::selectMode, idle);
+    }
+
+    void rightButtonDrawsNothing()
+    {
+        ToolCanvas canvas;
+        QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
+        DrawTool::currentShape = rectangle;
+        press(canvas.view, QPointF(100, 100), Qt::RightButton);
+        move(canvas.view, QPointF(150, 150), Qt::RightButton);
+        release(canvas.view, QPointF(150, 150), Qt::RightButton);
+        QVERIFY(shapesIn(canvas.scene).isEmpty());
+        QCOMPARE(added.count(), 0);
+    }
+
+    void contentFonts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("ocrb");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("text") << int(text) << true << 20;
+        QTest::newRow("oned") << int(oned) << true << 20;
+        QTest::newRow("jp") << int(jp) << true << 19;
+        QTest::newRow("twod") << int(twod) << false << 0;
+    }
+
+    void contentFonts()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, ocrb);
+        QFETCH(int, pixelSize);
+        ToolCanvas canvas;
+        DrawTool::currentShape = static_cast<ShapeKind>(kind);
+        drag(canvas.view, QPointF(100, 100), QPointF(300, 200));
+        QGraphicsItem *item = shapesIn(canvas.scene).first();
+        const QFont font = ShapeOps::barcodeSettings(item)->font;
+        if (ocrb) {
+            QCOMPARE(font.family(), QStringLiteral("OCRB"));
+            QCOMPARE(font.weight(), 75);
+            QCOMPARE(font.pixelSize(), pixelSize);
+        } else {
+            QCOMPARE(font, GraphicsTwodItem(QRect(1, 1, 1, 1), true).font);
+        }
+    }
+
+    void imageToolAsksForTheFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("cancelled") << QString();
+        QTest::newRow("picked") << QStringLiteral("/labels/logo.png");
+    }
+
+    void imageToolAsksForTheFile()
+    {
+        QFETCH(QString, chosen);
+        ToolCanvas canvas;
+        QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
+        QStringList asked;
+        ModalDialogs::setOpenFileHook([&](QWidget *parent, const QString &caption,
+                                          const QString &dir, const QString &filter) {
+            asked << QStringLiteral("%1|%2|%3|%4")
+                         .arg(parent ? "parent" : "none", caption, dir, filter);
+            return chosen;
+        });
+        DrawTool::currentShape = img;
+        drag(canvas.view, QPointF(100, 100), QPointF(300, 200));
+        QCOMPARE(asked, QStringList{QStringLiteral("none|||")});
+        QCOMPARE(added.count(), 1);
+        auto *image = dynamic_cast<GraphicsImgItem *>(shapesIn(canvas.scene).first());
+        QVERIFY(image);
+        QCOMPARE(image->filepath, chosen);
+        QCOMPARE(DrawTool::currentShape, selection);
+    }
+
+    // The file dialog runs a nested event loop; the label may be closed
+    // meanwhile, taking the new item with it.
+    void imageToolSurvivesItsLabelClosingDuringTheDialog()
+    {
+        auto canvas = std::make_unique<ToolCanvas>();
+        bool closed = false;
+        ModalDialogs::setOpenFileHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) {
+                canvas.reset();
+                closed = true;
+                return QStringLiteral("/labels/logo.png");
+            });
+        DrawTool::currentShape = img;
+        // canvas is gone after the release; keep what the driver needs.
+        QGraphicsView *view = canvas->view;
+        press(view, QPointF(100, 100));
+        move(view, QPointF(200, 200));
+        release(view, QPointF(200, 200));
+        QVERIFY(closed);
+        QCOMPARE(DrawTool::currentShape, selection);
+    }
+
+    // --- path items
+
+    void lineByDrag()
+    {
+        ToolCanvas canvas;
+        QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
+        DrawTool::currentShape = line;
+        drag(canvas.view, QPointF(100, 100), QPointF(200, 150));
+        QCOMPARE(added.count(), 1);
+        auto *item =
+            dynamic_cast<GraphicsLineItem *>(added.first().first().value<QGraphicsItem *>());
+        QVERIFY(item);
+        QCOMPARE(sceneVertices(item), vertices({QPointF(100, 100), QPointF(200, 150)}));
+        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::selectMode, idle);
+    }
+
+    void lineByClickIsOneUnitLong()
+    {
+        ToolCanvas canvas;
+        QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
+        DrawTool::currentShape = line;
+        click(canvas.view, QPointF(100, 100));
+        QCOMPARE(added.count(), 1);
+        auto *item = dynamic_cast<GraphicsLineItem *>(shapesIn(canvas.scene).first());
+        QVERIFY(item);
+        QCOMPARE(sceneVertices(item), vertices({QPointF(100, 100), QPointF(101, 100)}));
+    }
+
+    void pointByPoint_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("itemClass");
+        QTest::newRow("polygon") << int(polygon) << className<GraphicsPolygonItem>();
+        QTest::newRow("polyline") << int(polyline) << className<GraphicsBezier>();
+        QTest::newRow("bezier") << int(bezier) << className<GraphicsBezier>();
+    }
+
+    void pointByPoint()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, itemClass);
+        ToolCanvas canvas;
+        QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
+        DrawTool::currentShape = static_cast<ShapeKind>(kind);
+        const QPolygonF clicks =
+            vertices({QPointF(100, 100), QPointF(200, 100), QPointF(220, 180), QPointF(150, 200)});
+
+        click(canvas.view, clicks.at(0));
+        for (int i = 1; i < clicks.size() - 1; ++i) {
+            move(canvas.view, clicks.at(i), Qt::NoButton);
+            click(canvas.view, clicks.at(i));
+        }
+        move(canvas.view, clicks.last(), Qt::NoButton);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(DrawTool::currentShape, static_cast<ShapeKind>(kind));
+        doubleClick(canvas.view, clicks.last());
+
+        QCOMPARE(added.count(), 1);
+        auto *item = dynamic_cast<GraphicsPolygonItem *>(shapesIn(canvas.scene).first());
+        QVERIFY(item);
+        QCOMPARE(classOf(item), itemClass);
+        if (kind != polygon)
+            QCOMPARE(static_cast<GraphicsBezier *>(item)->curved, kind == bezier);
+        // The double click's own press added a spare vertex; it is gone.
+        QCOMPARE(sceneVertices(item), clicks);
+        QCOMPARE(item->handleCount(), 8 + clicks.size());
+        QCOMPARE(item->initialPoints, item->points);
+        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::selectMode, idle);
+        QCOMPARE(DrawTool::dragHandle, 0);
+    }
+
+    void rightButtonNeitherAddsNorFinishes()
+    {
+        ToolCanvas canvas;
+        QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
+        DrawTool::currentShape = polygon;
+        click(canvas.view, QPointF(100, 100));
+        move(canvas.view, QPointF(200, 100), Qt::NoButton);
+        auto *item = dynamic_cast<GraphicsPolygonItem *>(shapesIn(canvas.scene).first());
+        QVERIFY(item);
+        QCOMPARE(item->points.size(), 2);
+
+        click(canvas.view, QPointF(200, 100), Qt::RightButton);
+        doubleClick(canvas.view, QPointF(200, 100), Qt::RightButton);
+        QCOMPARE(item->points.size(), 2);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(DrawTool::currentShape, polygon);
+
+        move(canvas.view, QPointF(150, 180), Qt::NoButton);
+        QCOMPARE(sceneVertices(item).last(), QPointF(150, 180));
+        doubleClick(canvas.view, QPointF(150, 180));
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(sceneVertices(item), vertices({QPointF(100, 100), QPointF(150, 180)}));
+    }
+
+    void anotherToolLeavesThePolygonUnfinished()
+    {
+        ToolCanvas canvas;
+        QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
+        DrawTool::currentShape = polygon;
+        click(canvas.view, QPointF(100, 100));
+        move(canvas.view, QPointF(200, 100), Qt::NoButton);
+        auto *unfinished = dynamic_cast<GraphicsPolygonItem *>(shapesIn(canvas.scene).first());
+        QVERIFY(unfinished);
+
+        // What picking a tool in the tool bar does.
+        canvas.scene.clearSelection();
+        DrawTool::currentShape = rectangle;
+        drag(canvas.view, QPointF(300, 300), QPointF(400, 400));
+        QCOMPARE(added.count(), 1);
+
+        DrawTool::currentShape = polygon;
+        click(canvas.view, QPointF(500, 100));
+        QCOMPARE(shapesIn(canvas.scene).size(), 3);
+        QCOMPARE(unfinished->points.size(), 2);
+        QCOMPARE(sceneVertices(unfinished).last(), QPointF(200, 100));
+    }
+
+    void closedLabelOrDeletedItemIsNotContinued_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("label and its scene gone") << QStringLiteral("scene");
+        QTest::newRow("label window closed") << QStringLiteral("view");
+        QTest::newRow("item deleted") << QStringLiteral("item");
+    }
+
+    void closedLabelOrDeletedItemIsNotContinued()
+    {
+        QFETCH(QString, how);
+        auto first = std::make_unique<ToolCanvas>();
+        DrawTool::currentShape = polygon;
+        click(first->view, QPointF(100, 100));
+        move(first->view, QPointF(200, 100), Qt::NoButton);
+        QPointer<GraphicsPolygonItem> unfinished =
+            dynamic_cast<GraphicsPolygonItem *>(shapesIn(first->scene).first());
+        QVERIFY(unfinished);
+
+        std::unique_ptr<ToolCanvas> second;
+        if (how == QLatin1String("scene")) {
+            first.reset();
+            second = std::make_unique<ToolCanvas>();
+        } else if (how == QLatin1String("view")) {
+            first->view->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!first->view);
+            second = std::make_unique<ToolCanvas>();
+        } else {
+            first->scene.removeItem(unfinished);
+            delete unfinished.data();
+            second = std::move(first);
+        }
+        QVERIFY(!unfinished || how == QLatin1String("view"));
+
+        QSignalSpy added(&second->scene, &DrawScene::itemAdded);
+        click(second->view, QPointF(300, 300));
+        move(second->view, QPointF(400, 300), Qt::NoButton);
+        click(second->view, QPointF(400, 300));
+        move(second->view, QPointF(350, 380), Qt::NoButton);
+        doubleClick(second->view, QPointF(350, 380));
+        QCOMPARE(added.count(), 1);
+        auto *drawn = dynamic_cast<GraphicsPolygonItem *>(shapesIn(second->scene).first());
+        QVERIFY(drawn);
+        QCOMPARE(sceneVertices(drawn),
+                 vertices({QPointF(300, 300), QPointF(400, 300), QPointF(350, 380)}));
+        if (unfinished)
+            QCOMPARE(unfinished->points.size(), 2);
+    }
+};
+
+MARQUETTA_TEST_MAIN(TestCreationTools)
+#include "tst_creationtools.moc"
