@@ -416,6 +416,28 @@ private slots:
         QCOMPARE(sceneVertices(unfinished).last(), QPointF(200, 100));
     }
 
+    // The selection tool picked while a polygon is unfinished inherits a
+    // vertex drag state; moves without a button must not act on it.
+    void selectionToolIgnoresALeftoverVertexDrag()
+    {
+        ToolCanvas canvas;
+        QSignalSpy resized(&canvas.scene, &DrawScene::itemResize);
+        QSignalSpy control(&canvas.scene, &DrawScene::itemControl);
+        DrawTool::currentShape = polygon;
+        click(canvas.view, QPointF(100, 100));
+        move(canvas.view, QPointF(200, 100), Qt::NoButton);
+        auto *unfinished = dynamic_cast<GraphicsPolygonItem *>(shapesIn(canvas.scene).first());
+        QVERIFY(unfinished && unfinished->isSelected());
+        const QPolygonF before = sceneVertices(unfinished);
+
+        DrawTool::currentShape = selection; // the selection tool keeps the selection
+        move(canvas.view, QPointF(260, 180), Qt::NoButton);
+        move(canvas.view, QPointF(300, 220), Qt::NoButton);
+        QCOMPARE(sceneVertices(unfinished), before);
+        QCOMPARE(resized.count(), 0);
+        QCOMPARE(control.count(), 0);
+    }
+
     void closedLabelOrDeletedItemIsNotContinued_data()
     {
         QTest::addColumn<QString>("how");
