@@ -19,9 +19,12 @@ AddShapeCommand::~AddShapeCommand()
 
 void AddShapeCommand::redo()
 {
+    // The item comes back as the undone commands left it. Its position is
+    // not set back to initialPosition: later edits may have re-centred it,
+    // moving its origin and compensating in its transform, and undoing them
+    // restores what the user sees, not that split.
     if (!item->scene())
         scene->addItem(item);
-    item->setPos(initialPosition);
     scene->update();
     setText(tr("Redo Add %1").arg(createCommandString(item, initialPosition)));
 }

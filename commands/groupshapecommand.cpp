@@ -34,7 +34,10 @@ void GroupShapeCommand::redo()
 void GroupShapeCommand::undo()
 {
     group->setSelected(false);
-    GroupMembers::takeOut(group, false);
+    // Shapes stretched while grouped keep an off-centre geometry until they
+    // are committed outside the group; left so, they would turn about a
+    // far-away origin at the next rotation.
+    GroupMembers::takeOut(group, true);
     scene->removeItem(group);
     scene->update();
     regroup = true;

@@ -47,7 +47,10 @@ int mirrorOfCorner(int handle, double sx, double sy)
 
 ResizeShapeCommand::ResizeShapeCommand(QGraphicsItem *item, int handle, const QPointF &scale,
                                        QUndoCommand *parent)
-    : QUndoCommand(parent), item(item), handle(handle), scale(scale)
+    : QUndoCommand(parent), item(item), handle(handle),
+      // A drag whose first move already turns the item over is undone about
+      // the mirrored handle too, merged or not.
+      mirroredHandle(mirrorOf(handle, scale.x(), scale.y())), scale(scale)
 {
     ItemHolder::retain(item);
     double sx = scale.x();

@@ -38,7 +38,7 @@ public:
     // Signals of one drag share it; a later drag of the same handle starts
     // from another size and must stay a step of its own.
     QSizeF dragStartSize;
-    int mirroredHandle = 0;
+    int mirroredHandle;
     QPointF scale;
     bool firstRedo = true;
 };
