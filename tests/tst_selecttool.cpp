@@ -3,6 +3,7 @@
 
 #include "app/modaldialogs.h"
 #include "canvas/drawtool.h"
+#include "items/graphicsitemgroup.h"
 #include "items/graphicsoneditem.h"
 #include "items/graphicspolygonitem.h"
 #include "items/graphicsrectitem.h"
@@ -238,6 +239,43 @@ private slots:
         // Committed: the rectangle is centred on the item again.
         QCOMPARE(item->localRect().center(), QPointF(0, 0));
         QCOMPARE(selectionTool()->anchor, QPointF(0, 0));
+    }
+
+    void groupResizesByItsHandle()
+    {
+        ToolCanvas canvas;
+        GraphicsRectItem *a = addRect(canvas.scene, QRectF(100, 100, 50, 50));
+        GraphicsRectItem *b = addRect(canvas.scene, QRectF(200, 100, 50, 50));
+        GraphicsItemGroup *group = canvas.scene.createGroup({a, b});
+        group->setSelected(true);
+        QSignalSpy resized(&canvas.scene, &DrawScene::itemResize);
+        const QRectF before = group->mapRectToScene(group->boundingRect());
+        const QPointF from = handleScenePos(group, 5);
+        QCOMPARE(from, before.bottomRight());
+        const QPointF by(before.width() / 2, before.height() / 2);
+
+        hoverThenPress(canvas.view, from);
+        QCOMPARE(DrawTool::selectMode, sizing);
+        move(canvas.view, from + by);
+        release(canvas.view, from + by);
+
+        QCOMPARE(resized.count(), 1);
+        QCOMPARE(resized.first().at(0).value<QGraphicsItem *>(), group);
+        // The group's corner need not fall on a whole pixel; the factors
+        // come from where the events arrive.
+        const QPointF corner = before.topLeft();
+        const QPointF down = arrivesAt(canvas.view, from) - corner;
+        const QPointF last = arrivesAt(canvas.view, from + by) - corner;
+        const QPointF scale(last.x() / down.x(), last.y() / down.y());
+        const QPointF reported = resized.first().at(2).toPointF();
+        QVERIFY(qFuzzyCompare(reported.x(), scale.x()) && qFuzzyCompare(reported.y(), scale.y()));
+        const QRectF after = group->mapRectToScene(group->boundingRect());
+        QVERIFY(qFuzzyCompare(after.width(), before.width() * scale.x()));
+        QVERIFY(qFuzzyCompare(after.height(), before.height() * scale.y()));
+        QVERIFY(qAbs(after.left() - corner.x()) < 1e-9 && qAbs(after.top() - corner.y()) < 1e-9);
+        // The members stretch with it about the same corner.
+        QVERIFY(qFuzzyCompare(sceneRectOf(b).width(), 50 * scale.x()));
+        QVERIFY(qFuzzyCompare(sceneRectOf(b).left(), corner.x() + (200 - corner.x()) * scale.x()));
     }
 
     void sizingFactorsStayFinite_data()
