@@ -44,6 +44,16 @@ Sample sampleOf(int index)
 
 const QRectF kTarget(0, 0, 800, 600);
 
+// Second argument: 0 plain ARGB32, 1 premultiplied ARGB32 (what widget
+// backing stores and most paint targets use; blending is cheaper there).
+QImage targetImage(const benchmark::State &state)
+{
+    QImage image(kTarget.size().toSize(),
+                 state.range(1) ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
 zint_symbol *encodeVector(const Sample &sample)
 {
     zint_symbol *symbol = ZBarcode_Create();
@@ -78,8 +88,7 @@ QFont itemFont()
 void paintWithRenderer(benchmark::State &state, bool showText)
 {
     const Sample sample = sampleOf(int(state.range(0)));
-    QImage image(kTarget.size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    QImage image = targetImage(state);
     QPainter painter(&image);
     const QFont font = itemFont();
     for (auto _ : state) {
@@ -119,8 +128,7 @@ void directFill(benchmark::State &state)
     ZBarcode_Delete(symbol);
 
     const qreal factor = qMin(kTarget.width() / width, kTarget.height() / height);
-    QImage image(kTarget.size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    QImage image = targetImage(state);
     QPainter painter(&image);
     for (auto _ : state) {
         painter.save();
@@ -136,12 +144,21 @@ void directFill(benchmark::State &state)
 
 void sampleArguments(benchmark::internal::Benchmark *bench)
 {
-    bench->ArgName("sample")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+    bench->ArgNames({"sample", "premultiplied"})->Unit(benchmark::kMicrosecond);
+    for (int premultiplied : {0, 1}) {
+        for (int sample : {0, 1, 2})
+            bench->Args({sample, premultiplied});
+    }
 }
 
 } // namespace
 
-BENCHMARK(libraryEncodeAndVector)->Apply(sampleArguments);
+BENCHMARK(libraryEncodeAndVector)
+    ->ArgName("sample")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(rendererPaint)->Apply(sampleArguments);
 BENCHMARK(directFill)->Apply(sampleArguments);
 BENCHMARK(rendererPaintWithoutText)->Apply(sampleArguments);

@@ -62,8 +62,7 @@ QImage paintAtModuleSize(Zint::QZint &zint, double pixelsPerModule, int margin, 
         QPainter painter(&probe);
         zint.render(painter, QRectF(0, 0, 8, 8)); // learn the symbol's size
     }
-    const double unitsPerModule = vectorScale(0.5f) > 0 ? kModuleAtHalfScale : 1;
-    const double factor = pixelsPerModule / unitsPerModule;
+    const double factor = pixelsPerModule / kModuleAtHalfScale; // renderers here use scale 0.5
     const QRectF rect(margin, margin, zint.vectorWidth() * factor, zint.vectorHeight() * factor);
     QImage image(int(rect.width()) + 2 * margin + 1, int(rect.height()) + 2 * margin + 1,
                  QImage::Format_ARGB32);
