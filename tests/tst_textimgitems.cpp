@@ -254,6 +254,20 @@ private slots:
         QCOMPARE(read.localRect(), item->localRect());
     }
 
+    void pixelSizedTextFontReadsBackWithTheConstructorPointSize()
+    {
+        auto item = committedText();
+        QFont font(QStringLiteral("OCRB"));
+        font.setPixelSize(20); // as the text tool sets it
+        item->font = font;
+        const QByteArray bytes = writeElement(*item);
+        QVERIFY(bytes.contains("font=\"OCRB,-1,"));
+        GraphicsTextItem read(QRect(0, 0, 1, 1), true);
+        QCOMPARE(readElement(bytes, read), QStringLiteral("text"));
+        QCOMPARE(read.font.family(), QStringLiteral("OCRB"));
+        QCOMPARE(read.font.pointSize(), 19);
+    }
+
     void plainTextItemIsWrittenAsRect()
     {
         GraphicsTextItem item(QRect(0, 0, 50, 20), false);
