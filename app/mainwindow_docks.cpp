@@ -158,25 +158,22 @@ void MainWindow::updatePreview()
 
 void MainWindow::updatePreview(QGraphicsItem *item)
 {
-    BarcodeItem *barcode =
+    auto *barcode =
         isBarcodeKind(ShapeOps::shapeKind(item)) ? dynamic_cast<BarcodeItem *>(item) : nullptr;
-    // Other kinds have no barcode to show: an empty picture with 0.00mm, not
-    // the last barcode that happened to be previewed.
-    QImage bitmap;
-    double vectorWidth = 0;
-    double vectorHeight = 0;
-    if (barcode) {
-        bitmap = FilmPreview::writeAndLoadBitmap(
-            [barcode](const QString &path) { return barcode->writeFilmFile(path); });
-        // The stored size is that of the last paint; the repaint asked for
-        // here shows in the next refresh.
-        barcode->update();
-        vectorWidth = barcode->vectorWidth;
-        vectorHeight = barcode->vectorHeight;
+    if (!barcode) {
+        // Nothing to preview: the stale bitmap of the last barcode with
+        // 0.00mm labels would be a wrong picture of this item.
+        previewLabel->setText(tr("设计预览 "));
+        return;
     }
+    const QImage bitmap = FilmPreview::writeAndLoadBitmap(
+        [barcode](const QString &path) { return barcode->writeFilmFile(path); });
+    // The stored size is that of the last paint; the repaint asked for here
+    // shows in the next refresh.
+    barcode->update();
     QImage canvas = padPreviewImage(bitmap);
-    FilmPreview::drawDimensionMarks(canvas, FilmPreview::millimetreText(vectorWidth),
-                                    FilmPreview::millimetreText(vectorHeight));
+    FilmPreview::drawDimensionMarks(canvas, FilmPreview::millimetreText(barcode->vectorWidth),
+                                    FilmPreview::millimetreText(barcode->vectorHeight));
     FilmPreview::showInLabel(previewLabel, canvas);
 }
 

@@ -33,6 +33,9 @@ int displayPixelSize(const QFont &font)
 BarcodeEditPanel::BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget *parent)
     : QDialog(parent), ui(new Ui::desginDialog), item(item), hadItem(item != nullptr), kind(kind)
 {
+    // A panel lives inside its parent (the dock), not in a window of its own.
+    if (parent)
+        setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     ui->setupUi(this);
     fillCombos();
     greyOutIdleControls();
@@ -190,7 +193,10 @@ void BarcodeEditPanel::exportFilm()
 
 void BarcodeEditPanel::chooseBarColour()
 {
+    if (!item)
+        return;
     const QColor colour = chooseColour(this, context());
+    // The colour dialog runs an event loop, in which the item may go.
     if (BarcodeSettings *s = settings()) {
         s->Tbrush.setColor(colour);
         repaintItem();
@@ -199,7 +205,10 @@ void BarcodeEditPanel::chooseBarColour()
 
 void BarcodeEditPanel::chooseSpaceColour()
 {
+    if (!item)
+        return;
     const QColor colour = chooseColour(this, context());
+    // The colour dialog runs an event loop, in which the item may go.
     if (BarcodeSettings *s = settings()) {
         s->Kbrush.setColor(colour);
         repaintItem();
