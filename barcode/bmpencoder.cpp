@@ -16,21 +16,25 @@ void appendPaletteEntry(QByteArray &out, const FilmColour &colour)
     out.append('\0');
 }
 
-void appendRow(QByteArray &out, const char *pixels, int width, int bitsPerPixel, int rowBytes,
-               const RasterColours &colours)
+// One row of pixels at one bit (paper 0, anything else 1) or four bits
+// (Ultracode palette indices) per pixel; the rest of the row stays zero.
+void packRow(unsigned char *row, const char *pixels, int width, int bitsPerPixel,
+             const RasterColours &colours)
 {
-    const int start = out.size();
-    out.append(rowBytes, '\0');
-    unsigned char *row = reinterpret_cast<unsigned char *>(out.data() + start);
-    for (int x = 0; x < width; ++x) {
-        if (bitsPerPixel == 1) {
-            if (pixels[x] != '0') {
-                row[x >> 3] |= 0x80 >> (x & 7);
+    if (bitsPerPixel == 1) {
+        for (int x = 0; x < width; x += 8) {
+            const int count = width - x < 8 ? width - x : 8;
+            unsigned char byte = 0;
+            for (int i = 0; i < count; ++i) {
+                byte |= static_cast<unsigned char>((pixels[x + i] != '0') << (7 - i));
             }
-        } else {
-            const int index = colours.ultracodeIndex(pixels[x]);
-            row[x >> 1] |= (x & 1) ? index : index << 4;
+            *row++ = byte;
         }
+        return;
+    }
+    for (int x = 0; x < width; ++x) {
+        const int index = colours.ultracodeIndex(pixels[x]);
+        row[x >> 1] |= static_cast<unsigned char>((x & 1) ? index : index << 4);
     }
 }
 
@@ -77,8 +81,10 @@ QByteArray encodeBmp(const RasterImage &image, const RasterColours &colours)
     } else {
         appendPaletteEntry(out, colours.ink());
     }
-    for (int y = image.height - 1; y >= 0; --y) {
-        appendRow(out, image.row(y), image.width, bitsPerPixel, rowBytes, colours);
+    out.append(rowBytes * image.height, '\0');
+    unsigned char *row = reinterpret_cast<unsigned char *>(out.data()) + dataOffset;
+    for (int y = image.height - 1; y >= 0; --y, row += rowBytes) {
+        packRow(row, image.row(y), image.width, bitsPerPixel, colours);
     }
     return out;
 }

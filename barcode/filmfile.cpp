@@ -2,9 +2,13 @@
 
 #include "barcode/filmerror.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace Zint
 {
@@ -12,11 +16,39 @@ namespace Zint
 namespace
 {
 
-// QSaveFile keeps the errno of the failing system call; a Qt-level refusal
-// (e.g. the name is a directory) leaves none, so report an I/O error then.
+// Qt keeps the errno of the failing system call; a Qt-level refusal leaves
+// none, so report an I/O error then.
 int lastSystemError()
 {
     return errno != 0 ? errno : EIO;
+}
+
+// Moves the finished temporary file over the destination in one step, so a
+// reader sees either the old film or the new one, never a partial file.
+bool replaceWith(const QString &temporary, const QString &path)
+{
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(path).constData()) == 0) {
+        return true;
+    }
+    // Systems whose rename does not replace an existing file.
+    const int renameError = errno;
+    if (QFile::exists(path) && QFile::remove(path) && QFile::rename(temporary, path)) {
+        return true;
+    }
+    errno = renameError;
+    return false;
+}
+
+// New films get the usual permissions of a user's document; a replaced
+// film keeps its own.
+QFileDevice::Permissions permissionsFor(const QFileInfo &destination)
+{
+    if (destination.exists()) {
+        return destination.permissions();
+    }
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+           QFileDevice::ReadOther;
 }
 
 } // namespace
@@ -30,20 +62,37 @@ int reportFilmOpenFailure(zint_symbol *symbol, FilmFormat format, int systemErro
     return filmOpenError(symbol, filmErrorNumbers(format).open, systemError);
 }
 
+// The bytes go to a temporary file next to the destination, which then
+// replaces it (no fsync: films are rewritten often, e.g. the preview, and an
+// interrupted write still leaves the previous file whole).
 int saveFilmBytes(zint_symbol *symbol, const QString &path, const QByteArray &bytes,
                   FilmFormat format)
 {
-    QSaveFile file(path);
+    const QFileInfo destination(path);
+    if (destination.isDir()) {
+        return reportFilmOpenFailure(symbol, format, EISDIR);
+    }
+    if (destination.exists() && !destination.isWritable()) {
+        // The library could not open it either; we would be able to replace it.
+        return reportFilmOpenFailure(symbol, format, EACCES);
+    }
+    QTemporaryFile temporary(destination.absolutePath() +
+                             QStringLiteral("/.marquetta-film-XXXXXX.tmp"));
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!temporary.open()) {
         return reportFilmOpenFailure(symbol, format, lastSystemError());
     }
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const int systemError = lastSystemError();
-        file.cancelWriting();
-        return filmWriteError(symbol, filmErrorNumbers(format).write, systemError);
+    if (temporary.write(bytes) != bytes.size() || !temporary.flush()) {
+        return filmWriteError(symbol, filmErrorNumbers(format).write, lastSystemError());
     }
+    temporary.close();
+    temporary.setPermissions(permissionsFor(destination));
+    errno = 0;
+    if (!replaceWith(temporary.fileName(), path)) {
+        return filmWriteError(symbol, filmErrorNumbers(format).write, lastSystemError());
+    }
+    temporary.setAutoRemove(false);
     return 0;
 }
 
