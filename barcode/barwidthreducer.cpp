@@ -160,12 +160,13 @@ void BarWidthReducer::redrawRun(char *pixels, const Run &run, float reducedStart
     const int begin = m_x0 + run.column * m_si;
     const int end = begin + run.length * m_si;
     std::memset(pixels + begin, kPaper, size_t(end - begin));
-    // A reduction never widens a bar beyond its modules.
-    const int start = std::max(begin, int(reducedStart));
-    const int stop = std::min(end, int(reducedStart) + int(reducedLength));
-    if (stop > start) {
-        std::memset(pixels + start, kInk, size_t(stop - start));
-    }
+    // A reduction never widens a bar beyond its modules, and never erases
+    // it: at one pixel per module (100 %) any reduction of a single-module
+    // bar would otherwise truncate it to nothing and break the symbol.
+    const int start = std::min(std::max(begin, int(reducedStart)), end - 1);
+    const int length = std::max(1, int(reducedLength));
+    const int stop = std::min(end, start + length);
+    std::memset(pixels + start, kInk, size_t(stop - start));
 }
 
 void BarWidthReducer::reduceRow(RasterImage &image, int y, int row, const Segment &segment) const

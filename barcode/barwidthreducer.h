@@ -12,8 +12,9 @@ namespace Zint
 // Narrows the bars of a symbol drawn by the library's default raster plot.
 // Every maximal run of dark modules in a module row, n modules from column c,
 // is redrawn from pixel trunc(c*si + x0 + r/2), trunc(n*si - r) pixels wide,
-// where r = bwr/100 * n*si; the guard-bar extensions of EAN/UPC symbols use
-// their own, smaller reduction. Text, borders and bind bars stay as drawn.
+// where r = bwr/100 * n*si, but never narrower than one pixel; the guard-bar
+// extensions of EAN/UPC symbols use their own, smaller reduction. Text,
+// borders and bind bars stay as drawn.
 //
 // The library publishes neither the symbol's offset nor its row positions in
 // the pixel buffer, so the reducer finds them: a pixel row belongs to a module

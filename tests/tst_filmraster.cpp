@@ -51,7 +51,10 @@ private slots:
     void reducesEanGuardExtensions_data();
     void reducesEanGuardExtensions();
     void reductionSurvivesResampling();
+    void reductionNeverErasesABar();
     void ultracodeInkOutsideItsColours();
+    void reducerFindsEverySymbol_data();
+    void reducerFindsEverySymbol();
 
 private:
     QTemporaryDir m_dir;
@@ -303,6 +306,36 @@ void TestFilmRaster::reductionSurvivesResampling()
     QVERIFY(inkColumns(reduced, 0).size() < inkColumns(plain, 0).size());
 }
 
+void TestFilmRaster::reductionNeverErasesABar()
+{
+    // At 100 % a module is one pixel: trunc(1 - 0.25) would be no bar at all.
+    FilmCase film;
+    film.symbology = BARCODE_EANX;
+    film.content = "6901234560015";
+    FilmReference::SymbolPtr symbol = FilmReference::prepare(film);
+    Zint::RasterImage plain;
+    QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, 0.0f, plain), 0);
+    symbol = FilmReference::prepare(film);
+    Zint::RasterImage reduced;
+    QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, 25.0f, reduced), 0);
+    QCOMPARE(reduced.width, plain.width);
+    for (int y = 0; y < plain.height; ++y) {
+        for (int x = 0; x < plain.width; ++x) {
+            // Single-module bars and guard extensions keep their pixel;
+            // wider bars lose some.
+            const bool singleBar = plain.at(x, y) == '1' && (x == 0 || plain.at(x - 1, y) == '0') &&
+                                   (x + 1 == plain.width || plain.at(x + 1, y) == '0');
+            if (singleBar) {
+                QCOMPARE(reduced.at(x, y), '1');
+            }
+        }
+    }
+    QVERIFY(reduced.pixels.count('1') < plain.pixels.count('1'));
+    const QString path = m_dir.filePath("reduced-100.bmp");
+    QCOMPARE(FilmReference::writeOurs(film, 25.0f, path), 0);
+    QVERIFY(!QImage(path).isNull());
+}
+
 void TestFilmRaster::ultracodeInkOutsideItsColours()
 {
     // Bind bars in an ink none of Ultracode's module colours: the other
@@ -326,6 +359,78 @@ void TestFilmRaster::ultracodeInkOutsideItsColours()
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixelColor(0, 0), QColor(0x12, 0x34, 0x56));
     QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2) != QColor(0x12, 0x34, 0x56));
+}
+
+void TestFilmRaster::reducerFindsEverySymbol_data()
+{
+    QTest::addColumn<FilmCase>("film");
+    struct Symbol {
+        const char *name;
+        int symbology;
+        const char *content;
+        const char *primary;
+        int inputMode;
+    };
+    const Symbol symbols[] = {
+        {"code 11", BARCODE_CODE11, "12345", "", UNICODE_MODE},
+        {"interleaved 2 of 5", BARCODE_C25INTER, "123456", "", UNICODE_MODE},
+        {"ean-8", BARCODE_EANX, "1234567", "", UNICODE_MODE},
+        {"ean-13 add-on", BARCODE_EANX, "690123456001+12345", "", UNICODE_MODE},
+        {"upc-a add-on", BARCODE_UPCA, "01234567890+12", "", UNICODE_MODE},
+        {"upc-e", BARCODE_UPCE, "123456", "", UNICODE_MODE},
+        {"gs1-128", BARCODE_GS1_128, "[01]98898765432106", "", GS1_MODE},
+        {"databar limited", BARCODE_DBAR_LTD, "1234567890123", "", UNICODE_MODE},
+        {"postnet", BARCODE_POSTNET, "12345", "", UNICODE_MODE},
+        {"royal mail", BARCODE_RM4SCC, "W1J0TR01", "", UNICODE_MODE},
+        {"itf-14", BARCODE_ITF14, "1234567890123", "", UNICODE_MODE},
+        {"code 16k", BARCODE_CODE16K, "Marquetta2022", "", UNICODE_MODE},
+        {"code 49", BARCODE_CODE49, "MARQUETTA2022", "", UNICODE_MODE},
+        {"codablock-f", BARCODE_CODABLOCKF, "Marquetta2022 Marquetta", "", UNICODE_MODE},
+        {"pdf417", BARCODE_PDF417, "Marquetta2022", "", UNICODE_MODE},
+        {"micropdf417", BARCODE_MICROPDF417, "Marquetta2022", "", UNICODE_MODE},
+        {"databar stacked", BARCODE_DBAR_OMNSTK, "1234567890123", "", UNICODE_MODE},
+        {"databar expanded stacked", BARCODE_DBAR_EXPSTK,
+         "[01]98898765432106[3202]012345[15]991231", "", GS1_MODE},
+        {"ean-13 composite", BARCODE_EANX_CC, "[99]1234-abcd", "331234567890", GS1_MODE},
+        {"gs1-128 composite", BARCODE_GS1_128_CC, "[99]1234-abcd", "[01]03312345678903", GS1_MODE},
+        {"aztec", BARCODE_AZTEC, "Marquetta2022", "", UNICODE_MODE},
+        {"qr", BARCODE_QRCODE, "Marquetta2022", "", UNICODE_MODE},
+    };
+    for (const Symbol &symbol : symbols) {
+        for (const float scale : {0.5f, 1.0f, 1.5f}) {
+            FilmCase film;
+            film.symbology = symbol.symbology;
+            film.content = symbol.content;
+            film.primary = symbol.primary;
+            film.inputMode = symbol.inputMode;
+            film.scale = scale;
+            QTest::addRow("%s scale %g", symbol.name, double(scale)) << film;
+            film.options = BARCODE_BOX | BARCODE_QUIET_ZONES;
+            film.borderWidth = 2;
+            film.whitespace = 1;
+            QTest::addRow("%s box scale %g", symbol.name, double(scale)) << film;
+        }
+    }
+}
+
+void TestFilmRaster::reducerFindsEverySymbol()
+{
+    // The reducer must find each symbol in the library's pixel buffer; if it
+    // did not, a film would silently keep its full bar width.
+    QFETCH(FilmCase, film);
+    FilmReference::SymbolPtr symbol = FilmReference::prepare(film);
+    Zint::RasterImage image;
+    const int code = Zint::plotRasterFilm(symbol.get(), film.content, 0.0f, image);
+    QVERIFY2(code < ZINT_ERROR, symbol->errtxt);
+    const int si = int(film.scale * 2.0f);
+    const int before = image.pixels.count('1');
+    Zint::BarWidthReducer reducer(symbol.get(), 20.0f, si);
+    QVERIFY(reducer.reduce(image));
+    const int after = image.pixels.count('1');
+    // At one pixel per module single-module bars keep their pixel; from two
+    // pixels on, every bar loses some. None is removed.
+    QVERIFY(si == 1 ? after <= before : after < before);
+    QVERIFY(after >= before / 2);
 }
 
 MARQUETTA_TEST_MAIN(TestFilmRaster)

@@ -25,6 +25,7 @@ SymbolPtr prepare(const FilmCase &film)
     symbol->option_2 = film.option2;
     symbol->dot_size = film.dotSize;
     symbol->show_hrt = film.showText ? 1 : 0;
+    qstrncpy(symbol->primary, film.primary.constData(), sizeof symbol->primary);
     qstrncpy(symbol->fgcolour, film.fg.constData(), sizeof symbol->fgcolour);
     qstrncpy(symbol->bgcolour, film.bg.constData(), sizeof symbol->bgcolour);
     return symbol;

@@ -28,6 +28,7 @@ struct FilmCase {
     int option2 = 0;
     float dotSize = 0.8f;
     bool showText = true;
+    QByteArray primary; // composite symbols: the linear part's data
 };
 
 struct SymbolDeleter {
