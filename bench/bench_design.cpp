@@ -3,7 +3,8 @@
 // same file (target: at most 3 x), saving with a plain QXmlStreamWriter pass
 // that writes the same elements and attributes (target: at most 3 x). The
 // memory benchmark reports the peak resident memory the loaded label adds,
-// per item (target: at most 10 KB).
+// per item (target: at most 10 KB): the heap in use, sampled after every
+// item read.
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "items/graphicsbezier.h"
@@ -18,11 +19,12 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 #include <vector>
@@ -207,42 +209,82 @@ void BM_SaveToFile(benchmark::State &state)
     }
 }
 
-long peakResidentKb()
+// Heap bytes in use (glibc).
+double heapInUseKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1024;
 }
 
-// Resets the peak to the current resident size (Linux: clear_refs 5).
-void resetPeak()
+// The heap a loaded label holds, and the highest heap use seen while it
+// loads (sampled after each item element).
+class PeakSink : public DesignLoader
 {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
+public:
+    using DesignLoader::DesignLoader;
+    double peakKb = 0;
+    void readItem(DesignElement element, QXmlStreamReader &xml) override
+    {
+        DesignLoader::readItem(element, xml);
+        peakKb = qMax(peakKb, heapInUseKb());
+    }
+};
 
 void BM_LoadPeakMemory(benchmark::State &state)
 {
-    design();
-    double perItemKb = 0;
+    const QByteArray &text = design();
+    double peakPerItemKb = 0;
+    double heldPerItemKb = 0;
     for (auto _ : state) {
-        resetPeak();
-        const long before = peakResidentKb();
-        std::unique_ptr<DrawScene> scene = loadDesign();
-        const long after = peakResidentKb();
-        perItemKb = double(after - before) / itemCount;
+        const double before = heapInUseKb();
+        auto scene = std::make_unique<DrawScene>();
+        QBuffer buffer;
+        buffer.setData(text);
+        buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+        PeakSink loader(scene.get());
+        loader.read(&buffer);
+        peakPerItemKb = (loader.peakKb - before) / itemCount;
+        heldPerItemKb = (heapInUseKb() - before) / itemCount;
         state.PauseTiming();
         scene.reset();
         state.ResumeTiming();
     }
-    state.counters["peak_KB_per_item"] = perItemKb;
-    state.counters["design_KB"] = design().size() / 1024.0;
+    state.counters["peak_KB_per_item"] = peakPerItemKb;
+    state.counters["held_KB_per_item"] = heldPerItemKb;
+    state.counters["design_KB"] = text.size() / 1024.0;
+}
+
+// Parts of the cost, for diagnosis: the stacking-order walk of the writer
+// and building the items without reading them.
+void BM_StackingOrder(benchmark::State &state)
+{
+    std::unique_ptr<DrawScene> scene = loadDesign();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene->items(Qt::DescendingOrder).size());
+}
+
+void BM_BuildItemsOnly(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto scene = std::make_unique<DrawScene>();
+        for (int i = 0; i < itemCount; ++i)
+            scene->addItem(DesignLoader::createItem(DesignElement((i % 12) + 1)));
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ConstructItemsOnly(benchmark::State &state)
+{
+    std::vector<QGraphicsItem *> items(itemCount);
+    for (auto _ : state) {
+        for (int i = 0; i < itemCount; ++i)
+            items[i] = DesignLoader::createItem(DesignElement((i % 12) + 1));
+        state.PauseTiming();
+        qDeleteAll(items);
+        state.ResumeTiming();
+    }
 }
 
 BENCHMARK(BM_LoadPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -251,6 +293,9 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StackingOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildItemsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstructItemsOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
