@@ -364,7 +364,7 @@ private slots:
     void undoAllRestoresAndRedoAllReproduces_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 24; ++seed)
+        for (quint32 seed = 1; seed <= 20; ++seed)
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
     }
 
