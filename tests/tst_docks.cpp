@@ -288,6 +288,27 @@ private slots:
         QCOMPARE(editPanel(), panel);
     }
 
+    void deletingOneOfTwoSelectedItemsMovesThePanelOn()
+    {
+        auto *first = add<GraphicsOnedItem>(QPointF(200, 200));
+        auto *second = add<GraphicsTwodItem>(QPointF(500, 400));
+        first->setSelected(true);
+        second->setSelected(true);
+        QPointer<QWidget> panel = editPanel();
+        auto *edited = qobject_cast<BarcodeEditPanel *>(editPanel())->editedItem();
+        BarcodeItem *other = edited == first ? static_cast<BarcodeItem *>(second) : first;
+        // The scene reports the smaller selection while the item is being
+        // destroyed; the panel of the item left over replaces the old one.
+        delete edited;
+        QVERIFY(!panel);
+        auto *current = qobject_cast<BarcodeEditPanel *>(editPanel());
+        QVERIFY(current);
+        QCOMPARE(current->editedItem(), other);
+        QCOMPARE(propertyEditor()->editedObject(), static_cast<QObject *>(other));
+        QTest::qWait(600);
+        QVERIFY(current->isEnabled());
+    }
+
     void undoingTheAdditionDisablesThePanel()
     {
         auto *item = new GraphicsOnedItem(QRect(0, 0, 300, 200), true);
