@@ -53,10 +53,4 @@ void release(QGraphicsItem *item)
         delete item;
 }
 
-int holders(const QGraphicsItem *item)
-{
-    const auto it = holdings().constFind(item);
-    return it == holdings().constEnd() ? 0 : it->count;
-}
-
 } // namespace ItemHolder

@@ -15,7 +15,5 @@ namespace ItemHolder
 
 void retain(QGraphicsItem *item);
 void release(QGraphicsItem *item);
-// Number of commands holding item (for tests).
-int holders(const QGraphicsItem *item);
 
 } // namespace ItemHolder

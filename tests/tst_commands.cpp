@@ -394,6 +394,49 @@ private slots:
         QCOMPARE(a->scene(), &scene);
     }
 
+    // Grouping re-centres a pasted group inside the new group; redoing its
+    // addition must not put back its old position on top of that.
+    void redoneAdditionKeepsItsPlace()
+    {
+        DrawScene scene;
+        auto *a = rectAt(scene, QRectF(0, 0, 10, 10));
+        auto *b = rectAt(scene, QRectF(40, 20, 20, 10));
+        GraphicsItemGroup *group = scene.createGroup({a, b}, true);
+        QGraphicsItem *copy = ShapeOps::cloneItem(group);
+        copy->moveBy(10, 10);
+        stack.push(new AddShapeCommand(copy, &scene));
+        const QRectF placed = copy->sceneBoundingRect();
+        auto *c = rectAt(scene, QRectF(200, 100, 10, 10));
+        GraphicsItemGroup *outer = scene.createGroup({copy, c}, true);
+        stack.push(new GroupShapeCommand(outer, &scene));
+        stack.setIndex(0);
+        stack.setIndex(2);
+        QVERIFY(near(copy->sceneBoundingRect(), placed));
+    }
+
+    // A shape taken out of a group by undoing the grouping must turn about
+    // its own centre afterwards.
+    void shapesLeaveAnUndoneGroupCentred()
+    {
+        DrawScene scene;
+        auto *a = rectAt(scene, QRectF(0, 0, 10, 10));
+        auto *b = rectAt(scene, QRectF(40, 20, 20, 10));
+        GraphicsItemGroup *group = scene.createGroup({a, b}, true);
+        stack.push(new GroupShapeCommand(group, &scene));
+        stretch(group, 5, QPointF(3, 2), ShapeOps::oppositeHandlePos(group, 5));
+        stack.push(new ResizeShapeCommand(group, 5, QPointF(3, 2)));
+        group->commitGeometry();
+        // Ungrouping re-centres the stretched shapes; undoing it and the
+        // stretch leaves them off their centres inside the group.
+        stack.push(new UnGroupShapeCommand(group, &scene));
+        stack.setIndex(0);
+        QVERIFY(!a->parentItem());
+        const QPointF centre = a->sceneBoundingRect().center();
+        QVERIFY(near(a->sceneBoundingRect(), QRectF(0, 0, 10, 10)));
+        a->setRotation(90);
+        QVERIFY(QLineF(a->sceneBoundingRect().center(), centre).length() < 1e-9);
+    }
+
     // Twenty mouse moves on the bottom-right handle of a rectangle in a real
     // label window leave one resize step.
     void twentyResizeMovesLeaveOneStep()
