@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <climits>
+#include <cmath>
 
 namespace DesignFormat
 {
@@ -32,7 +33,11 @@ QString font(const QFont &font)
 
 double readReal(const QXmlStreamAttributes &attributes, const QString &name)
 {
-    return attributes.value(name).toDouble();
+    // "nan", "inf" and numbers too large for a double parse without complaint
+    // or as infinity; none of them may reach an item's geometry.
+    bool ok = false;
+    const double value = attributes.value(name).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
 }
 
 int readInt(const QXmlStreamAttributes &attributes, const QString &name)

@@ -86,6 +86,8 @@ private slots:
     void fontDecoding_data();
     void fontDecoding();
     void missingAttributesReadAsZero();
+    void nonFiniteRealsReadAsZero_data();
+    void nonFiniteRealsReadAsZero();
     void headerAndCanvasText();
     void elementNamesAreCaseSensitive();
     void dispatchSkipsUnknownElementsAtEveryLevel();
@@ -193,6 +195,28 @@ void TestDesignFileFormat::fontDecoding()
     QTEST(font.italic(), "italic");
     QTEST(font.underline(), "underline");
     QTEST(font.strikeOut(), "strikeOut");
+}
+
+void TestDesignFileFormat::nonFiniteRealsReadAsZero_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("nan") << "nan" << 0.0;
+    QTest::newRow("NaN") << "NaN" << 0.0;
+    QTest::newRow("inf") << "inf" << 0.0;
+    QTest::newRow("-inf") << "-inf" << 0.0;
+    QTest::newRow("overflow") << "1e999" << 0.0;
+    QTest::newRow("-overflow") << "-1e999" << 0.0;
+    QTest::newRow("plain") << "12.5" << 12.5;
+    QTest::newRow("largest finite") << "1.7e308" << 1.7e308;
+}
+
+void TestDesignFileFormat::nonFiniteRealsReadAsZero()
+{
+    QFETCH(QString, text);
+    QXmlStreamAttributes attributes;
+    attributes.append(QStringLiteral("x"), text);
+    QTEST(DesignFormat::readReal(attributes, QStringLiteral("x")), "expected");
 }
 
 void TestDesignFileFormat::missingAttributesReadAsZero()

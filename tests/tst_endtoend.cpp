@@ -1,0 +1,275 @@
+#include "support/testmain.h"
+
+#include "support/barcodedecoder.h"
+#include "support/e2ewindow.h"
+
+#include "commands/addshapecommand.h"
+#include "commands/resizeshapecommand.h"
+#include "dialogs/tmdialog.h"
+#include "items/graphicsitemgroup.h"
+#include "items/graphicsoneditem.h"
+#include "items/graphicspolygonitem.h"
+#include "items/graphicsrectitem.h"
+#include "items/graphicstextitem.h"
+
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace E2e;
+
+namespace
+{
+
+// The label as the image export draws it, read back for the barcode.
+BarcodeDecoder::Decoded decodeLabel(DrawScene *scene)
+{
+    scene->clearSelection();
+    QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), scene->sceneRect());
+    painter.end();
+    return BarcodeDecoder::decode(image);
+}
+
+QTextEdit *contentEditOf(QDialog *dialog)
+{
+    return dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+}
+
+QPushButton *buttonOf(QDialog *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<E2eWindow> ui;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    GraphicsOnedItem *drawOned(const QPointF &from = QPointF(100, 100),
+                               const QPointF &to = QPointF(420, 220))
+    {
+        ui->drawByDrag("onedAct", from, to);
+        for (QGraphicsItem *item : ui->shapes()) {
+            auto *oned = dynamic_cast<GraphicsOnedItem *>(item);
+            if (!oned)
+                continue;
+            // New items take a random bar colour; the user picks black.
+            oned->Tbrush = QBrush(Qt::black);
+            return oned;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<QGraphicsItem *>(); }
+    void init()
+    {
+        ui = std::make_unique<E2eWindow>();
+        QVERIFY(QTest::qWaitForWindowExposed(ui->window));
+        QVERIFY(ui->view());
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void cleanup()
+    {
+        ui.reset();
+        dir.reset();
+    }
+
+    void onedToolDragAddsOneUndoableItem()
+    {
+        const QByteArray empty = ui->snapshot();
+        ui->trigger("onedAct");
+        QCOMPARE(DrawTool::currentShape, oned);
+        ui->drag(QPointF(100, 100), QPointF(420, 220));
+
+        const QList<QGraphicsItem *> shapes = ui->shapes();
+        QCOMPARE(shapes.size(), 1);
+        auto *item = dynamic_cast<GraphicsOnedItem *>(shapes.first());
+        QVERIFY(item);
+        QCOMPARE(item->shapeKind, int(oned));
+        QCOMPARE(DrawTool::currentShape, selection);
+        // The tool bar follows at the window's next refresh.
+        ui->window->updateActions();
+        QVERIFY(ui->action("selectAct")->isChecked());
+        QVERIFY(ui->view()->modified);
+        // New items start from the unit rectangle at (1, 1) of the press point.
+        QCOMPARE(sceneRectOf(item).topLeft(), QPointF(101, 101));
+        QVERIFY(sceneRectOf(item).width() > 300);
+
+        // The drag's resizes merge into one entry, below the add.
+        QCOMPARE(ui->undoStack->count(), 2);
+        QVERIFY(dynamic_cast<const ResizeShapeCommand *>(ui->undoStack->command(0)));
+        QVERIFY(dynamic_cast<const AddShapeCommand *>(ui->undoStack->command(1)));
+
+        item->Tbrush = QBrush(Qt::black); // new items take a random bar colour
+        const QByteArray drawn = ui->snapshot();
+        const auto decoded = decodeLabel(ui->scene());
+        QVERIFY(decoded.valid);
+        QCOMPARE(decoded.text, item->value);
+
+        ui->undo();
+        QVERIFY(ui->shapes().isEmpty());
+        QCOMPARE(ui->snapshot(), empty);
+        ui->redo();
+        QCOMPARE(ui->shapes(), shapes);
+        QCOMPARE(ui->snapshot(), drawn);
+    }
+
+    void doubleClickOpensTheFilmDialogThatEditsTheItem()
+    {
+        GraphicsOnedItem *item = drawOned();
+        QVERIFY(item);
+        QString dialogClass;
+        ModalDialogs::setExecHook([&](QDialog *dialog) {
+            dialogClass = QString::fromLatin1(dialog->metaObject()->className());
+            QTextEdit *edit = contentEditOf(dialog);
+            if (!edit)
+                return int(QDialog::Rejected);
+            edit->setPlainText(QStringLiteral("E2E-4711"));
+            buttonOf(dialog, "tm_pushButton")->click();
+            return int(QDialog::Accepted);
+        });
+
+        ui->doubleClick(sceneRectOf(item).center());
+
+        QCOMPARE(dialogClass, QStringLiteral("tmDialog"));
+        QCOMPARE(item->value, QStringLiteral("E2E-4711"));
+        const auto decoded = decodeLabel(ui->scene());
+        QVERIFY(decoded.valid);
+        QCOMPARE(decoded.text, QStringLiteral("E2E-4711"));
+    }
+
+    void filmExportedFromTheDialogDecodes()
+    {
+        GraphicsOnedItem *item = drawOned();
+        QVERIFY(item);
+        const QString path = dir->filePath(QStringLiteral("film.bmp"));
+        ModalDialogs::setSaveFileHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        ModalDialogs::setExecHook([&](QDialog *dialog) {
+            contentEditOf(dialog)->setPlainText(QStringLiteral("FILM-0042"));
+            buttonOf(dialog, "tm_pushButton_3")->click();
+            return int(QDialog::Accepted);
+        });
+
+        ui->doubleClick(sceneRectOf(item).center());
+
+        const QImage film(path);
+        QVERIFY2(!film.isNull(), qPrintable(path));
+        const auto decoded = BarcodeDecoder::decode(BarcodeDecoder::withQuietMargin(film, 20));
+        QVERIFY(decoded.valid);
+        QCOMPARE(decoded.text, QStringLiteral("FILM-0042"));
+        QVERIFY(ui->messages.isEmpty());
+    }
+
+    void savedLabelReopensWithTheSameItems()
+    {
+        ui->drawByDrag("rectAct", QPointF(50, 50), QPointF(150, 120));
+        ui->drawByClicks("polygonAct",
+                         QPolygonF({QPointF(200, 60), QPointF(300, 60), QPointF(260, 140)}));
+        ui->drawByDrag("textAct", QPointF(400, 50), QPointF(560, 110));
+        GraphicsOnedItem *oned = drawOned(QPointF(80, 300), QPointF(400, 420));
+        QVERIFY(oned);
+        oned->value = QStringLiteral("SAVE-123");
+        ui->drawByDrag("ellipseAct", QPointF(500, 300), QPointF(600, 360));
+        ui->drawByDrag("rectAct", QPointF(620, 300), QPointF(700, 380));
+        QCOMPARE(ui->shapes().size(), 6);
+        // The ellipse and the last rectangle become a group.
+        ui->select(ui->shapes().mid(0, 2));
+        ui->trigger("groupAct");
+        QCOMPARE(ui->shapes().size(), 5);
+        const QStringList before = describeAll(ui->shapes());
+
+        const QString path = dir->filePath(QStringLiteral("标签.xml"));
+        ModalDialogs::setSaveFileHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        ui->trigger("saveAct");
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!ui->view()->modified);
+        QCOMPARE(ui->view()->currentFile, path);
+
+        ui->trigger("closeAct");
+        QTRY_VERIFY(ui->mdiArea->subWindowList().isEmpty());
+        ModalDialogs::setOpenFileHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        ui->trigger("openAct");
+        QVERIFY(ui->view());
+        QCOMPARE(ui->view()->currentFile, path);
+        QVERIFY(ui->messages.isEmpty());
+
+        // Items of equal z come back in reverse stacking order (the file
+        // lists them topmost first and the reader stacks them in file
+        // order), so the label is compared item by item, not by its order.
+        QCOMPARE(describeAll(ui->shapes()), before);
+        const auto decoded = decodeLabel(ui->scene());
+        QVERIFY(decoded.valid);
+        QCOMPARE(decoded.text, QStringLiteral("SAVE-123"));
+    }
+
+    void labelExportsToImageAndPdf()
+    {
+        GraphicsOnedItem *item = drawOned();
+        QVERIFY(item);
+        item->value = QStringLiteral("EXPORT-77");
+        ui->drawByDrag("rectAct", QPointF(500, 400), QPointF(600, 500));
+        ui->scene()->clearSelection();
+        // The image shows what the window shows: the label's top left part
+        // on a small offscreen screen.
+        ui->view()->horizontalScrollBar()->setValue(ui->view()->horizontalScrollBar()->minimum());
+        ui->view()->verticalScrollBar()->setValue(ui->view()->verticalScrollBar()->minimum());
+
+        const QString imagePath = dir->filePath(QStringLiteral("label.png"));
+        const QString pdfPath = dir->filePath(QStringLiteral("label.pdf"));
+        QString answer;
+        ModalDialogs::setSaveFileHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return answer; });
+
+        answer = imagePath;
+        ui->trigger("imageAct");
+        const QImage image(imagePath);
+        QVERIFY2(!image.isNull(), qPrintable(imagePath));
+        const auto fromImage = BarcodeDecoder::decode(image);
+        QVERIFY(fromImage.valid);
+        QCOMPARE(fromImage.text, QStringLiteral("EXPORT-77"));
+
+        answer = pdfPath;
+        ui->trigger("pdfAct");
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(ui->messages.isEmpty());
+
+        // Rasterised again, the page still carries a readable barcode.
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm is not installed");
+        const QString pagePrefix = dir->filePath(QStringLiteral("page"));
+        QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("150"),
+                                              QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                              pdfPath, pagePrefix}),
+                 0);
+        const QImage page(pagePrefix + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        QVERIFY(page.width() > page.height()); // landscape
+        const auto fromPdf = BarcodeDecoder::decode(page, false);
+        QVERIFY(fromPdf.valid);
+        QCOMPARE(fromPdf.text, QStringLiteral("EXPORT-77"));
+    }
+};
+
+MARQUETTA_TEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
