@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QUndoStack>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 #include <cmath>
@@ -80,9 +81,24 @@ public:
     }
 
     QList<QGraphicsItem *> shapes() const { return DesignFixture::topLevelShapes(*scene()); }
-    // The label as its design file would hold it: equal snapshots are equal
-    // labels, item for item.
-    QByteArray snapshot() const { return DesignFixture::write(*scene()); }
+    // The label as its design file would hold it, one element per top-level
+    // item, sorted: equal snapshots are equal labels, item for item. The
+    // order is left out on purpose, since items of equal z change their
+    // stacking whenever they re-enter the scene (undo of a delete, reading a
+    // design).
+    QByteArray snapshot() const
+    {
+        QStringList elements;
+        for (QGraphicsItem *item : shapes()) {
+            QString element;
+            QXmlStreamWriter xml(&element);
+            xml.setAutoFormatting(true);
+            ShapeOps::writeXml(item, &xml);
+            elements << element;
+        }
+        elements.sort();
+        return elements.join(QLatin1Char('\n')).toUtf8();
+    }
 
     void select(const QList<QGraphicsItem *> &items)
     {
