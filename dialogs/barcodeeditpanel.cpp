@@ -52,9 +52,11 @@ BarcodeItem *BarcodeEditPanel::editedItem() const
     return item.data();
 }
 
+// Named explicitly: while the base is being built, metaObject() is still the
+// base's own.
 const char *BarcodeEditPanel::context() const
 {
-    return metaObject()->className();
+    return kind.context;
 }
 
 void BarcodeEditPanel::fillCombos()

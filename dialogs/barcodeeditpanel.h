@@ -46,9 +46,10 @@ protected:
     // act; the others are shown greyed out.
     struct Kind {
         const SymbologyCatalogue &catalogue;
-        bool fontActs;     // font family and size
-        bool textFlagActs; // "显示文字"
-        bool productFilm;  // product panel: "bwr all:" on opening, ITF-14 name cut
+        const char *context; // the panel's class name, for translations
+        bool fontActs;       // font family and size
+        bool textFlagActs;   // "显示文字"
+        bool productFilm;    // product panel: "bwr all:" on opening, ITF-14 name cut
     };
 
     BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget *parent);

@@ -4,7 +4,7 @@
 #include "items/graphicsjpitem.h"
 
 desginDialog::desginDialog(GraphicsJpItem *item, QWidget *parent)
-    : BarcodeEditPanel(item, Kind{productCatalogue, true, false, true}, parent)
+    : BarcodeEditPanel(item, Kind{productCatalogue, "desginDialog", true, false, true}, parent)
 {
     fillFromItem();
     connectControls();

@@ -4,7 +4,7 @@
 #include "items/graphicsoneditem.h"
 
 oneDesginDialog::oneDesginDialog(GraphicsOnedItem *item, QWidget *parent)
-    : BarcodeEditPanel(item, Kind{oneDCatalogue, true, true, false}, parent)
+    : BarcodeEditPanel(item, Kind{oneDCatalogue, "oneDesginDialog", true, true, false}, parent)
 {
     fillFromItem();
     connectControls();

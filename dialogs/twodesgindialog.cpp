@@ -4,7 +4,7 @@
 #include "items/graphicstwoditem.h"
 
 twoDesginDialog::twoDesginDialog(GraphicsTwodItem *item, QWidget *parent)
-    : BarcodeEditPanel(item, Kind{twoDCatalogue, false, false, false}, parent)
+    : BarcodeEditPanel(item, Kind{twoDCatalogue, "twoDesginDialog", false, false, false}, parent)
 {
     fillFromItem();
     connectControls();
