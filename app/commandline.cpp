@@ -265,7 +265,7 @@ public:
         }
         DesignLoader loader(&scene);
         if (!loader.read(&file)) {
-            err << QStringLiteral("marquetta: %1 is not a well-formed design file: %2 (line %3)")
+            err << QStringLiteral("marquetta: %1 cannot be read as a design: %2 (line %3)")
                        .arg(path, loader.errorString())
                        .arg(loader.errorLine())
                 << '\n';

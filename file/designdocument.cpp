@@ -117,6 +117,11 @@ void DesignReader::readItems(QXmlStreamReader &xml)
         if (xml.readNextStartElement()) {
             const DesignElement element = designElementFromName(xml.name());
             if (element == DesignElement::Group) {
+                if (openGroups == maxGroupDepth) {
+                    xml.raiseError(QStringLiteral("Groups are nested more than %1 levels deep")
+                                       .arg(maxGroupDepth));
+                    continue;
+                }
                 m_sink.beginGroup(
                     DesignFormat::readReal(xml.attributes(), QStringLiteral("rotate")));
                 ++openGroups;

@@ -90,6 +90,11 @@ public:
     // skipping unknown elements with all their content at every level.
     void readItems(QXmlStreamReader &xml);
 
+    // Groups nested deeper than this stop the reader with an error: building
+    // each level re-commits everything below it, so a file of a few hundred
+    // nested groups would keep the application busy for minutes.
+    static constexpr int maxGroupDepth = 64;
+
 private:
     DesignSink &m_sink;
     QString m_errorString;

@@ -193,7 +193,8 @@ void TestCommandLine::unreadableInput_data()
     QTest::addColumn<QByteArray>("content"); // null: no file at all
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray() << "Cannot read file";
-    QTest::newRow("malformed") << QByteArray("<canvas><rect x=\"1\"/><rect") << "well-formed";
+    QTest::newRow("malformed") << QByteArray("<canvas><rect x=\"1\"/><rect")
+                               << "cannot be read as a design";
     QTest::newRow("not a design") << QByteArray("<svg/>") << "not a design file";
 }
 

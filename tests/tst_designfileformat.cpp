@@ -335,15 +335,28 @@ void TestDesignFileFormat::errorInsideGroupsClosesThem()
 
 void TestDesignFileFormat::deepNestingDoesNotRecurse()
 {
-    const int depth = 100000;
-    QByteArray document = "<canvas width=\"1\" height=\"1\">";
-    document += QByteArray("<group>").repeated(depth) + "<rect/>" +
-                QByteArray("</group>").repeated(depth) + "</canvas>";
+    const auto nested = [](int depth) {
+        return "<canvas width=\"1\" height=\"1\">" + QByteArray("<group>").repeated(depth) +
+               "<rect/>" + QByteArray("</group>").repeated(depth) + "</canvas>";
+    };
+    const int limit = DesignReader::maxGroupDepth;
     bool ok = false;
-    const QStringList events = readEvents(document, &ok);
+    QStringList events = readEvents(nested(limit), &ok);
     QVERIFY(ok);
-    QCOMPARE(events.count(QStringLiteral("group 0")), depth);
-    QCOMPARE(events.count(QStringLiteral("end")), depth);
+    QCOMPARE(events.count(QStringLiteral("group 0")), limit);
+    QCOMPARE(events.count(QStringLiteral("rect")), 1);
+
+    // One level more, or a hundred thousand, stops the reader with an error;
+    // the groups already open are closed.
+    for (int depth : {limit + 1, 100000}) {
+        QString error;
+        events = readEvents(nested(depth), &ok, &error);
+        QVERIFY(!ok);
+        QVERIFY2(error.contains(QStringLiteral("nested")), qPrintable(error));
+        QCOMPARE(events.count(QStringLiteral("group 0")), limit);
+        QCOMPARE(events.count(QStringLiteral("end")), limit);
+        QCOMPARE(events.count(QStringLiteral("rect")), 0);
+    }
 }
 
 void TestDesignFileFormat::saveReplacesFileAtomically()
