@@ -7,12 +7,20 @@
 // painting on the canvas and writing a film file:
 //  - 1D items use their own font and text flag and always option 2 = 0;
 //  - 2D items paint with their own option 2 and dot mode, text always on;
-//  - product film items force option 2 = 2; they paint with their font but
-//    write film files with the renderer's font.
+//  - product film items force option 2 = 2 for EAN/UPC; they paint with
+//    their font but write film files with the renderer's font.
 // A template, so that tests can record the calls with a stand-in renderer.
 
 enum class BarcodeItemKind { Oned, Twod, Jp };
 enum class BarcodeOutput { Paint, Film };
+
+// For ITF-14 (library symbology 89) option 2 is the check-digit switch: the
+// product items' forced 2 would append a second check digit and so change
+// the 14 digits the bars carry. It keeps the library's default 0 there.
+constexpr bool optionTwoChangesData(int symbology)
+{
+    return symbology == 89;
+}
 
 template <class Renderer, class Settings>
 void pushBarcodeSettings(Renderer &r, const Settings &s, BarcodeItemKind kind, BarcodeOutput out)
@@ -44,7 +52,7 @@ void pushBarcodeSettings(Renderer &r, const Settings &s, BarcodeItemKind kind, B
 
     if (oned && paint)
         r.setOption2(0);
-    else if (jp || (twod && paint))
+    else if ((jp && !optionTwoChangesData(s.barcode_type)) || (twod && paint))
         r.setOption2(2);
 
     r.setCMYK(s.cmyk);

@@ -131,6 +131,24 @@ private slots:
                    sizes();
     }
 
+    // ITF-14 keeps option 2 = 0: a 2 there would add a second check digit.
+    void productItf14KeepsItsData_data()
+    {
+        QTest::addColumn<BarcodeOutput>("output");
+        QTest::newRow("paint") << BarcodeOutput::Paint;
+        QTest::newRow("film") << BarcodeOutput::Film;
+    }
+    void productItf14KeepsItsData()
+    {
+        QFETCH(BarcodeOutput, output);
+        auto settings = distinctiveSettings();
+        settings.barcode_type = 89;
+        RecordingRenderer r;
+        pushBarcodeSettings(r, settings, BarcodeItemKind::Jp, output);
+        QVERIFY(r.calls.contains("setOption2(0)"));
+        QVERIFY(!r.calls.contains("setOption2(2)"));
+    }
+
     void pushesInTheOrderOfEachKind()
     {
         QFETCH(BarcodeItemKind, kind);

@@ -12,7 +12,7 @@
 #include "items/graphicsrectitem.h"
 #include "items/graphicstextitem.h"
 
-#include <QPlainTextEdit>
+#include <QComboBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <cmath>
 #include <memory>
 
 using namespace E2e;
@@ -176,6 +177,43 @@ private slots:
         QVERIFY(ui->messages.isEmpty());
     }
 
+    // A product barcode set to ITF-14 in its dialog: the label and the film
+    // both carry the 14 digits, with the one check digit of the symbology.
+    void productItf14ReadsItsFourteenDigits()
+    {
+        ui->drawByDrag("jpAct", QPointF(100, 100), QPointF(500, 260));
+        QCOMPARE(ui->shapes().size(), 1);
+        QGraphicsItem *item = ui->shapes().first();
+        BarcodeSettings *settings = ShapeOps::barcodeSettings(item);
+        QVERIFY(settings);
+        settings->Tbrush = QBrush(Qt::black);
+        const QString filmPath = dir->filePath(QStringLiteral("itf14.bmp"));
+        ModalDialogs::setSaveFileHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return filmPath; });
+        ModalDialogs::setExecHook([&](QDialog *dialog) {
+            dialog->findChild<QComboBox *>(QStringLiteral("tm_comboBox"))->setCurrentIndex(1);
+            dialog->findChild<QComboBox *>(QStringLiteral("comboBox_4"))->setCurrentIndex(1);
+            dialog->findChild<QTextEdit *>(QStringLiteral("textEdit_2"))
+                ->setPlainText(QStringLiteral("234567890123"));
+            buttonOf(dialog, "pushButton")->click();
+            buttonOf(dialog, "tm_pushButton_3")->click();
+            return int(QDialog::Accepted);
+        });
+
+        ui->doubleClick(sceneRectOf(item).center());
+
+        QCOMPARE(settings->barcode_type, 89);
+        QCOMPARE(settings->value, QStringLiteral("1234567890123"));
+        const auto painted = decodeLabel(ui->scene());
+        QVERIFY(painted.valid);
+        QCOMPARE(painted.text, QStringLiteral("12345678901231"));
+        const QImage film(filmPath);
+        QVERIFY2(!film.isNull(), qPrintable(filmPath));
+        const auto fromFilm = BarcodeDecoder::decode(BarcodeDecoder::withQuietMargin(film, 30));
+        QVERIFY(fromFilm.valid);
+        QCOMPARE(fromFilm.text, QStringLiteral("12345678901231"));
+    }
+
     void savedLabelReopensWithTheSameItems()
     {
         ui->drawByDrag("rectAct", QPointF(50, 50), QPointF(150, 120));
@@ -218,6 +256,33 @@ private slots:
         const auto decoded = decodeLabel(ui->scene());
         QVERIFY(decoded.valid);
         QCOMPARE(decoded.text, QStringLiteral("SAVE-123"));
+    }
+
+    // A damaged design: vertices that are not numbers open as 0 rather than
+    // as non-finite points that would poison the label's geometry.
+    void nonFiniteVerticesOpenAsZero()
+    {
+        const QString path = dir->filePath(QStringLiteral("damaged.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Marquetta2022>\n"
+                   "<canvas width=\"800\" height=\"600\">"
+                   "<polygon rotate=\"0\" x=\"100\" y=\"100\" z=\"0\" width=\"20\" "
+                   "height=\"20\"><point x=\"nan\" y=\"-10\"/><point x=\"10\" y=\"inf\"/>"
+                   "<point x=\"-10\" y=\"1e999\"/></polygon></canvas>");
+        file.close();
+        ModalDialogs::setOpenFileHook(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        ui->trigger("openAct");
+        QCOMPARE(ui->view()->currentFile, path);
+        QCOMPARE(ui->shapes().size(), 1);
+        auto *polygon = dynamic_cast<GraphicsPolygonItem *>(ui->shapes().first());
+        QVERIFY(polygon);
+        QCOMPARE(polygon->points.size(), 3);
+        for (const QPointF &p : polygon->points)
+            QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+        const QRectF bounds = polygon->sceneBoundingRect();
+        QVERIFY(std::isfinite(bounds.width()) && bounds.width() < 100);
     }
 
     void labelExportsToImageAndPdf()

@@ -166,11 +166,6 @@ private slots:
         const QImage symbol = typeIndex == Itf14 ? withoutBearerBox(film) : film;
         const auto decoded = BarcodeDecoder::decode(BarcodeDecoder::withQuietMargin(symbol, 30));
         QVERIFY(decoded.valid);
-        if (typeIndex == Itf14)
-            QEXPECT_FAIL("ITF-14",
-                         "product film items hand option 2 = 2 to the library, which for ITF-14 "
-                         "adds a second check digit: the bars read 0123456789012312",
-                         Continue);
         QCOMPARE(decoded.text, read);
     }
 
