@@ -2,8 +2,8 @@
 #include "ui_jpdialog.h"
 
 #include "barcode/symbologycatalogue.h"
+#include "dialogs/filmdialogcontrols.h"
 #include "dialogs/filmdialogsupport.h"
-#include "dialogs/filmexport.h"
 #include "items/graphicsjpitem.h"
 
 #include <QDebug>
@@ -29,23 +29,17 @@ int indicatorIndexOf(const QString &content)
 } // namespace
 
 jpDialog::jpDialog(GraphicsJpItem *item, QWidget *parent)
-    : QDialog(parent), ui(new Ui::jpDialog), item(item), previewTimer(this)
+    : FilmDialogBase(item, parent), ui(new Ui::jpDialog)
 {
     ui->setupUi(this);
-    previewTimer.setObjectName(QStringLiteral("previewTimer"));
-    previewTimer.setInterval(500);
-    fillCombos();
-    fillFromItem();
-    connectControls();
-    connectCombos();
-    refreshPreview();
+    openOnItem();
 }
 
 jpDialog::~jpDialog() = default;
 
-BarcodeSettings &jpDialog::settings() const
+QString jpDialog::enteredContent() const
 {
-    return *item;
+    return composedContent();
 }
 
 bool jpDialog::itf14Selected() const
@@ -68,10 +62,7 @@ QString jpDialog::composedContent() const
 void jpDialog::fillCombos()
 {
     ui->comboBox_4->addItems(IndicatorDigits::texts());
-    symbologies = fillSymbologies(ui->tm_comboBox, productCatalogue, "jpDialog");
-    fillMagnifications(ui->comboBox_3);
-    fillFilmFileTypes(ui->filecomboBox);
-    fillDataModes(ui->filecomboBox_3);
+    symbologies = FilmDialogControls::fillCommonCombos(*ui, productCatalogue, "jpDialog");
     fillBorderKinds(ui->filecomboBox_2, "jpDialog");
 }
 
@@ -91,22 +82,10 @@ void jpDialog::fillFromItem()
 {
     const BarcodeSettings &s = settings();
     fillContentFields();
-    selectMagnification(ui->comboBox_3, s.scale);
-    ui->fontComboBox->setCurrentFont(s.font);
-    ui->spinBox->setValue(s.font.pixelSize());
+    FilmDialogControls::fillTextControls(*ui, s);
     showTextAlwaysOn();
-    ui->doubleSpinBox->setValue(s.bwr);
     qDebug() << "bwr all:" << s.bwr;
-    ui->checkBox_4->setChecked(s.quietZones);
-    ui->checkBox_3->setChecked(s.cmyk);
-    ui->checkBox_5->setChecked(s.gs1NoCheck);
-    ui->checkBox_6->setChecked(s.gs1Parens);
-    ui->spinBox_2->setValue(s.whitespace);
-    ui->spinBox_3->setValue(s.vwhitespace);
-    ui->filecomboBox_2->setCurrentIndex(s.borderType);
-    ui->spinBox_4->setValue(s.borderWidth);
-    ui->filecomboBox_3->setCurrentIndex(s.inputMode);
-    selectSymbology(ui->tm_comboBox, symbologies, s.barcode_type);
+    FilmDialogControls::fillCommon(*ui, s, symbologies);
 }
 
 // Product film always carries its human-readable text: the item hands no
@@ -124,28 +103,9 @@ void jpDialog::connectControls()
     connect(ui->pushButton, &QPushButton::clicked, this, &jpDialog::yes_btn_clicked);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &jpDialog::no_btn_clicked);
     connect(ui->tm_pushButton_3, &QPushButton::clicked, this, &jpDialog::output_btn_clicked);
-    connect(ui->barcolor_pushButton, &QPushButton::clicked, this,
-            &jpDialog::getBarColor_btn_clicked);
-    connect(ui->spacecolor_pushButton, &QPushButton::clicked, this,
-            &jpDialog::getSpaceColor_btn_clicked);
-    connect(ui->fontComboBox, &QFontComboBox::currentFontChanged, this,
-            &jpDialog::fontComboBoxFontChanged);
-    connect(ui->spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &jpDialog::fontSpinValueChanged);
-    connect(ui->checkBox, &QCheckBox::clicked, this, &jpDialog::checkBox_clicked);
-    connect(ui->checkBox_3, &QCheckBox::clicked, this, &jpDialog::checkBox_3_clicked);
-    connect(ui->checkBox_4, &QCheckBox::clicked, this, &jpDialog::checkBox_4_clicked);
-    connect(ui->checkBox_5, &QCheckBox::clicked, this, &jpDialog::checkBox_5_clicked);
-    connect(ui->checkBox_6, &QCheckBox::clicked, this, &jpDialog::checkBox_6_clicked);
-    connect(ui->spinBox_2, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &jpDialog::spinBox_2_SpinValueChanged);
-    connect(ui->spinBox_3, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &jpDialog::spinBox_3_SpinValueChanged);
-    connect(ui->spinBox_4, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &jpDialog::spinBox_4_SpinValueChanged);
-    connect(ui->doubleSpinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &jpDialog::doubleSpinBox_SpinValueChanged);
-    connect(&previewTimer, &QTimer::timeout, this, &jpDialog::refreshPreview);
+    FilmDialogControls::connectTextControls(this, *ui);
+    FilmDialogControls::connectCommon(this, *ui);
+    connectCombos();
 }
 
 void jpDialog::connectCombos()
@@ -154,8 +114,7 @@ void jpDialog::connectCombos()
     connect(ui->tm_comboBox, comboChanged, this, [this](int index) {
         if (index == Itf14Index)
             settings().value = indicatorAndNumber();
-        settings().barcode_type = symbologyAt(symbologies, index);
-        refreshTwice();
+        applySymbology(index);
     });
     connect(ui->comboBox_4, comboChanged, this, [this](int) {
         if (itf14Selected())
@@ -163,32 +122,17 @@ void jpDialog::connectCombos()
         refreshTwice();
     });
     connect(ui->comboBox_3, comboChanged, this, [this](int index) {
-        settings().scale = Magnification::scaleAt(index);
         qDebug() << "base_scale:" << Magnification::factorAt(index);
-        refreshTwice();
+        applyMagnification(index);
     });
-    connect(ui->filecomboBox_2, comboChanged, this, [this](int index) {
-        settings().borderType = index;
-        refreshTwice();
-    });
-    connect(ui->filecomboBox_3, comboChanged, this, [this](int index) {
-        settings().inputMode = index;
-        refreshTwice();
-    });
-}
-
-void jpDialog::refreshTwice()
-{
-    refreshPreview();
-    previewTimer.start();
+    connectBorderAndDataMode(ui->filecomboBox_2, ui->filecomboBox_3);
 }
 
 // Stores the content and refreshes. Nothing is written to disk here: a film
 // file is written only by the export button, to a path the user chose.
 void jpDialog::yes_btn_clicked()
 {
-    settings().value = composedContent();
-    refreshPreview();
+    storeContent();
 }
 
 void jpDialog::no_btn_clicked()
@@ -198,102 +142,75 @@ void jpDialog::no_btn_clicked()
 
 void jpDialog::output_btn_clicked()
 {
-    settings().value = composedContent();
-    const QString proposed =
-        FilmExport::proposedFileName(settings().value, ui->filecomboBox->currentText());
-    const auto outcome =
-        FilmExport::exportWithDialog(this, tr("Save As"), proposed, [this](const QString &path) {
-            return item->writeFilmFile(path);
-        });
-    if (outcome == FilmExport::Outcome::Written)
-        close();
+    exportFilm(tr("Save As"), ui->filecomboBox->currentText());
 }
 
 void jpDialog::getBarColor_btn_clicked()
 {
-    settings().Tbrush.setColor(chooseColour(this, "jpDialog"));
-    refreshPreview();
+    chooseBarColour();
 }
 
 void jpDialog::getSpaceColor_btn_clicked()
 {
-    settings().Kbrush.setColor(chooseColour(this, "jpDialog"));
-    refreshPreview();
+    chooseSpaceColour();
 }
 
 void jpDialog::fontComboBoxFontChanged(const QFont &font)
 {
-    settings().font = font;
-    refreshPreview();
+    apply(&BarcodeSettings::font, font);
 }
 
 void jpDialog::checkBox_clicked()
 {
-    settings().showText = ui->checkBox->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::showText, ui->checkBox->isChecked());
 }
 
 void jpDialog::fontSpinValueChanged(int pixelSize)
 {
-    QFont font = ui->fontComboBox->currentFont();
-    font.setPixelSize(pixelSize);
-    settings().font = font;
-    refreshPreview();
+    applyFontSize(ui->fontComboBox->currentFont(), pixelSize);
 }
 
 void jpDialog::checkBox_4_clicked()
 {
-    settings().quietZones = ui->checkBox_4->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::quietZones, ui->checkBox_4->isChecked());
 }
 
 void jpDialog::checkBox_3_clicked()
 {
-    settings().cmyk = ui->checkBox_3->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::cmyk, ui->checkBox_3->isChecked());
 }
 
 void jpDialog::checkBox_5_clicked()
 {
-    settings().gs1NoCheck = ui->checkBox_5->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::gs1NoCheck, ui->checkBox_5->isChecked());
 }
 
 void jpDialog::checkBox_6_clicked()
 {
-    settings().gs1Parens = ui->checkBox_6->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::gs1Parens, ui->checkBox_6->isChecked());
 }
 
 void jpDialog::spinBox_2_SpinValueChanged(int value)
 {
-    settings().whitespace = value;
-    refreshPreview();
+    apply(&BarcodeSettings::whitespace, value);
 }
 
 void jpDialog::spinBox_3_SpinValueChanged(int value)
 {
-    settings().vwhitespace = value;
-    refreshPreview();
+    apply(&BarcodeSettings::vwhitespace, value);
 }
 
 void jpDialog::spinBox_4_SpinValueChanged(int value)
 {
-    settings().borderWidth = value;
-    refreshPreview();
+    apply(&BarcodeSettings::borderWidth, value);
 }
 
 void jpDialog::doubleSpinBox_SpinValueChanged(double value)
 {
-    settings().bwr = float(value);
-    qDebug() << "bwr all2:" << settings().bwr;
-    refreshPreview();
+    applyBarWidthReduction(value);
 }
 
 void jpDialog::refreshPreview()
 {
-    settings().value = composedContent();
-    refreshFilmPreview(ui->label_img, item, settings(), ui->comboBox_3->currentIndex(),
-                       [this](const QString &path) { return item->writeFilmFile(path); });
-    previewTimer.stop();
+    refreshFilm(ui->label_img, ui->comboBox_3);
 }

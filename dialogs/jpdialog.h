@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/filmdialogbase.h"
+
 #include <QFont>
-#include <QTimer>
-#include <QVector>
 
 #include <memory>
 
 class GraphicsJpItem;
-struct BarcodeSettings;
 
 namespace Ui
 {
@@ -18,7 +16,7 @@ class jpDialog;
 // Film dialog of a product barcode item (EAN-13 or ITF-14). Works like the
 // one-dimensional film dialog; the content is entered as a barcode number
 // and, for ITF-14, a separate indicator digit in front of it.
-class jpDialog : public QDialog
+class jpDialog : public FilmDialogBase
 {
     Q_OBJECT
 
@@ -52,25 +50,19 @@ public slots:
 
     // Composes the content, writes the bitmap film, shows it with its
     // dimensions and repaints the item on the canvas.
-    void refreshPreview();
+    void refreshPreview() override;
 
 private:
-    BarcodeSettings &settings() const;
+    QString enteredContent() const override;
     bool itf14Selected() const;
     // Indicator followed by the number, not yet cut to 13 digits.
     QString indicatorAndNumber() const;
-    void fillCombos();
+    void fillCombos() override;
     void fillContentFields();
-    void fillFromItem();
+    void fillFromItem() override;
     void showTextAlwaysOn();
-    void connectControls();
+    void connectControls() override;
     void connectCombos();
-    // Combo boxes that change the symbol's size refresh at once and again
-    // after the canvas has repainted the item with its new size.
-    void refreshTwice();
 
     std::unique_ptr<Ui::jpDialog> ui;
-    GraphicsJpItem *item;
-    QVector<int> symbologies;
-    QTimer previewTimer;
 };

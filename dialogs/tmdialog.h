@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/filmdialogbase.h"
+
 #include <QFont>
-#include <QTimer>
-#include <QVector>
 
 #include <memory>
 
 class GraphicsOnedItem;
-struct BarcodeSettings;
 
 namespace Ui
 {
@@ -19,7 +17,7 @@ class tmDialog;
 // item's barcode settings in place at once; there is nothing to cancel. The
 // preview on the right shows the item's bitmap film with its size in
 // millimetres, and the export button writes a film file chosen by the user.
-class tmDialog : public QDialog
+class tmDialog : public FilmDialogBase
 {
     Q_OBJECT
 
@@ -48,19 +46,13 @@ public slots:
 
     // Writes the bitmap film, shows it with its dimensions and repaints the
     // item on the canvas.
-    void refreshPreview();
+    void refreshPreview() override;
 
 private:
-    BarcodeSettings &settings() const;
-    void fillCombos();
-    void fillFromItem();
-    void connectControls();
-    // Combo boxes that change the symbol's size refresh at once and again
-    // after the canvas has repainted the item with its new size.
-    void refreshTwice();
+    QString enteredContent() const override;
+    void fillCombos() override;
+    void fillFromItem() override;
+    void connectControls() override;
 
     std::unique_ptr<Ui::tmDialog> ui;
-    GraphicsOnedItem *item;
-    QVector<int> symbologies;
-    QTimer previewTimer;
 };

@@ -2,58 +2,40 @@
 #include "ui_twoddialog.h"
 
 #include "barcode/symbologycatalogue.h"
+#include "dialogs/filmdialogcontrols.h"
 #include "dialogs/filmdialogsupport.h"
-#include "dialogs/filmexport.h"
 #include "items/graphicstwoditem.h"
 
 using namespace FilmDialogSupport;
 
 twodDialog::twodDialog(GraphicsTwodItem *item, QWidget *parent)
-    : QDialog(parent), ui(new Ui::twodDialog), item(item), previewTimer(this)
+    : FilmDialogBase(item, parent), ui(new Ui::twodDialog)
 {
     ui->setupUi(this);
-    previewTimer.setObjectName(QStringLiteral("previewTimer"));
-    previewTimer.setInterval(500);
-    fillCombos();
-    fillFromItem();
-    connectControls();
-    refreshPreview();
+    openOnItem();
 }
 
 twodDialog::~twodDialog() = default;
 
-BarcodeSettings &twodDialog::settings() const
+QString twodDialog::enteredContent() const
 {
-    return *item;
+    return ui->textEdit->toPlainText();
 }
 
 void twodDialog::fillCombos()
 {
-    symbologies = fillSymbologies(ui->tm_comboBox, twoDCatalogue, "twodDialog");
-    fillFilmFileTypes(ui->filecomboBox);
-    fillMagnifications(ui->comboBox_3);
+    symbologies = FilmDialogControls::fillCommonCombos(*ui, twoDCatalogue, "twodDialog");
     fillTwoDBorderKinds(ui->filecomboBox_2, "twodDialog");
-    fillDataModes(ui->filecomboBox_3);
 }
 
 void twodDialog::fillFromItem()
 {
     const BarcodeSettings &s = settings();
     ui->textEdit->setPlainText(s.value);
-    selectMagnification(ui->comboBox_3, s.scale);
-    selectSymbology(ui->tm_comboBox, symbologies, s.barcode_type);
-    ui->checkBox_4->setChecked(s.quietZones);
-    ui->checkBox_3->setChecked(s.cmyk);
     ui->checkBox_7->setChecked(s.dotty);
-    ui->checkBox_5->setChecked(s.gs1NoCheck);
-    ui->checkBox_6->setChecked(s.gs1Parens);
     // The white-space spin boxes start at 1: an item with 0 shows 1 and
     // keeps its 0 until the spin box is changed.
-    ui->spinBox_2->setValue(s.whitespace);
-    ui->spinBox_3->setValue(s.vwhitespace);
-    ui->filecomboBox_2->setCurrentIndex(s.borderType);
-    ui->spinBox_4->setValue(s.borderWidth);
-    ui->filecomboBox_3->setCurrentIndex(s.inputMode);
+    FilmDialogControls::fillCommon(*ui, s, symbologies);
 }
 
 void twodDialog::connectControls()
@@ -61,52 +43,16 @@ void twodDialog::connectControls()
     connect(ui->twod_pushButton, &QPushButton::clicked, this, &twodDialog::yes_btn_clicked);
     connect(ui->twod_pushButton_2, &QPushButton::clicked, this, &twodDialog::no_btn_clicked);
     connect(ui->twod_pushButton_3, &QPushButton::clicked, this, &twodDialog::output_btn_clicked);
-    connect(ui->barcolor_pushButton, &QPushButton::clicked, this,
-            &twodDialog::getBarColor_btn_clicked);
-    connect(ui->spacecolor_pushButton, &QPushButton::clicked, this,
-            &twodDialog::getSpaceColor_btn_clicked);
-    connect(ui->checkBox_3, &QCheckBox::clicked, this, &twodDialog::checkBox_3_clicked);
-    connect(ui->checkBox_4, &QCheckBox::clicked, this, &twodDialog::checkBox_4_clicked);
-    connect(ui->checkBox_5, &QCheckBox::clicked, this, &twodDialog::checkBox_5_clicked);
-    connect(ui->checkBox_6, &QCheckBox::clicked, this, &twodDialog::checkBox_6_clicked);
+    FilmDialogControls::connectCommon(this, *ui);
     connect(ui->checkBox_7, &QCheckBox::clicked, this, &twodDialog::checkBox_7_clicked);
-    connect(ui->spinBox_2, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &twodDialog::spinBox_2_SpinValueChanged);
-    connect(ui->spinBox_3, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &twodDialog::spinBox_3_SpinValueChanged);
-    connect(ui->spinBox_4, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &twodDialog::spinBox_4_SpinValueChanged);
-
-    const auto comboChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    connect(ui->tm_comboBox, comboChanged, this, [this](int index) {
-        settings().barcode_type = symbologyAt(symbologies, index);
-        refreshTwice();
-    });
-    connect(ui->comboBox_3, comboChanged, this, [this](int index) {
-        settings().scale = Magnification::scaleAt(index);
-        refreshTwice();
-    });
-    connect(ui->filecomboBox_2, comboChanged, this, [this](int index) {
-        settings().borderType = index;
-        refreshTwice();
-    });
-    connect(ui->filecomboBox_3, comboChanged, this, [this](int index) {
-        settings().inputMode = index;
-        refreshTwice();
-    });
-    connect(&previewTimer, &QTimer::timeout, this, &twodDialog::refreshPreview);
-}
-
-void twodDialog::refreshTwice()
-{
-    refreshPreview();
-    previewTimer.start();
+    connectSymbologies(ui->tm_comboBox);
+    connectMagnification(ui->comboBox_3);
+    connectBorderAndDataMode(ui->filecomboBox_2, ui->filecomboBox_3);
 }
 
 void twodDialog::yes_btn_clicked()
 {
-    settings().value = ui->textEdit->toPlainText();
-    refreshPreview();
+    storeContent();
 }
 
 void twodDialog::no_btn_clicked()
@@ -116,81 +62,60 @@ void twodDialog::no_btn_clicked()
 
 void twodDialog::getBarColor_btn_clicked()
 {
-    settings().Tbrush.setColor(chooseColour(this, "twodDialog"));
-    refreshPreview();
+    chooseBarColour();
 }
 
 void twodDialog::getSpaceColor_btn_clicked()
 {
-    settings().Kbrush.setColor(chooseColour(this, "twodDialog"));
-    refreshPreview();
+    chooseSpaceColour();
 }
 
 void twodDialog::output_btn_clicked()
 {
-    settings().value = ui->textEdit->toPlainText();
-    const QString proposed =
-        FilmExport::proposedFileName(settings().value, ui->filecomboBox->currentText());
-    const auto outcome =
-        FilmExport::exportWithDialog(this, tr("Save As"), proposed, [this](const QString &path) {
-            return item->writeFilmFile(path);
-        });
-    if (outcome == FilmExport::Outcome::Written)
-        close();
+    exportFilm(tr("Save As"), ui->filecomboBox->currentText());
 }
 
 void twodDialog::checkBox_4_clicked()
 {
-    settings().quietZones = ui->checkBox_4->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::quietZones, ui->checkBox_4->isChecked());
 }
 
 void twodDialog::checkBox_3_clicked()
 {
-    settings().cmyk = ui->checkBox_3->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::cmyk, ui->checkBox_3->isChecked());
 }
 
 void twodDialog::checkBox_5_clicked()
 {
-    settings().gs1NoCheck = ui->checkBox_5->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::gs1NoCheck, ui->checkBox_5->isChecked());
 }
 
 void twodDialog::checkBox_6_clicked()
 {
-    settings().gs1Parens = ui->checkBox_6->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::gs1Parens, ui->checkBox_6->isChecked());
 }
 
 void twodDialog::checkBox_7_clicked()
 {
-    settings().dotty = ui->checkBox_7->isChecked();
-    refreshPreview();
+    apply(&BarcodeSettings::dotty, ui->checkBox_7->isChecked());
 }
 
 void twodDialog::spinBox_2_SpinValueChanged(int value)
 {
-    settings().whitespace = value;
-    refreshPreview();
+    apply(&BarcodeSettings::whitespace, value);
 }
 
 void twodDialog::spinBox_3_SpinValueChanged(int value)
 {
-    settings().vwhitespace = value;
-    refreshPreview();
+    apply(&BarcodeSettings::vwhitespace, value);
 }
 
 void twodDialog::spinBox_4_SpinValueChanged(int value)
 {
-    settings().borderWidth = value;
-    refreshPreview();
+    apply(&BarcodeSettings::borderWidth, value);
 }
 
 void twodDialog::refreshPreview()
 {
-    settings().value = ui->textEdit->toPlainText();
-    refreshFilmPreview(ui->label_img, item, settings(), ui->comboBox_3->currentIndex(),
-                       [this](const QString &path) { return item->writeFilmFile(path); });
-    previewTimer.stop();
+    refreshFilm(ui->label_img, ui->comboBox_3);
 }

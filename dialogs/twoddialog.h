@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QDialog>
-#include <QTimer>
-#include <QVector>
+#include "dialogs/filmdialogbase.h"
 
 #include <memory>
 
 class GraphicsTwodItem;
-struct BarcodeSettings;
 
 namespace Ui
 {
@@ -18,7 +15,7 @@ class twodDialog;
 // one-dimensional film dialog, with dot mode instead of the text controls: a
 // 2D symbol carries no human-readable text, so there are no font, text or
 // bar-width reduction controls and the item keeps those settings.
-class twodDialog : public QDialog
+class twodDialog : public FilmDialogBase
 {
     Q_OBJECT
 
@@ -44,19 +41,13 @@ public slots:
 
     // Writes the bitmap film, shows it with its dimensions and repaints the
     // item on the canvas.
-    void refreshPreview();
+    void refreshPreview() override;
 
 private:
-    BarcodeSettings &settings() const;
-    void fillCombos();
-    void fillFromItem();
-    void connectControls();
-    // Combo boxes that change the symbol's size refresh at once and again
-    // after the canvas has repainted the item with its new size.
-    void refreshTwice();
+    QString enteredContent() const override;
+    void fillCombos() override;
+    void fillFromItem() override;
+    void connectControls() override;
 
     std::unique_ptr<Ui::twodDialog> ui;
-    GraphicsTwodItem *item;
-    QVector<int> symbologies;
-    QTimer previewTimer;
 };

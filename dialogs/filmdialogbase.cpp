@@ -1,0 +1,124 @@
+#include "dialogs/filmdialogbase.h"
+
+#include "barcode/symbologycatalogue.h"
+#include "dialogs/filmdialogsupport.h"
+#include "dialogs/filmexport.h"
+#include "items/barcodeitem.h"
+
+#include <QComboBox>
+#include <QDebug>
+
+using namespace FilmDialogSupport;
+
+FilmDialogBase::FilmDialogBase(BarcodeItem *item, QWidget *parent)
+    : QDialog(parent), item(item), previewTimer(this)
+{
+    previewTimer.setObjectName(QStringLiteral("previewTimer"));
+    previewTimer.setInterval(500);
+    connect(&previewTimer, &QTimer::timeout, this, &FilmDialogBase::refreshPreview);
+}
+
+BarcodeSettings &FilmDialogBase::settings() const
+{
+    return *item;
+}
+
+void FilmDialogBase::openOnItem()
+{
+    fillCombos();
+    fillFromItem();
+    connectControls();
+    refreshPreview();
+}
+
+void FilmDialogBase::applyFontSize(QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    apply(&BarcodeSettings::font, font);
+}
+
+void FilmDialogBase::applyBarWidthReduction(double value)
+{
+    settings().bwr = float(value);
+    qDebug() << "bwr all2:" << settings().bwr;
+    refreshPreview();
+}
+
+// The colour dialog's title is translated in the dialog's own context.
+void FilmDialogBase::chooseBarColour()
+{
+    settings().Tbrush.setColor(chooseColour(this, metaObject()->className()));
+    refreshPreview();
+}
+
+void FilmDialogBase::chooseSpaceColour()
+{
+    settings().Kbrush.setColor(chooseColour(this, metaObject()->className()));
+    refreshPreview();
+}
+
+void FilmDialogBase::storeContent()
+{
+    apply(&BarcodeSettings::value, enteredContent());
+}
+
+void FilmDialogBase::exportFilm(const QString &caption, const QString &fileType)
+{
+    settings().value = enteredContent();
+    const QString proposed = FilmExport::proposedFileName(settings().value, fileType);
+    const auto outcome = FilmExport::exportWithDialog(
+        this, caption, proposed, [this](const QString &path) { return item->writeFilmFile(path); });
+    if (outcome == FilmExport::Outcome::Written)
+        close();
+}
+
+void FilmDialogBase::refreshFilm(QLabel *label, const QComboBox *magnification)
+{
+    settings().value = enteredContent();
+    refreshFilmPreview(label, item, settings(), magnification->currentIndex(),
+                       [this](const QString &path) { return item->writeFilmFile(path); });
+    previewTimer.stop();
+}
+
+void FilmDialogBase::refreshTwice()
+{
+    refreshPreview();
+    previewTimer.start();
+}
+
+void FilmDialogBase::applySymbology(int index)
+{
+    settings().barcode_type = symbologyAt(symbologies, index);
+    refreshTwice();
+}
+
+void FilmDialogBase::connectSymbologies(QComboBox *combo)
+{
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FilmDialogBase::applySymbology);
+}
+
+void FilmDialogBase::applyMagnification(int index)
+{
+    settings().scale = Magnification::scaleAt(index);
+    refreshTwice();
+}
+
+void FilmDialogBase::connectMagnification(QComboBox *combo)
+{
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FilmDialogBase::applyMagnification);
+}
+
+void FilmDialogBase::connectBorderAndDataMode(QComboBox *borderKind, QComboBox *dataMode)
+{
+    const auto comboChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(borderKind, comboChanged, this, [this](int index) {
+        settings().borderType = index;
+        refreshTwice();
+    });
+    connect(dataMode, comboChanged, this, [this](int index) {
+        settings().inputMode = index;
+        refreshTwice();
+    });
+}
