@@ -21,28 +21,6 @@ using namespace FilmDialogTesting;
 
 namespace
 {
-
-template <class T> T *child(QObject *dialog, const char *name)
-{
-    return dialog->findChild<T *>(QString::fromLatin1(name));
-}
-
-QComboBox *combo(QObject *d, const char *name)
-{
-    return child<QComboBox>(d, name);
-}
-QSpinBox *spin(QObject *d, const char *name)
-{
-    return child<QSpinBox>(d, name);
-}
-QCheckBox *check(QObject *d, const char *name)
-{
-    return child<QCheckBox>(d, name);
-}
-QPushButton *button(QObject *d, const char *name)
-{
-    return child<QPushButton>(d, name);
-}
 QTextEdit *numberField(QObject *d)
 {
     return child<QTextEdit>(d, "textEdit_2");
@@ -78,12 +56,9 @@ private slots:
     void init()
     {
         scene = std::make_unique<QGraphicsScene>();
-        item = new GraphicsJpItem(QRect(-100, -50, 200, 100), true);
-        item->shapeKind = 13;
-        item->Tbrush = QBrush(Qt::black); // new items take a random bar colour
+        item = addBarcodeItem<GraphicsJpItem>(*scene, QRect(-100, -50, 200, 100), 13);
         item->barcode_type = 13;
         item->value = QStringLiteral("6901234560015");
-        scene->addItem(item);
     }
     void cleanup()
     {

@@ -17,11 +17,6 @@ using namespace FilmDialogTesting;
 namespace
 {
 
-template <class T> T *child(QObject *dialog, const char *name)
-{
-    return dialog->findChild<T *>(QString::fromLatin1(name));
-}
-
 QFont pixelFont(const QString &family, int pixels)
 {
     QFont font(family);

@@ -21,33 +21,6 @@
 
 using namespace FilmDialogTesting;
 
-namespace
-{
-
-template <class T> T *child(QObject *dialog, const char *name)
-{
-    return dialog->findChild<T *>(QString::fromLatin1(name));
-}
-
-QComboBox *combo(QObject *d, const char *name)
-{
-    return child<QComboBox>(d, name);
-}
-QSpinBox *spin(QObject *d, const char *name)
-{
-    return child<QSpinBox>(d, name);
-}
-QCheckBox *check(QObject *d, const char *name)
-{
-    return child<QCheckBox>(d, name);
-}
-QPushButton *button(QObject *d, const char *name)
-{
-    return child<QPushButton>(d, name);
-}
-
-} // namespace
-
 class TestTmDialog : public QObject
 {
     Q_OBJECT
@@ -67,11 +40,8 @@ private slots:
     void init()
     {
         scene = std::make_unique<QGraphicsScene>();
-        item = new GraphicsOnedItem(QRect(-150, -50, 300, 100), true);
-        item->shapeKind = 11;
-        item->Tbrush = QBrush(Qt::black); // new items take a random bar colour
+        item = addBarcodeItem<GraphicsOnedItem>(*scene, QRect(-150, -50, 300, 100), 11);
         item->value = QStringLiteral("Marquetta2022");
-        scene->addItem(item);
     }
     void cleanup()
     {

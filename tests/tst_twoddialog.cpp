@@ -18,33 +18,6 @@
 
 using namespace FilmDialogTesting;
 
-namespace
-{
-
-template <class T> T *child(QObject *dialog, const char *name)
-{
-    return dialog->findChild<T *>(QString::fromLatin1(name));
-}
-
-QComboBox *combo(QObject *d, const char *name)
-{
-    return child<QComboBox>(d, name);
-}
-QSpinBox *spin(QObject *d, const char *name)
-{
-    return child<QSpinBox>(d, name);
-}
-QCheckBox *check(QObject *d, const char *name)
-{
-    return child<QCheckBox>(d, name);
-}
-QPushButton *button(QObject *d, const char *name)
-{
-    return child<QPushButton>(d, name);
-}
-
-} // namespace
-
 class TestTwodDialog : public QObject
 {
     Q_OBJECT
@@ -56,10 +29,7 @@ private slots:
     void init()
     {
         scene = std::make_unique<QGraphicsScene>();
-        item = new GraphicsTwodItem(QRect(-50, -50, 100, 100), true);
-        item->shapeKind = 12;
-        item->Tbrush = QBrush(Qt::black); // new items take a random bar colour
-        scene->addItem(item);
+        item = addBarcodeItem<GraphicsTwodItem>(*scene, QRect(-50, -50, 100, 100), 12);
     }
     void cleanup()
     {
