@@ -15,7 +15,6 @@ FilmDialogBase::FilmDialogBase(BarcodeItem *item, QWidget *parent)
 {
     previewTimer.setObjectName(QStringLiteral("previewTimer"));
     previewTimer.setInterval(500);
-    connect(&previewTimer, &QTimer::timeout, this, &FilmDialogBase::refreshPreview);
 }
 
 BarcodeSettings &FilmDialogBase::settings() const
@@ -28,6 +27,7 @@ void FilmDialogBase::openOnItem()
     fillCombos();
     fillFromItem();
     connectControls();
+    connect(&previewTimer, &QTimer::timeout, this, &FilmDialogBase::refreshPreview);
     refreshPreview();
 }
 
