@@ -15,14 +15,6 @@
 #include <QToolBar>
 #include <QUndoStack>
 
-namespace
-{
-
-// The item type of groups; plain graphics items carry smaller numbers.
-constexpr int groupItemType = QGraphicsItem::UserType + 2;
-
-} // namespace
-
 QAction *MainWindow::makeAction(const char *name, const QString &text, const QString &iconPath,
                                 const QString &statusTip)
 {

@@ -52,11 +52,11 @@ GifPalette paletteOf(const RasterImage &image, const RasterColours &colours)
 // The colour made transparent: paper before ink, and only one that is drawn.
 int transparentIndex(const GifPalette &palette, const RasterColours &colours)
 {
-    if (colours.paper().isTransparent() && palette.pixelSeen['0']) {
-        return palette.indexOfPixel['0'];
+    if (colours.paper().isTransparent() && palette.pixelSeen[static_cast<unsigned char>('0')]) {
+        return palette.indexOfPixel[static_cast<unsigned char>('0')];
     }
-    if (colours.ink().isTransparent() && palette.pixelSeen['1']) {
-        return palette.indexOfPixel['1'];
+    if (colours.ink().isTransparent() && palette.pixelSeen[static_cast<unsigned char>('1')]) {
+        return palette.indexOfPixel[static_cast<unsigned char>('1')];
     }
     return -1;
 }
