@@ -4,15 +4,15 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 // Chinese faces in order of preference; the first installed one wins.
 const QStringList &cjkFamilies()
 {
-    static const QStringList families{QStringLiteral("WenQuanYi Micro Hei"),
-                                      QStringLiteral("WenQuanYi Zen Hei"),
-                                      QStringLiteral("Noto Sans CJK SC"),
-                                      QStringLiteral("AR PL UMing CN")};
+    static const QStringList families{
+        QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei"),
+        QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")};
     return families;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QGraphicsItem>
 #include <QMainWindow>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QTimer>
 
 class DrawScene;

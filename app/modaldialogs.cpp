@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QFontDialog>
 
-namespace ModalDialogs {
-namespace {
+namespace ModalDialogs
+{
+namespace
+{
 
 struct Hooks {
     OpenFileHook openFile;
@@ -72,8 +74,8 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
     return QMessageBox::question(parent, title, text, buttons, defaultButton);
 }
 
-QMessageBox::StandardButton information(QWidget *parent, const QString &title,
-                                        const QString &text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton)
 {
     if (hooks().message)
@@ -88,12 +90,33 @@ int exec(QDialog *dialog)
     return dialog->exec();
 }
 
-void setOpenFileHook(OpenFileHook hook) { hooks().openFile = std::move(hook); }
-void setSaveFileHook(SaveFileHook hook) { hooks().saveFile = std::move(hook); }
-void setColorHook(ColorHook hook) { hooks().color = std::move(hook); }
-void setFontHook(FontHook hook) { hooks().font = std::move(hook); }
-void setMessageHook(MessageHook hook) { hooks().message = std::move(hook); }
-void setExecHook(ExecHook hook) { hooks().exec = std::move(hook); }
-void resetHooks() { hooks() = Hooks(); }
+void setOpenFileHook(OpenFileHook hook)
+{
+    hooks().openFile = std::move(hook);
+}
+void setSaveFileHook(SaveFileHook hook)
+{
+    hooks().saveFile = std::move(hook);
+}
+void setColorHook(ColorHook hook)
+{
+    hooks().color = std::move(hook);
+}
+void setFontHook(FontHook hook)
+{
+    hooks().font = std::move(hook);
+}
+void setMessageHook(MessageHook hook)
+{
+    hooks().message = std::move(hook);
+}
+void setExecHook(ExecHook hook)
+{
+    hooks().exec = std::move(hook);
+}
+void resetHooks()
+{
+    hooks() = Hooks();
+}
 
 } // namespace ModalDialogs

@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-namespace BarcodeDecoder {
+namespace BarcodeDecoder
+{
 
 Decoded decode(const QImage &image, bool fixedThreshold)
 {

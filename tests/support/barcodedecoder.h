@@ -5,7 +5,8 @@
 
 // Decodes barcodes back with an independent reader (ZXing-C++), so tests can
 // check that what we paint or write is a readable symbol with the content.
-namespace BarcodeDecoder {
+namespace BarcodeDecoder
+{
 
 struct Decoded {
     bool valid = false;

@@ -48,8 +48,9 @@ QImage shownPreview(const QObject *dialog)
     const auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_img"));
     if (!label)
         return QImage();
-    return label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(
-        QImage::Format_ARGB32_Premultiplied);
+    return label->pixmap(Qt::ReturnByValue)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage previewFileBitmap()
