@@ -1,4 +1,5 @@
 #include "support/barcodedecoder.h"
+#include "support/itemxmltesting.h"
 #include "support/testmain.h"
 
 #include "items/graphicsjpitem.h"
@@ -14,6 +15,10 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <memory>
+
+using ItemXmlTesting::ownProperties;
+using ItemXmlTesting::readElement;
+using ItemXmlTesting::writeElement;
 
 namespace
 {
@@ -61,39 +66,6 @@ template <typename Match> QRect pixelsWhere(const QImage &image, Match match)
 bool isBlack(const QColor &c)
 {
     return c == Qt::black;
-}
-
-QByteArray writeElement(AbstractShape &item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("canvas"));
-    item.writeXml(&writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return bytes;
-}
-
-QString readElement(const QByteArray &bytes, AbstractShape &item)
-{
-    QXmlStreamReader reader(bytes);
-    reader.readNextStartElement();
-    reader.readNextStartElement();
-    const QString name = reader.name().toString();
-    item.readXml(&reader);
-    return reader.hasError() ? QString() : name;
-}
-
-QStringList ownProperties(const QObject &object)
-{
-    const QMetaObject *meta = object.metaObject();
-    QStringList names;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-        names << QString::fromLatin1(meta->property(i).name());
-    return names;
 }
 
 void addKindRows()

@@ -1,3 +1,4 @@
+#include "support/itemxmltesting.h"
 #include "support/testmain.h"
 
 #include "items/graphicsbezier.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+
+using ItemXmlTesting::writeElement;
 
 namespace
 {
@@ -60,20 +63,6 @@ QList<int> handleNumbers(const GraphicsPolygonItem &item)
     for (const SizeHandleRect *h : item.handles)
         numbers << h->number;
     return numbers;
-}
-
-QByteArray writeElement(GraphicsPolygonItem &item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("canvas"));
-    item.writeXml(&writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return bytes;
 }
 
 // Positions the reader on the first item element inside "canvas".

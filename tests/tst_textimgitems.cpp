@@ -1,3 +1,4 @@
+#include "support/itemxmltesting.h"
 #include "support/testmain.h"
 
 #include "items/graphicsimgitem.h"
@@ -11,6 +12,10 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <memory>
+
+using ItemXmlTesting::ownProperties;
+using ItemXmlTesting::readElement;
+using ItemXmlTesting::writeElement;
 
 namespace
 {
@@ -43,41 +48,6 @@ template <typename Match> QRect pixelsWhere(const QImage &image, Match match)
 bool reddish(const QColor &c)
 {
     return c.red() > 120 && c.green() < 100 && c.blue() < 100;
-}
-
-QByteArray writeElement(AbstractShape &item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("canvas"));
-    item.writeXml(&writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return bytes;
-}
-
-// Reads the first item element of a written canvas into item; returns the
-// element's name.
-QString readElement(const QByteArray &bytes, AbstractShape &item)
-{
-    QXmlStreamReader reader(bytes);
-    reader.readNextStartElement();
-    reader.readNextStartElement();
-    const QString name = reader.name().toString();
-    item.readXml(&reader);
-    return reader.hasError() ? QString() : name;
-}
-
-QStringList ownProperties(const QObject &object)
-{
-    const QMetaObject *meta = object.metaObject();
-    QStringList names;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-        names << QString::fromLatin1(meta->property(i).name());
-    return names;
 }
 
 void saveSolidImage(const QString &path, const QColor &colour)
