@@ -2,6 +2,7 @@
 
 #include "items/selectionframe.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -20,12 +21,30 @@ void GraphicsImgItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     painter->setPen(pen);
     painter->setBrush(brush);
     paintStretchOrigin(painter);
-    // Decoded afresh every time: no stale picture after the file changes.
-    const QImage image(filepath);
+    const QImage &image = currentImage();
     if (!image.isNull())
         painter->drawImage(m_localRect, image);
     if (option->state & QStyle::State_Selected)
         paintSelectionFrame(this, painter, option);
+}
+
+const QImage &GraphicsImgItem::currentImage()
+{
+    // A stat per paint is cheap next to decoding the file; a replaced file
+    // changes its size or its times.
+    const QFileInfo info(filepath);
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime modified = info.lastModified();
+    const QDateTime metadataChanged = info.metadataChangeTime();
+    if (m_cache.path != filepath || m_cache.size != size || m_cache.modified != modified ||
+        m_cache.metadataChanged != metadataChanged) {
+        m_cache.path = filepath;
+        m_cache.size = size;
+        m_cache.modified = modified;
+        m_cache.metadataChanged = metadataChanged;
+        m_cache.image = size >= 0 ? QImage(filepath) : QImage();
+    }
+    return m_cache.image;
 }
 
 QString GraphicsImgItem::kindName() const

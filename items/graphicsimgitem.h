@@ -2,9 +2,14 @@
 
 #include "items/rectlikeitem.h"
 
-// A raster image file stretched over the item's rectangle. The file is read
-// at every repaint, so a new `filepath` or a file replaced on disk shows at
-// the next repaint; a path that cannot be read shows nothing.
+#include <QDateTime>
+#include <QImage>
+
+// A raster image file stretched over the item's rectangle. The decoded
+// picture is kept while the path and the file's size and times stay the same,
+// so a new `filepath` or a file replaced on disk shows at the next repaint
+// without decoding the file on every paint; a path that cannot be read shows
+// nothing.
 class GraphicsImgItem : public RectLikeItem
 {
     Q_OBJECT
@@ -25,4 +30,16 @@ public:
     void setFilepath(const QString &path) { filepath = path; }
 
     QString filepath; // the image file shown
+
+private:
+    // The picture of `filepath`, decoded again only when the file changed.
+    const QImage &currentImage();
+
+    struct ImageCache {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        QDateTime metadataChanged;
+        QImage image;
+    } m_cache;
 };
