@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -151,14 +152,8 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(QRectF, expected);
-        GraphicsRectItem *a = edit->addRect(QRectF(0, 0, 10, 10));
-        GraphicsRectItem *b = edit->addRect(QRectF(0, 0, 10, 10));
-        a->setSelected(true);
-        b->setSelected(true);
-        auto *reference = static_cast<GraphicsRectItem *>(edit->scene->selectedItems().first());
-        GraphicsRectItem *other = reference == a ? b : a;
-        place(reference, QRectF(10.6, 20.4, 20, 10));
-        place(other, QRectF(300, 200, 30, 16));
+        const auto [reference, other] =
+            selectedPair(QRectF(10.6, 20.4, 20, 10), QRectF(300, 200, 30, 16));
         edit->action(action.toLatin1().constData())->trigger();
         QVERIFY2(near(other->sceneBoundingRect(), expected),
                  qPrintable(QStringLiteral("%1,%2")
@@ -239,14 +234,8 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QRectF, expected);
         QFETCH(int, handle);
-        GraphicsRectItem *a = edit->addRect(QRectF(0, 0, 10, 10));
-        GraphicsRectItem *b = edit->addRect(QRectF(0, 0, 10, 10));
-        a->setSelected(true);
-        b->setSelected(true);
-        auto *reference = static_cast<GraphicsRectItem *>(edit->scene->selectedItems().first());
-        GraphicsRectItem *other = reference == a ? b : a;
-        place(reference, QRectF(50, 60, 40, 20));
-        place(other, QRectF(300, 200, 10, 30));
+        const auto [reference, other] =
+            selectedPair(QRectF(50, 60, 40, 20), QRectF(300, 200, 10, 30));
         QSignalSpy moved(edit->scene, &DrawScene::itemMoved);
         edit->action(action.toLatin1().constData())->trigger();
         QVERIFY(near(other->sceneBoundingRect(), expected));
@@ -278,14 +267,8 @@ private slots:
     // undo; stretching an item of no width cannot reach any width.
     void sameWidthSkipsWhatCannotBeStretched()
     {
-        GraphicsRectItem *a = edit->addRect(QRectF(0, 0, 40, 10));
-        GraphicsRectItem *b = edit->addRect(QRectF(100, 50, 40, 30));
-        a->setSelected(true);
-        b->setSelected(true);
-        auto *reference = static_cast<GraphicsRectItem *>(edit->scene->selectedItems().first());
-        GraphicsRectItem *other = reference == a ? b : a;
-        place(reference, QRectF(10, 10, 0, 10));
-        place(other, QRectF(100, 50, 40, 30));
+        const auto [reference, other] =
+            selectedPair(QRectF(10, 10, 0, 10), QRectF(100, 50, 40, 30));
         QSignalSpy resized(edit->scene, &DrawScene::itemResize);
         edit->action("alignWidthAct")->trigger();
         QVERIFY(near(other->sceneBoundingRect(), QRectF(100, 50, 40, 30)));
@@ -423,6 +406,23 @@ private slots:
     }
 
 private:
+    // Two selected rectangles placed on the given scene rectangles; the
+    // reference is the one alignment measures against (the first of the
+    // selection), whichever was added first.
+    std::pair<GraphicsRectItem *, GraphicsRectItem *> selectedPair(const QRectF &referenceRect,
+                                                                   const QRectF &otherRect)
+    {
+        GraphicsRectItem *a = edit->addRect(QRectF(0, 0, 10, 10));
+        GraphicsRectItem *b = edit->addRect(QRectF(0, 0, 10, 10));
+        a->setSelected(true);
+        b->setSelected(true);
+        auto *reference = static_cast<GraphicsRectItem *>(edit->scene->selectedItems().first());
+        GraphicsRectItem *other = reference == a ? b : a;
+        place(reference, referenceRect);
+        place(other, otherRect);
+        return {reference, other};
+    }
+
     EditWindow *edit = nullptr;
 };
 
