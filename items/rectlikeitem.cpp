@@ -11,6 +11,9 @@ RectLikeItem::RectLikeItem(const QRect &rect, bool rounded, QGraphicsItem *paren
     width = rect.width();
     height = rect.height();
     m_localRect = QRectF(rect);
+    // The constructed rectangle is the first stretch base; without one the
+    // first drag of a new item would collapse it to nothing.
+    initialRect = m_localRect;
     if (rounded) {
         addControlHandle(9);
         addControlHandle(10);

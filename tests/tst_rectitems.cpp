@@ -110,6 +110,15 @@ private slots:
         QCOMPARE(item->initialRect, QRectF(10, 20, 100, 50));
     }
 
+    void newItemStretchesFromItsConstructedRectangle()
+    {
+        // No commit yet: a freshly made item must not collapse on its first
+        // stretch.
+        GraphicsRectItem item(QRect(1, 1, 1, 1), false);
+        item.scaleBy(5, 20, 10, QPointF(1, 1));
+        QCOMPARE(item.localRect(), QRectF(1, 1, 20, 10));
+    }
+
     void scaleBy_data()
     {
         QTest::addColumn<int>("handle");

@@ -69,9 +69,6 @@ void RectTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene
     if (currentShape != kind)
         return;
     RectLikeItem *newItem = createItem();
-    // A new item's stretch base starts empty; the one-unit rectangle has to
-    // be that base, or the first stretch would collapse the item.
-    newItem->initialRect = newItem->localRect();
     item = newItem;
     downPos += handleOffset;
     newItem->setPos(lastPos);
