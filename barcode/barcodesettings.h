@@ -31,6 +31,7 @@ struct BarcodeSettings {
     float dotSize = 1.0f;
     int option2 = 0;
     int inputMode = 0;         // 0 DATA_MODE, 1 UNICODE_MODE, 2 GS1_MODE
+    QString primary;           // linear part of a composite symbol (types 130-139)
     float vectorWidth = 0.0f;  // size of the symbol last painted,
     float vectorHeight = 0.0f; // in library vector units (points)
 
