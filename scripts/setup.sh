@@ -10,6 +10,11 @@ PACKAGES=(
   clang libclang-rt-14-dev
   poppler-utils
   qt5-image-formats-plugins
+  libcsv-dev libqt5sql5-sqlite libqt5sql5-psql postgresql
+  cups cups-bsd printer-driver-cups-pdf
+  qttools5-dev-tools qttranslations5-l10n
+  desktop-file-utils appstream dpkg-dev file
+  xvfb xauth
 )
 
 missing=()
