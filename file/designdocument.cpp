@@ -2,6 +2,7 @@
 
 #include "file/atomicwrite.h"
 #include "file/designformat.h"
+#include "file/designpaths.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -63,6 +64,7 @@ QString designElementName(DesignElement element)
 void writeDesignDocument(QIODevice *device, const QSizeF &canvasSize,
                          const DesignItemsWriter &writeItems)
 {
+    const DesignPaths::Scope paths(device);
     QXmlStreamWriter xml(device);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
@@ -81,6 +83,7 @@ bool saveDesignFile(const QString &path, const QSizeF &canvasSize,
 {
     // The whole document is built in memory first; the file is then
     // replaced in one checked write.
+    const DesignPaths::Scope paths(path);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly | QIODevice::Text);
     writeDesignDocument(&buffer, canvasSize, writeItems);
@@ -91,6 +94,7 @@ DesignSink::~DesignSink() = default;
 
 bool DesignReader::read(QIODevice *device)
 {
+    const DesignPaths::Scope paths(device);
     QXmlStreamReader xml(device);
     return read(xml);
 }

@@ -1,11 +1,15 @@
 #include "items/graphicsimgitem.h"
 
+#include "file/designpaths.h"
+#include "file/picturefile.h"
 #include "items/selectionframe.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QtDebug>
 
 GraphicsImgItem::GraphicsImgItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
     : RectLikeItem(rect, rounded, parent)
@@ -24,6 +28,8 @@ void GraphicsImgItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     const QImage &image = currentImage();
     if (!image.isNull())
         painter->drawImage(m_localRect, image);
+    else
+        paintPlaceholder(painter);
     if (option->state & QStyle::State_Selected)
         paintSelectionFrame(this, painter, option);
 }
@@ -42,9 +48,41 @@ const QImage &GraphicsImgItem::currentImage()
         m_cache.size = size;
         m_cache.modified = modified;
         m_cache.metadataChanged = metadataChanged;
-        m_cache.image = size >= 0 ? QImage(filepath) : QImage();
+        PictureFile::Result picture = PictureFile::load(filepath);
+        m_cache.image = picture.image;
+        m_cache.errorText = picture.errorText;
+        // Once per change of the file, not per paint: the cache holds the
+        // refusal until the file or the path changes.
+        if (!picture.errorText.isEmpty())
+            qWarning().noquote()
+                << QStringLiteral("Picture not shown: %1: %2").arg(filepath, picture.errorText);
     }
     return m_cache.image;
+}
+
+void GraphicsImgItem::paintPlaceholder(QPainter *painter) const
+{
+    // A crossed box with the file name, so a missing or refused picture is
+    // seen rather than leaving an invisible item on the label.
+    const QRectF box = m_localRect.normalized();
+    if (box.isEmpty())
+        return;
+    painter->save();
+    QPen outline(QColor(128, 128, 128));
+    outline.setCosmetic(true);
+    painter->setPen(outline);
+    painter->setBrush(QColor(240, 240, 240));
+    painter->drawRect(box);
+    painter->drawLine(box.topLeft(), box.bottomRight());
+    painter->drawLine(box.topRight(), box.bottomLeft());
+    const QString name = filepath.isEmpty() ? tr("无图片") : QFileInfo(filepath).fileName();
+    QFont font = painter->font();
+    font.setPixelSize(qBound(6, int(box.height() / 6), 14));
+    painter->setFont(font);
+    const QString shown = QFontMetricsF(font).elidedText(name, Qt::ElideMiddle, box.width() - 4);
+    painter->setPen(QColor(64, 64, 64));
+    painter->drawText(box, Qt::AlignCenter, shown);
+    painter->restore();
 }
 
 QString GraphicsImgItem::kindName() const
@@ -64,7 +102,7 @@ QGraphicsItem *GraphicsImgItem::cloneItem() const
 bool GraphicsImgItem::writeXml(QXmlStreamWriter *xml)
 {
     if (writeRectLikeStart(xml, QStringLiteral("img")))
-        xml->writeAttribute(QStringLiteral("filepath"), filepath);
+        xml->writeAttribute(QStringLiteral("filepath"), DesignPaths::toStored(filepath));
     writeRectLikeEnd(xml);
     return true;
 }
@@ -72,7 +110,8 @@ bool GraphicsImgItem::writeXml(QXmlStreamWriter *xml)
 bool GraphicsImgItem::readXml(QXmlStreamReader *xml)
 {
     if (readRectLikeStart(xml, QStringLiteral("img"))) {
-        filepath = DesignFormat::readString(xml->attributes(), QStringLiteral("filepath"));
+        filepath = DesignPaths::fromStored(
+            DesignFormat::readString(xml->attributes(), QStringLiteral("filepath")));
         shapeKind = 10;
     }
     readRectLikeEnd(xml);

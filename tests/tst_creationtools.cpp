@@ -16,6 +16,7 @@
 #include "items/shapeops.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <typeinfo>
@@ -89,9 +90,9 @@ private slots:
         DrawTool::selectMode = idle;
         DrawTool::dragHandle = 0;
         ModalDialogs::resetHooks();
-        // The image tool asks for a file after every drag.
-        ModalDialogs::setOpenFileHook(
-            [](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
+        // The image tool asks for a picture after every drag.
+        ModalDialogs::setOpenFileHook([this](QWidget *, const QString &, const QString &,
+                                             const QString &) { return picture(); });
     }
     void cleanup()
     {
@@ -245,32 +246,41 @@ private slots:
         }
     }
 
+    // A cancelled dialog places nothing; a picked picture is kept by its
+    // absolute path.
     void imageToolAsksForTheFile_data()
     {
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("cancelled") << QString();
-        QTest::newRow("picked") << QStringLiteral("/labels/logo.png");
+        QTest::addColumn<bool>("pick");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("picked") << true;
     }
 
     void imageToolAsksForTheFile()
     {
-        QFETCH(QString, chosen);
+        QFETCH(bool, pick);
+        QTemporaryDir dir;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        const QString chosen = pick ? dir.filePath(QStringLiteral("logo.png")) : QString();
+        QVERIFY(!pick || picture.save(chosen));
         ToolCanvas canvas;
         QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
         QStringList asked;
-        ModalDialogs::setOpenFileHook([&](QWidget *parent, const QString &caption,
-                                          const QString &dir, const QString &filter) {
-            asked << QStringLiteral("%1|%2|%3|%4")
-                         .arg(parent ? "parent" : "none", caption, dir, filter);
-            return chosen;
-        });
+        ModalDialogs::setOpenFileHook(
+            [&](QWidget *parent, const QString &, const QString &dir, const QString &) {
+                asked << QStringLiteral("%1|%2").arg(parent ? "parent" : "none", dir);
+                return chosen;
+            });
         DrawTool::currentShape = img;
         drag(canvas.view, QPointF(100, 100), QPointF(300, 200));
-        QCOMPARE(asked, QStringList{QStringLiteral("none|||")});
-        QCOMPARE(added.count(), 1);
-        auto *image = dynamic_cast<GraphicsImgItem *>(shapesIn(canvas.scene).first());
-        QVERIFY(image);
-        QCOMPARE(image->filepath, chosen);
+        QCOMPARE(asked, QStringList{QStringLiteral("none|")});
+        QCOMPARE(added.count(), pick ? 1 : 0);
+        QCOMPARE(shapesIn(canvas.scene).size(), pick ? 1 : 0);
+        if (pick) {
+            auto *image = dynamic_cast<GraphicsImgItem *>(shapesIn(canvas.scene).first());
+            QVERIFY(image);
+            QCOMPARE(image->filepath, chosen);
+        }
         QCOMPARE(DrawTool::currentShape, selection);
     }
 
@@ -487,6 +497,20 @@ private slots:
         if (unfinished)
             QCOMPARE(unfinished->points.size(), 2);
     }
+
+private:
+    // A small picture the file dialog stand-in picks.
+    QString picture()
+    {
+        const QString path = pictures.filePath(QStringLiteral("picked.png"));
+        if (!QFile::exists(path)) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            image.save(path);
+        }
+        return path;
+    }
+    QTemporaryDir pictures;
 };
 
 MARQUETTA_TEST_MAIN(TestCreationTools)

@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(paintCentred(item).pixelColor(70, 30), QColor(Qt::green));
     }
 
-    void unreadableImageShowsNothing_data()
+    void unreadableImageShowsAPlaceholder_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("empty") << QString();
@@ -303,7 +303,7 @@ private slots:
         QTest::newRow("not an image") << QStringLiteral("NOT_AN_IMAGE");
     }
 
-    void unreadableImageShowsNothing()
+    void unreadableImageShowsAPlaceholder()
     {
         QFETCH(QString, path);
         QTemporaryDir dir;
@@ -317,9 +317,10 @@ private slots:
         item.commitGeometry();
         item.filepath = path;
         const QImage image = paintCentred(item);
-        // Only the blue cross at the centre.
+        // A crossed box over the whole item instead of an invisible item.
         QCOMPARE(pixelsWhere(image, [](const QColor &c) { return c != Qt::white; }),
-                 QRect(144, 54, 13, 13));
+                 QRect(50, 10, 201, 101));
+        QVERIFY(qGray(image.pixel(60, 15)) < 255);
     }
 
     void imageCloneAndXmlRoundTrip()

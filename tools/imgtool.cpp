@@ -1,7 +1,11 @@
 #include "tools/imgtool.h"
 
 #include "app/modaldialogs.h"
+#include "file/picturefile.h"
 #include "items/graphicsimgitem.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace
 {
@@ -33,10 +37,23 @@ bool ImgTool::completeItem()
     auto *image = static_cast<GraphicsImgItem *>(item.data());
     if (!image->filepath.isEmpty())
         return true;
-    const QString path = ModalDialogs::getOpenFileName(nullptr);
-    // The label may have been closed while the dialog was open.
+    const QString path = ModalDialogs::getOpenFileName(
+        nullptr, QCoreApplication::translate("ImgTool", "选择图片"), QString(),
+        QCoreApplication::translate("ImgTool", "图片 (*.png *.jpg *.jpeg *.bmp *.gif *.tif "
+                                               "*.tiff *.svg *.webp);;所有文件 (*)"));
+    // The label may have been closed while the dialog was open; a cancelled
+    // dialog places nothing.
+    if (!item || path.isEmpty())
+        return false;
+    const PictureFile::Result picture = PictureFile::load(path);
+    if (picture.image.isNull()) {
+        ModalDialogs::warning(nullptr, QStringLiteral("Marquetta"),
+                              QCoreApplication::translate("ImgTool", "无法使用图片 %1：%2")
+                                  .arg(QFileInfo(path).fileName(), picture.errorText));
+        return false;
+    }
     if (!item)
         return false;
-    image->filepath = path;
+    image->filepath = QFileInfo(path).absoluteFilePath();
     return true;
 }

@@ -11,6 +11,7 @@ public:
 protected:
     RectLikeItem *createItem() const override;
     const char *removalNote() const override;
-    // Asks for the image file; a cancelled dialog keeps the item, with no file.
+    // Asks for the image file; a cancelled dialog or a file that is no
+    // usable picture (with a message) places nothing.
     bool completeItem() override;
 };

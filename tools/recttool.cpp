@@ -98,8 +98,13 @@ void RectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *sce
     }
     // completeItem may run a modal dialog, during which the label can be
     // closed: only an item still in this scene is announced.
-    if (completeItem() && item && item->scene() == scene)
+    if (!completeItem()) {
+        // A refused item (no picture chosen, say) leaves nothing behind.
+        if (item)
+            discardItem();
+    } else if (item && item->scene() == scene) {
         emit scene->itemAdded(item);
+    }
     item = nullptr;
     currentShape = selection;
 }

@@ -38,8 +38,8 @@ protected:
     // The diagnostic line written when a click without a drag removes the
     // new item; null writes none.
     virtual const char *removalNote() const;
-    // Last step before the new item (`item`) is announced; false drops the
-    // announcement.
+    // Last step before the new item (`item`) is announced; false removes
+    // and deletes the new item instead.
     virtual bool completeItem();
 
 private:

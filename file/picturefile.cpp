@@ -1,0 +1,92 @@
+#include "file/picturefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace PictureFile
+{
+namespace
+{
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PictureFile", text);
+}
+
+// Opens `path` for reading without blocking (a FIFO would wait for a writer)
+// and checks on the opened descriptor, so the file cannot be swapped between
+// the check and the read. Returns the descriptor, or -1 with `problem` set.
+int openRegularFile(const QString &path, QString *problem)
+{
+    if (path.isEmpty()) {
+        *problem = tr("未指定图片文件");
+        return -1;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = tr("文件不存在或无法读取");
+        return -1;
+    }
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        *problem = tr("不是普通文件");
+    } else if (info.st_size > maxBytes) {
+        *problem = tr("文件太大（超过 512 MB）");
+    } else {
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+// Why the declared picture size is refused, or empty when it is acceptable.
+QString sizeProblem(const QSize &size)
+{
+    if (!size.isValid() || size.isEmpty())
+        return tr("无法读取图片尺寸，不是可识别的图片");
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > maxPixels || pixels * bytesPerDecodedPixel > maxBytes)
+        return tr("图片太大（%1 × %2 像素，上限为一亿像素）").arg(size.width()).arg(size.height());
+    return QString();
+}
+
+} // namespace
+
+Result load(const QString &path)
+{
+    Result result;
+    const int fd = openRegularFile(path, &result.errorText);
+    if (fd < 0)
+        return result;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.errorText = file.errorString();
+        return result;
+    }
+
+    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) {
+        result.errorText = tr("不是可识别的图片格式");
+        return result;
+    }
+    result.errorText = sizeProblem(reader.size());
+    if (!result.errorText.isEmpty())
+        return result;
+    if (!reader.read(&result.image)) {
+        result.errorText = reader.errorString();
+        result.image = QImage();
+    }
+    return result;
+}
+
+} // namespace PictureFile
