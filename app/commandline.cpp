@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/designbarcodes.h"
 #include "app/labelprinter.h"
 #include "barcode/zintrenderer.h"
 #include "canvas/designloader.h"
@@ -14,9 +15,6 @@
 #include <QGraphicsItem>
 #include <QSet>
 #include <QTextStream>
-
-#include <cstdio>
-#include <cstring>
 
 namespace CommandLine
 {
@@ -205,30 +203,32 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
     return true;
 }
 
-bool parse(const QStringList &arguments, Command *command, QString *error)
+// The commands that run without a window: the first argument names one, the
+// rest are its operands and options.
+struct CommandSpec {
+    const char *name;
+    Command::Kind kind;
+    Startup startup;
+    bool (*parse)(ArgumentList &args, Command *command, QString *error);
+};
+
+const CommandSpec commandSpecs[] = {
+    {"--export", Command::Export, Startup::Widgets, parseExport},
+    {"--films", Command::Films, Startup::Core, parseFilms},
+    {"--film", Command::Film, Startup::Core, parseFilm},
+};
+
+const CommandSpec *commandSpec(Command::Kind kind)
 {
-    ArgumentList args(arguments);
-    if (args.atEnd())
-        return true;
-    const QString first = args.peek();
-    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        command->kind = Command::Help;
-        return true;
+    for (const CommandSpec &spec : commandSpecs) {
+        if (spec.kind == kind)
+            return &spec;
     }
-    if (first == QLatin1String("--export") || first == QLatin1String("--films") ||
-        first == QLatin1String("--film")) {
-        args.take();
-        if (first == QLatin1String("--export")) {
-            command->kind = Command::Export;
-            return parseExport(args, command, error);
-        }
-        if (first == QLatin1String("--films")) {
-            command->kind = Command::Films;
-            return parseFilms(args, command, error);
-        }
-        command->kind = Command::Film;
-        return parseFilm(args, command, error);
-    }
+    return nullptr;
+}
+
+bool parseFiles(ArgumentList &args, Command *command, QString *error)
+{
     while (!args.atEnd()) {
         const QString argument = args.take();
         if (argument == QLatin1String("--")) {
@@ -240,6 +240,53 @@ bool parse(const QStringList &arguments, Command *command, QString *error)
         } else {
             command->files << argument;
         }
+    }
+    return true;
+}
+
+bool parse(const QStringList &arguments, Command *command, QString *error)
+{
+    ArgumentList args(arguments);
+    if (args.atEnd())
+        return true;
+    const QString first = args.peek();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        command->kind = Command::Help;
+        return true;
+    }
+    for (const CommandSpec &spec : commandSpecs) {
+        if (first == QLatin1String(spec.name)) {
+            args.take();
+            command->kind = spec.kind;
+            return spec.parse(args, command, error);
+        }
+    }
+    return parseFiles(args, command, error);
+}
+
+// Reads the design at `path` with `loader` (a DesignLoader or a
+// DesignBarcodes), reporting what goes wrong.
+template <typename Loader> bool loadDesign(Loader &loader, const QString &path, QTextStream &err)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        err << "marquetta: "
+            << QStringLiteral("Cannot read file %1:\n%2.").arg(path, file.errorString()) << '\n';
+        return false;
+    }
+    if (!loader.read(&file)) {
+        err << QStringLiteral("marquetta: %1 cannot be read as a design: %2 (line %3)")
+                   .arg(path, loader.errorString())
+                   .arg(loader.errorLine())
+            << '\n';
+        return false;
+    }
+    if (!loader.foundCanvas()) {
+        err << QStringLiteral("marquetta: %1 is not a design file (its root element is not "
+                              "\"canvas\")")
+                   .arg(path)
+            << '\n';
+        return false;
     }
     return true;
 }
@@ -256,29 +303,8 @@ public:
 
     bool load(const QString &path, QTextStream &err)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            err << "marquetta: "
-                << QStringLiteral("Cannot read file %1:\n%2.").arg(path, file.errorString())
-                << '\n';
-            return false;
-        }
         DesignLoader loader(&scene);
-        if (!loader.read(&file)) {
-            err << QStringLiteral("marquetta: %1 cannot be read as a design: %2 (line %3)")
-                       .arg(path, loader.errorString())
-                       .arg(loader.errorLine())
-                << '\n';
-            return false;
-        }
-        if (!loader.foundCanvas()) {
-            err << QStringLiteral("marquetta: %1 is not a design file (its root element is not "
-                                  "\"canvas\")")
-                       .arg(path)
-                << '\n';
-            return false;
-        }
-        return true;
+        return loadDesign(loader, path, err);
     }
 
     DrawScene scene{nullptr};
@@ -324,10 +350,11 @@ QString uniqueFilmName(const QString &content, const QString &format, QSet<QStri
     return name;
 }
 
+// Films need the barcodes alone, not a label scene.
 int runFilms(const Command &command, QTextStream &out, QTextStream &err)
 {
-    HeadlessLabel label;
-    if (!label.load(command.input, err))
+    DesignBarcodes design;
+    if (!loadDesign(design, command.input, err))
         return Failure;
     const QDir directory(command.output);
     if (!QDir().mkpath(command.output) || !QFileInfo(command.output).isDir()) {
@@ -337,10 +364,7 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
     QSet<QString> used;
     int written = 0;
     int failed = 0;
-    for (QGraphicsItem *item : label.scene.items(Qt::DescendingOrder)) {
-        auto *barcode = dynamic_cast<BarcodeItem *>(item);
-        if (!barcode)
-            continue;
+    for (BarcodeItem *barcode : design.topmostFirst()) {
         const QString path =
             directory.filePath(uniqueFilmName(barcode->value, command.format, &used));
         QString reason;
@@ -394,23 +418,16 @@ int runFilm(const Command &command, QTextStream &err)
 
 } // namespace
 
-void prepareEnvironment(int argc, char **argv)
+Startup startupFor(const QStringList &arguments)
 {
-    // Our commands and options all start with "--" (or are -h); such a run
-    // ends before any window shows, also when it is a usage error, so it
-    // needs no display. The toolkit's own options have a single dash.
-    for (int i = 1; i < argc; ++i) {
-        const char *argument = argv[i];
-        if (!std::strcmp(argument, "--"))
-            return; // file names follow
-        const bool ours = (std::strncmp(argument, "--", 2) == 0 && argument[2] != '\0') ||
-                          !std::strcmp(argument, "-h");
-        if (ours) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            return;
-        }
-    }
+    Command command;
+    QString error;
+    if (!parse(arguments, &command, &error))
+        return Startup::Core; // the usage message needs nothing else
+    if (command.kind == Command::Window)
+        return Startup::Window;
+    const CommandSpec *spec = commandSpec(command.kind);
+    return spec ? spec->startup : Startup::Core;
 }
 
 int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out, QTextStream &err)

@@ -18,9 +18,17 @@ enum ExitCode {
     UsageError = 2, // unknown option, missing or bad argument
 };
 
-// Called before the application object exists: a headless command runs on
-// the offscreen platform unless the environment chooses another one.
-void prepareEnvironment(int argc, char **argv);
+// The application object a run needs, decided from the arguments without
+// Qt's own options (see app/qtoptions.h) before any application exists. Only
+// the window needs a display; a command that paints a label scene needs the
+// widget classes, on the offscreen platform; the others need neither.
+enum class Startup {
+    Window,  // the label designer
+    Core,    // no painting: usage errors, help, films from settings
+    Gui,     // painting without a scene, on the offscreen platform
+    Widgets, // a label scene, on the offscreen platform
+};
+Startup startupFor(const QStringList &arguments);
 
 // Runs the command the arguments (without the program name) ask for and
 // returns its exit code, or -1 when the window is to open; `filesToOpen`

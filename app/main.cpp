@@ -1,25 +1,82 @@
 #include "app/commandline.h"
 #include "app/fontsetup.h"
 #include "app/mainwindow.h"
+#include "app/qtoptions.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTextCodec>
 
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+// Tests set MARQUETTA_REPORT_STARTUP to learn which application object and
+// platform a command line leads to, without a display: the program says so
+// and ends before creating any application object.
+bool reportStartup(CommandLine::Startup startup)
+{
+    if (qEnvironmentVariableIsEmpty("MARQUETTA_REPORT_STARTUP"))
+        return false;
+    static const char *const names[] = {"window", "core", "gui", "widgets"};
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const char *platformName = platform.isEmpty() ? "default" : platform.constData();
+    std::printf("startup=%s platform=%s\n", names[int(startup)],
+                startup == CommandLine::Startup::Core ? "none" : platformName);
+    return true;
+}
+
+// A command that paints needs Qt's GUI classes but never a display; the
+// environment may still choose another platform.
+void choosePlatform(CommandLine::Startup startup)
+{
+    const bool headlessPainting =
+        startup == CommandLine::Startup::Gui || startup == CommandLine::Startup::Widgets;
+    if (headlessPainting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+std::unique_ptr<QCoreApplication> headlessApplication(int &argc, char **argv,
+                                                      CommandLine::Startup startup)
+{
+    if (startup == CommandLine::Startup::Core)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (startup == CommandLine::Startup::Gui)
+        return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+int runHeadless(int &argc, char **argv, CommandLine::Startup startup, const QStringList &arguments)
+{
+    const auto app = headlessApplication(argc, argv, startup);
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    if (startup != CommandLine::Startup::Core)
+        installFontSubstitutions();
+    return CommandLine::run(arguments, nullptr);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(icons);
-    CommandLine::prepareEnvironment(argc, argv);
+    // Decided before Qt sees the arguments: only our own headless commands
+    // may run without a window, whatever options of Qt's come with them.
+    const QStringList arguments = QtOptions::withoutQtOptions(argc, argv);
+    const CommandLine::Startup startup = CommandLine::startupFor(arguments);
+    choosePlatform(startup);
+    if (reportStartup(startup))
+        return 0;
+    if (startup != CommandLine::Startup::Window)
+        return runHeadless(argc, argv, startup, arguments);
+
     QApplication app(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     installFontSubstitutions();
-
-    // Headless commands (export, films) end here; otherwise the window opens
-    // with any design files given on the command line.
     QStringList designFiles;
-    const int exitCode = CommandLine::run(app.arguments().mid(1), &designFiles);
-    if (exitCode >= 0)
-        return exitCode;
+    CommandLine::run(arguments, &designFiles);
 
     MainWindow window;
     // Without a window manager a maximise request is not honoured; the

@@ -177,6 +177,9 @@ private:
     // Selection panels.
     QDockWidget *previewDock = nullptr;
     QLabel *previewLabel = nullptr;
+    // What the preview shows: the barcode, its film settings and the size of
+    // its last paint; the refresh does nothing while these stay the same.
+    QByteArray shownPreviewKey;
     QDockWidget *contentDock = nullptr;
     QToolBox *contentBox = nullptr;
     QTextEdit *contentEdit = nullptr;

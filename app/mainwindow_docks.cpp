@@ -164,8 +164,16 @@ void MainWindow::updatePreview(QGraphicsItem *item)
         // Nothing to preview: the stale bitmap of the last barcode with
         // 0.00mm labels would be a wrong picture of this item.
         previewLabel->setText(tr("设计预览 "));
+        shownPreviewKey.clear();
         return;
     }
+    QByteArray key = barcode->filmKey();
+    key += QByteArray::number(quintptr(barcode), 16) + ' ' +
+           QByteArray::number(barcode->vectorWidth) + ' ' +
+           QByteArray::number(barcode->vectorHeight);
+    if (key == shownPreviewKey)
+        return;
+    shownPreviewKey = key;
     const QImage bitmap = FilmPreview::writeAndLoadBitmap(
         [barcode](const QString &path) { return barcode->writeFilmFile(path); });
     // The stored size is that of the last paint; the repaint asked for here

@@ -67,7 +67,7 @@ void QZint::paintError(QPainter &painter, const QRectF &target) const
     painter.drawText(target, Qt::AlignCenter | Qt::TextWordWrap, m_lastError);
 }
 
-void QZint::paintSymbol(QPainter &painter, const QRectF &target) const
+void QZint::paintSymbol(QPainter &painter, const QRectF &target)
 {
     const qreal width = m_vectorWidth;
     const qreal height = m_vectorHeight;
@@ -156,28 +156,49 @@ void QZint::paintCircles(QPainter &painter) const
 // The human-readable text is drawn in the user's font, not the library's; its
 // pixel size follows the magnification. A font given only in points has no
 // pixel size and keeps its point size.
-void QZint::paintTexts(QPainter &painter) const
+QFont QZint::textFont() const
 {
-    const zint_vector_string *string = m_symbol->vector->strings;
-    if (!string)
-        return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(m_fgColor));
     QFont font(m_font);
     const int pixelSize = int(m_font.pixelSize() * m_scale);
     if (pixelSize > 0)
         font.setPixelSize(pixelSize);
-    painter.setFont(font);
-    for (; string; string = string->next) {
+    return font;
+}
+
+// Centred and right-aligned strings are placed by their width in the font
+// as the painter's device measures it. The strings are kept as text and
+// drawn by drawText(): a QStaticText places glyphs at fractional positions
+// a little differently, and the text would not look as it always has.
+void QZint::layOutTexts(const QPainter &painter, const QFont &font)
+{
+    m_texts.clear();
+    m_textFont = font;
+    m_textDpi = painter.device()->logicalDpiY();
+    const QFontMetrics metrics(font, painter.device());
+    for (const zint_vector_string *string = m_symbol->vector->strings; string;
+         string = string->next) {
         const QString text = QString::fromUtf8(reinterpret_cast<const char *>(string->text));
-        if (string->halign == 1) {
-            painter.drawText(QPointF(string->x, string->y), text);
-            continue;
+        qreal x = string->x;
+        if (string->halign != 1) {
+            const int textWidth = metrics.boundingRect(text).width();
+            x = string->halign == 2 ? string->x - textWidth : string->x - textWidth / 2.0;
         }
-        const int textWidth = painter.fontMetrics().boundingRect(text).width();
-        const qreal x = string->halign == 2 ? string->x - textWidth : string->x - textWidth / 2.0;
-        painter.drawText(QPointF(x, string->y), text);
+        m_texts.append({text, QPointF(x, string->y)});
     }
+}
+
+void QZint::paintTexts(QPainter &painter)
+{
+    if (!m_symbol->vector->strings)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(m_fgColor));
+    const QFont font = textFont();
+    painter.setFont(font);
+    if (m_texts.isEmpty() || font != m_textFont || painter.device()->logicalDpiY() != m_textDpi)
+        layOutTexts(painter, font);
+    for (const PaintedText &text : qAsConst(m_texts))
+        painter.drawText(text.baseline, text.text);
 }
 
 } // namespace Zint

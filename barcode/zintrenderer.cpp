@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <zint.h>
 
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace Zint
 {
@@ -194,35 +196,87 @@ void QZint::prepareSymbol()
 {
     if (m_symbol)
         ZBarcode_Delete(m_symbol);
+    m_paintedKey.clear();
+    m_texts.clear();
     m_lastError.clear();
     m_symbol = ZBarcode_Create();
+    applySettings(m_symbol);
+}
 
-    m_symbol->output_options = outputOptions();
-    m_symbol->symbology = m_symbology;
-    m_symbol->height = kBarHeight;
-    m_symbol->whitespace_width = m_whitespace;
-    m_symbol->whitespace_height = m_vwhitespace;
-    m_symbol->border_width = m_borderWidth;
-    m_symbol->option_1 = kOption1;
-    m_symbol->option_2 = m_option2;
-    m_symbol->option_3 = kOption3;
-    m_symbol->input_mode = libraryInputMode();
-    m_symbol->dot_size = m_dotSize;
-    m_symbol->guard_descent = kGuardDescent;
-    std::memset(&m_symbol->structapp, 0, sizeof m_symbol->structapp);
-    m_symbol->show_hrt = m_showText ? 1 : 0;
-    m_symbol->eci = kEci;
-    m_symbol->scale = m_scale;
-    copyText(m_symbol->fgcolour, sizeof m_symbol->fgcolour, colourText(m_fgColor));
-    copyText(m_symbol->bgcolour, sizeof m_symbol->bgcolour, colourText(m_bgColor));
-    m_symbol->primary[0] = '\0'; // no primary message is ever set
+// Everything the library reads from the record besides the content.
+void QZint::applySettings(zint_symbol *symbol) const
+{
+    symbol->output_options = outputOptions();
+    symbol->symbology = m_symbology;
+    symbol->height = kBarHeight;
+    symbol->whitespace_width = m_whitespace;
+    symbol->whitespace_height = m_vwhitespace;
+    symbol->border_width = m_borderWidth;
+    symbol->option_1 = kOption1;
+    symbol->option_2 = m_option2;
+    symbol->option_3 = kOption3;
+    symbol->input_mode = libraryInputMode();
+    symbol->dot_size = m_dotSize;
+    symbol->guard_descent = kGuardDescent;
+    std::memset(&symbol->structapp, 0, sizeof symbol->structapp);
+    symbol->show_hrt = m_showText ? 1 : 0;
+    symbol->eci = kEci;
+    symbol->scale = m_scale;
+    copyText(symbol->fgcolour, sizeof symbol->fgcolour, colourText(m_fgColor));
+    copyText(symbol->bgcolour, sizeof symbol->bgcolour, colourText(m_bgColor));
+    symbol->primary[0] = '\0'; // no primary message is ever set
+}
+
+// Vector units are points: one module is 0.33 mm at scale 0.5.
+void QZint::applyPaintingSettings(zint_symbol *symbol) const
+{
+    applySettings(symbol);
+    symbol->scale = vectorScale(m_scale);
+}
+
+template <typename Apply> QByteArray QZint::settingsKey(Apply apply) const
+{
+    constexpr size_t inputSize = offsetof(zint_symbol, text);
+    thread_local zint_symbol probe;
+    std::memset(&probe, 0, inputSize);
+    apply(&probe);
+    QByteArray key(reinterpret_cast<const char *>(&probe), int(inputSize));
+    key += m_text.toUtf8();
+    key += '\0';
+    return key;
+}
+
+// The library's input fields of the record as painting would set them, and
+// the content: two paints with equal keys encode the same symbol. Taken from
+// a record rather than from our members, so that whatever setting reaches
+// the library is part of it.
+QByteArray QZint::paintingKey() const
+{
+    return settingsKey([this](zint_symbol *probe) { applyPaintingSettings(probe); });
+}
+
+// The film writers read the record, the content and the bar-width reduction.
+QByteArray QZint::filmKey() const
+{
+    QByteArray key = settingsKey([this](zint_symbol *probe) { applySettings(probe); });
+    key += QByteArray::number(m_bwr);
+    return key;
 }
 
 bool QZint::encodeForPainting()
 {
+    QByteArray key = paintingKey();
+    if (!m_paintedKey.isEmpty() && key == m_paintedKey)
+        return m_paintedOk;
     prepareSymbol();
-    // Vector units are points: one module is 0.33 mm at scale 0.5.
-    m_symbol->scale = vectorScale(m_scale);
+    applyPaintingSettings(m_symbol);
+    m_paintedOk = encodePrepared();
+    m_paintedKey = std::move(key);
+    return m_paintedOk;
+}
+
+bool QZint::encodePrepared()
+{
     const QByteArray content = m_text.toUtf8();
     m_errorCode = ZBarcode_Encode_and_Buffer_Vector(
         m_symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(),

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 class QPainter;
 struct zint_symbol;
@@ -15,9 +16,11 @@ namespace Zint
 
 // Encodes one barcode with libzint and either paints the library's vector
 // description into a rectangle of a QPainter (with our bar-width reduction and
-// our own text font) or writes a film file. A renderer is short-lived: set it
-// up, call render() or saveToFile() once, discard it. Every call encodes
-// afresh from the current settings.
+// our own text font) or writes a film file. A renderer may be kept and set up
+// again before every paint: render() encodes only when a setting that reaches
+// the library or the content changed since its last encoding, and places the
+// human-readable text only when the encoding or the font changed.
+// saveToFile() always encodes afresh.
 class QZint : public QObject
 {
     Q_OBJECT
@@ -53,11 +56,15 @@ public:
     void setGS1Parens(bool on);
     void setGS1NoCheck(bool on);
 
-    // Encodes, then paints the symbol fitted and centred into `target`. On an
-    // encoding failure the library's error text is painted instead.
+    // Encodes unless the last encoding had the same settings and content,
+    // then paints the symbol fitted and centred into `target`. On an encoding
+    // failure the library's error text is painted instead.
     void render(QPainter &painter, const QRectF &target);
     // Encodes and writes a film file; the writer is chosen by the extension.
     bool saveToFile(const QString &path);
+    // Equal for two settings and contents from which saveToFile() writes
+    // the same film.
+    QByteArray filmKey() const;
 
     // Size of the symbol of the last encoding, in vector units (0 after a
     // failure or before any encoding).
@@ -85,18 +92,25 @@ signals:
 
 private:
     void prepareSymbol();
+    void applySettings(zint_symbol *symbol) const;
+    void applyPaintingSettings(zint_symbol *symbol) const;
+    QByteArray paintingKey() const;
+    template <typename Apply> QByteArray settingsKey(Apply apply) const;
     int outputOptions() const;
     int libraryInputMode() const;
     bool encodeForPainting();
+    bool encodePrepared();
     void recordFailure();
     void readBackResults();
 
     void paintError(QPainter &painter, const QRectF &target) const;
-    void paintSymbol(QPainter &painter, const QRectF &target) const;
+    void paintSymbol(QPainter &painter, const QRectF &target);
     void paintRectangles(QPainter &painter) const;
     void paintHexagons(QPainter &painter) const;
     void paintCircles(QPainter &painter) const;
-    void paintTexts(QPainter &painter) const;
+    void paintTexts(QPainter &painter);
+    QFont textFont() const;
+    void layOutTexts(const QPainter &painter, const QFont &font);
 
     // Settings.
     int m_symbology = 20;
@@ -143,6 +157,20 @@ private:
     int m_encodedVWhitespace = 0;
     float m_vectorWidth = 0.0f;
     float m_vectorHeight = 0.0f;
+
+    // The last encoding for painting: its key (empty when none or when the
+    // record was since used for a film) and whether it succeeded.
+    QByteArray m_paintedKey;
+    bool m_paintedOk = false;
+
+    // The human-readable text laid out in m_textFont at a device resolution.
+    struct PaintedText {
+        QString text;
+        QPointF baseline;
+    };
+    QVector<PaintedText> m_texts;
+    QFont m_textFont;
+    int m_textDpi = 0;
 };
 
 } // namespace Zint

@@ -7,9 +7,11 @@
 #include <QStyleOptionGraphicsItem>
 
 BarcodeItem::BarcodeItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
-    : RectLikeItem(rect, rounded, parent)
+    : RectLikeItem(rect, rounded, parent), m_paintRenderer(std::make_unique<Zint::QZint>())
 {
 }
+
+BarcodeItem::~BarcodeItem() = default;
 
 void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
@@ -18,7 +20,7 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     painter->setBrush(brush);
     paintStretchOrigin(painter);
 
-    Zint::QZint renderer;
+    Zint::QZint &renderer = *m_paintRenderer;
     pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
                         BarcodeOutput::Paint);
     renderer.render(*painter, m_localRect);
@@ -36,6 +38,14 @@ bool BarcodeItem::writeFilmFile(const QString &path)
     pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
                         BarcodeOutput::Film);
     return renderer.saveToFile(path);
+}
+
+QByteArray BarcodeItem::filmKey() const
+{
+    Zint::QZint renderer;
+    pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
+                        BarcodeOutput::Film);
+    return renderer.filmKey();
 }
 
 QGraphicsItem *BarcodeItem::cloneItem() const

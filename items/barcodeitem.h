@@ -3,9 +3,17 @@
 #include "items/barcodesettingspush.h"
 #include "items/rectlikeitem.h"
 
+#include <memory>
+
+namespace Zint
+{
+class QZint;
+}
+
 // What the three barcode item kinds share: a rectangle-like item whose
-// picture is its barcode settings encoded afresh by a renderer at every
-// paint, fitted and centred into the rectangle. The kinds differ in their
+// picture is its barcode settings encoded by a renderer, fitted and centred
+// into the rectangle. The item keeps its renderer: a paint re-encodes only
+// when a setting or the content changed since the last one. The kinds differ in their
 // defaults, their design-file element and the settings they push (see
 // pushBarcodeSettings). No meta-object of its own: each kind declares its
 // properties itself, so the property panel shows them under the kind.
@@ -13,6 +21,7 @@ class BarcodeItem : public RectLikeItem
 {
 public:
     BarcodeItem(const QRect &rect, bool rounded, QGraphicsItem *parent = nullptr);
+    ~BarcodeItem() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -23,6 +32,8 @@ public:
     // Writes the barcode as a film file; the writer follows the extension of
     // path. Returns the renderer's result.
     bool writeFilmFile(const QString &path);
+    // Equal for two moments at which writeFilmFile() writes the same film.
+    QByteArray filmKey() const;
 
     virtual BarcodeItemKind barcodeKind() const = 0;
 
@@ -45,4 +56,7 @@ protected:
     // Design-file element name and the shapeKind an item read from it gets.
     virtual QString elementName() const = 0;
     virtual int contentKind() const = 0;
+
+private:
+    std::unique_ptr<Zint::QZint> m_paintRenderer;
 };

@@ -4,7 +4,13 @@
 #include "support/designfixture.h"
 
 #include "app/commandline.h"
+#include "app/designbarcodes.h"
+#include "app/qtoptions.h"
+#include "canvas/designloader.h"
+#include "canvas/drawscene.h"
+#include "items/barcodeitem.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -110,6 +116,13 @@ private slots:
     void safeFileNames_data();
     void safeFileNames();
     void processExitCodesWithoutDisplay();
+    void qtOptionsAreNotOurs_data();
+    void qtOptionsAreNotOurs();
+    void startupOfCommandLines_data();
+    void startupOfCommandLines();
+    void headlessCommandAfterQtOptions();
+    void filmOrderFollowsStacking_data();
+    void filmOrderFollowsStacking();
 
 private:
     QTemporaryDir dir;
@@ -415,6 +428,198 @@ void TestCommandLine::processExitCodesWithoutDisplay()
     QVERIFY(err.contains("unknown option '--bogus'"));
     QCOMPARE(runProcess({"--export", dir.filePath(QStringLiteral("no.xml")), output}, &err), 1);
     QVERIFY(err.contains("Cannot read file"));
+}
+
+namespace
+{
+
+QString programPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../marquetta");
+}
+
+// No display at all: a run that wanted one would fail instead of hanging.
+QProcessEnvironment environmentWithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return environment;
+}
+
+struct ProcessResult {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProcessResult runProgram(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(programPath(), arguments);
+    ProcessResult result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    if (process.exitStatus() == QProcess::NormalExit)
+        result.code = process.exitCode();
+    return result;
+}
+
+} // namespace
+
+void TestCommandLine::qtOptionsAreNotOurs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("ours");
+    QTest::newRow("style, both dash forms")
+        << QStringList{"--style", "fusion", "-style", "windows", "a.xml"} << QStringList{"a.xml"};
+    QTest::newRow("assigned values")
+        << QStringList{"--style=fusion", "-stylesheet=x.qss", "--qmljsdebugger=port:1"}
+        << QStringList{};
+    QTest::newRow("flags") << QStringList{"--reverse", "-widgetcount", "--film", "x.eps",
+                                          "--nograb"}
+                           << QStringList{"--film", "x.eps"};
+    QTest::newRow("values that look like our commands")
+        << QStringList{"--session", "--film", "--platform", "--export", "--help"}
+        << QStringList{"--help"};
+    QTest::newRow("value missing at the end")
+        << QStringList{"a.xml", "--stylesheet"} << QStringList{"a.xml"};
+    QTest::newRow("after a lone --") << QStringList{"--reverse", "--", "--reverse", "-style"}
+                                     << QStringList{"--", "--reverse", "-style"};
+    QTest::newRow("ours that begin like Qt's")
+        << QStringList{"--styles", "--reversed", "-", "--films"}
+        << QStringList{"--styles", "--reversed", "-", "--films"};
+}
+
+void TestCommandLine::qtOptionsAreNotOurs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, ours);
+    QList<QByteArray> bytes{QByteArrayLiteral("marquetta")};
+    for (const QString &argument : qAsConst(arguments))
+        bytes << argument.toLocal8Bit();
+    QVector<const char *> argv;
+    for (const QByteArray &argument : qAsConst(bytes))
+        argv << argument.constData();
+    QCOMPARE(QtOptions::withoutQtOptions(argv.size(), argv.constData()), ours);
+}
+
+void TestCommandLine::startupOfCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("startup");
+    const QString window = QStringLiteral("startup=window platform=default");
+    const QString core = QStringLiteral("startup=core platform=none");
+    const QString widgets = QStringLiteral("startup=widgets platform=offscreen");
+    QTest::newRow("nothing") << QStringList{} << window;
+    QTest::newRow("design file") << QStringList{"a.xml"} << window;
+    QTest::newRow("--style") << QStringList{"--style", "fusion"} << window;
+    QTest::newRow("--style=") << QStringList{"--style=fusion"} << window;
+    QTest::newRow("-style") << QStringList{"-style", "fusion"} << window;
+    QTest::newRow("--stylesheet") << QStringList{"--stylesheet", "x.qss", "a.xml"} << window;
+    QTest::newRow("--reverse") << QStringList{"--reverse"} << window;
+    QTest::newRow("--session") << QStringList{"--session", "id1"} << window;
+    QTest::newRow("--qwindowgeometry") << QStringList{"--qwindowgeometry", "400x300"} << window;
+    QTest::newRow("file named like a command") << QStringList{"--", "--film"} << window;
+    QTest::newRow("--film") << QStringList{"--reverse", "--film",  "x.eps", "--type",
+                                           "20",        "--value", "A"}
+                            << core;
+    QTest::newRow("--films") << QStringList{"--style", "fusion", "--films", "a.xml", "dir"} << core;
+    QTest::newRow("--export") << QStringList{"--export", "a.xml", "b.png"} << widgets;
+    QTest::newRow("--help") << QStringList{"--reverse", "--help"} << core;
+    QTest::newRow("usage error") << QStringList{"--bogus"} << core;
+    QTest::newRow("bad command") << QStringList{"--film"} << core;
+}
+
+// The program reports its choice instead of starting; without a display a
+// window start would fail, a wrong offscreen choice would never end.
+void TestCommandLine::startupOfCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, startup);
+    if (!QFileInfo(programPath()).isExecutable())
+        QSKIP("the application is not built");
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    environment.insert(QStringLiteral("MARQUETTA_REPORT_STARTUP"), QStringLiteral("1"));
+    const ProcessResult result = runProgram(arguments, environment);
+    QCOMPARE(result.code, 0);
+    QCOMPARE(QString::fromLocal8Bit(result.out).trimmed(), startup);
+}
+
+// Qt's options before a command are Qt's; the command still does its work.
+void TestCommandLine::headlessCommandAfterQtOptions()
+{
+    if (!QFileInfo(programPath()).isExecutable())
+        QSKIP("the application is not built");
+    const QProcessEnvironment environment = environmentWithoutDisplay();
+    const QString film = dir.filePath(QStringLiteral("qt-options.eps"));
+    ProcessResult result = runProgram(
+        {"--style", "fusion", "--film", film, "--type", "20", "--value", "ABC-123"}, environment);
+    QCOMPARE(result.code, 0);
+    QVERIFY(readAll(film).startsWith("%!PS-Adobe"));
+    const QString folder = dir.filePath(QStringLiteral("qt-options-films"));
+    result = runProgram({"-reverse", "--films", design, folder}, environment);
+    QCOMPARE(result.code, 0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
+    result = runProgram({"--stylesheet", "x.qss", "--help"}, environment);
+    QCOMPARE(result.code, 0);
+    QVERIFY(result.out.startsWith("Usage: marquetta"));
+}
+
+void TestCommandLine::filmOrderFollowsStacking_data()
+{
+    QTest::addColumn<QByteArray>("items");
+    const auto barcode = [](const char *kind, const char *value, double z) {
+        return QByteArray("<") + kind + " barcode_type=\"20\" value=\"" + value +
+               "\" rotate=\"0\" x=\"100\" y=\"100\" z=\"" + QByteArray::number(z) +
+               "\" width=\"100\" height=\"50\"/>";
+    };
+    QTest::newRow("equal z: later on top")
+        << barcode("oned", "a", 0) + barcode("twod", "b", 0) + barcode("jp", "c", 0);
+    QTest::newRow("z first") << barcode("oned", "a", 3) + barcode("oned", "b", -1) +
+                                    "<rect x=\"0\" y=\"0\" z=\"9\" width=\"5\" height=\"5\"/>" +
+                                    barcode("oned", "c", 1);
+    QTest::newRow("groups") << barcode("oned", "a", 0) + "<group x=\"0\" y=\"0\" rotate=\"0\">" +
+                                   barcode("oned", "b", 2) + barcode("oned", "c", -2) +
+                                   "<group x=\"0\" y=\"0\" rotate=\"0\">" +
+                                   barcode("twod", "d", 0) + barcode("twod", "e", 0) +
+                                   "</group></group>" + barcode("oned", "f", 0) +
+                                   barcode("oned", "g", -1);
+}
+
+// Duplicate contents get numbered names in stacking order; reading the
+// barcodes alone must find the order the label's scene shows.
+void TestCommandLine::filmOrderFollowsStacking()
+{
+    QFETCH(QByteArray, items);
+    QByteArray document = "<canvas width=\"800\" height=\"600\">" + items + "</canvas>";
+    QBuffer sceneInput(&document);
+    QVERIFY(sceneInput.open(QIODevice::ReadOnly));
+    DrawScene scene;
+    DesignLoader loader(&scene);
+    QVERIFY(loader.read(&sceneInput));
+    QStringList expected;
+    for (QGraphicsItem *item : scene.items(Qt::DescendingOrder)) {
+        if (auto *barcode = dynamic_cast<BarcodeItem *>(item))
+            expected << barcode->value;
+    }
+    QBuffer input(&document);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    DesignBarcodes barcodes;
+    QVERIFY(barcodes.read(&input));
+    QVERIFY(barcodes.foundCanvas());
+    QStringList found;
+    for (const BarcodeItem *barcode : barcodes.topmostFirst())
+        found << barcode->value;
+    QCOMPARE(found, expected);
 }
 
 MARQUETTA_TEST_MAIN(TestCommandLine)
