@@ -7,6 +7,8 @@
 #include "canvas/drawscene.h"
 #include "file/atomicwrite.h"
 #include "items/barcodeitem.h"
+#include "output/labelfiles.h"
+#include "output/labelrenderer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +37,7 @@ struct Command {
     QString value;
     float scale = 0.5f;
     float bwr = 0.0f;
+    int dpi = LabelFiles::defaultPictureResolution; // pictures of --export
 };
 
 // Reads the arguments of one command from a list, front to back.
@@ -190,9 +193,23 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
         return false;
     command->input = operands.at(0);
     command->output = operands.at(1);
-    if (!args.atEnd()) {
-        *error = QStringLiteral("unexpected argument '%1'").arg(args.peek());
-        return false;
+    while (!args.atEnd()) {
+        const QString option = args.take();
+        if (option != QLatin1String("--dpi")) {
+            *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
+                                      : QStringLiteral("unexpected argument '%1'").arg(option);
+            return false;
+        }
+        QString value;
+        if (!args.takeValue(option, &value, error))
+            return false;
+        bool ok = false;
+        command->dpi = value.toInt(&ok);
+        if (!ok || command->dpi < 1 || command->dpi > 9600) {
+            *error = QStringLiteral("option '--dpi' needs a whole number from 1 to 9600, not '%1'")
+                         .arg(value);
+            return false;
+        }
     }
     if (!exportFormats.contains(QFileInfo(command->output).suffix().toLower())) {
         *error = QStringLiteral("cannot tell the output format of '%1' (use .pdf, .png, .bmp, "
@@ -329,8 +346,8 @@ int runExport(const Command &command, QTextStream &err)
     } else if (suffix == QLatin1String("pdf")) {
         written = LabelPrinter::exportPdf(&label.scene, command.output, &reason);
     } else {
-        const QImage image = LabelPrinter::labelImage(&label.scene);
-        written = LabelPrinter::saveImage(image, command.output, &reason);
+        const LabelRenderer renderer(&label.scene);
+        written = LabelFiles::writePicture(renderer, command.dpi, command.output, &reason);
     }
     if (!written) {
         reportWriteFailure(command.output, reason, err);
@@ -467,7 +484,7 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: marquetta [FILE.xml...]\n"
-        "       marquetta --export IN.xml OUT\n"
+        "       marquetta --export IN.xml OUT [--dpi N]\n"
         "       marquetta --films IN.xml DIR [--format .eps]\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P]\n"
         "\n"
@@ -476,9 +493,13 @@ QString helpText()
         "\n"
         "  --export IN.xml OUT   Writes the label of the design IN.xml to OUT, in the\n"
         "                        format its suffix names: .pdf a one-page PDF as the\n"
-        "                        PDF export writes it; .png, .bmp or .jpg a picture of\n"
-        "                        the label at one pixel per unit; .xml the design file\n"
-        "                        as saving it in the window writes it.\n"
+        "                        PDF export writes it, its page the label itself; .png,\n"
+        "                        .bmp or .jpg a picture of the whole label; .xml the\n"
+        "                        design file as saving it in the window writes it.\n"
+        "    --dpi N             Resolution of a picture in dots per inch, one unit\n"
+        "                        being a point (default 72: one pixel per unit).\n"
+        "                        Pictures above 20000 pixels a side or 400 MB are\n"
+        "                        refused.\n"
         "  --films IN.xml DIR    Writes one film file per barcode item of IN.xml into\n"
         "                        DIR (created when missing), named after the barcode's\n"
         "                        content, and prints the path of each.\n"

@@ -1,116 +1,113 @@
 #include "app/labelprinter.h"
 
-#include "file/atomicwrite.h"
+#include "output/labelfiles.h"
+#include "output/labeljob.h"
+#include "output/pagelayout.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QDebug>
-#include <QFileInfo>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
 
 namespace LabelPrinter
 {
-
-void renderScene(QGraphicsScene *scene, QPainter *painter)
+namespace
 {
-    scene->render(painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+
+const char proofKey[] = "print/gridAndGuides";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LabelPrinter", text);
 }
 
-QSizeF pdfPaperSize(const QPageSize &pageSize, int dpiX, int dpiY)
+} // namespace
+
+bool proofPrinting()
 {
-    const QSizeF definition = pageSize.definitionSize();
-    return QSizeF(definition.width() / 72 * dpiX, definition.height() / 72 * dpiY);
+    return QSettings().value(QLatin1String(proofKey), false).toBool();
 }
 
-void setUpPdfPrinter(QPrinter &printer)
+void setProofPrinting(bool on)
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    const QPageSize defaultPage =
-        defaultPrinter.isNull() ? QPageSize() : defaultPrinter.defaultPageSize();
-    if (defaultPage.isValid()) {
-        const QSizeF paper =
-            pdfPaperSize(defaultPage, printer.logicalDpiX(), printer.logicalDpiY());
-        printer.setPageSize(QPageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    } else {
-        printer.setPageSize(QPageSize(QPageSize::A4));
-    }
-    printer.setPageOrientation(QPageLayout::Landscape);
+    QSettings().setValue(QLatin1String(proofKey), on);
 }
 
-bool printScene(QGraphicsScene *scene, QPrinter &printer)
+LabelRenderer::Options outputOptions()
 {
+    LabelRenderer::Options options;
+    options.editingAids = proofPrinting();
+    return options;
+}
+
+void prepareForLabel(QPrinter &printer, const QSizeF &labelSize)
+{
+    printer.setPageOrientation(labelSize.width() > labelSize.height() ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+}
+
+QSizeF pageSize(const QPrinter &printer)
+{
+    return printer.pageLayout().fullRect(QPageLayout::Point).size();
+}
+
+bool labelFitsPage(const QPrinter &printer, const QSizeF &labelSize)
+{
+    return SingleLabelLayout::fitsOnPage(labelSize, pageSize(printer));
+}
+
+bool printerReady(const QPrinter &printer, QString *problem)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return true;
+    const QString name = printer.printerName();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    QString message;
+    if (name.isEmpty() || info.isNull())
+        message = tr("The printer \"%1\" cannot be reached; the label was not printed.").arg(name);
+    else if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
+        message = tr("The printer \"%1\" is stopped; the label was not printed.").arg(name);
+    if (message.isEmpty())
+        return true;
+    if (problem)
+        *problem = message;
+    return false;
+}
+
+bool printJob(const LabelJob &job, QPrinter &printer)
+{
+    // The painter then starts at the paper's corner, so centring the label
+    // on the page needs no knowledge of the printer's margins.
+    printer.setFullPage(true);
+    printer.setResolution(LabelRenderer::canvasDotsPerInch());
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    renderScene(scene, &painter);
-    return painter.end();
+    const bool painted =
+        paintLabelJob(painter, printer, pageSize(printer), printer.resolution(), job);
+    return painter.end() && painted;
 }
 
-bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString)
+bool printLabel(QGraphicsScene *scene, QPrinter &printer)
 {
-    const auto writePdf = [scene](const QString &temporaryPath) {
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPdfPrinter(printer);
-        printer.setOutputFileName(temporaryPath);
-        return printScene(scene, printer);
-    };
-    return AtomicWrite::writeThrough(path, writePdf, errorString);
+    const LabelRenderer renderer(scene, outputOptions());
+    const SingleLabelLayout layout;
+    LabelJob job;
+    job.renderer = &renderer;
+    job.layout = &layout;
+    return printJob(job, printer);
 }
 
-QImage viewImage(QGraphicsView *view)
+bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,
+               LabelRenderer::Options options)
 {
-    const QRectF sceneRect = view->sceneRect();
-    QImage image(int(sceneRect.width()), int(sceneRect.height()), QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    // The high-quality hint of older releases is plain antialiasing now.
-    painter.setRenderHint(QPainter::Antialiasing);
-    view->render(&painter, QRectF(), QRect(), Qt::KeepAspectRatio);
-    painter.end();
-    return image;
-}
-
-QImage labelImage(QGraphicsScene *scene)
-{
-    const QRectF sceneRect = scene->sceneRect();
-    QImage image(int(sceneRect.width()), int(sceneRect.height()), QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
-    scene->render(&painter, QRectF(image.rect()), sceneRect, Qt::KeepAspectRatio);
-    painter.end();
-    return image;
-}
-
-bool saveImage(const QImage &image, const QString &path, QString *errorString)
-{
-    const auto fail = [errorString](const QString &message) {
-        if (errorString)
-            *errorString = message;
-        return false;
-    };
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
-        return fail(QCoreApplication::translate("LabelPrinter", "Unknown image format"));
-    if (image.isNull())
-        return fail(QCoreApplication::translate("LabelPrinter", "The picture is empty"));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(image))
-        return fail(writer.errorString());
-    return AtomicWrite::writeBytes(path, buffer.data(), errorString);
+    const LabelRenderer renderer(scene, options);
+    const SingleLabelLayout layout;
+    LabelJob job;
+    job.renderer = &renderer;
+    job.layout = &layout;
+    return LabelFiles::writePdf(job, path, errorString);
 }
 
 } // namespace LabelPrinter

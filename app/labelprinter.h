@@ -1,56 +1,57 @@
 #pragma once
 
-#include <QImage>
-#include <QPageSize>
+#include "output/labelrenderer.h"
+
 #include <QSizeF>
 #include <QString>
 
 class QGraphicsScene;
-class QGraphicsView;
-class QPainter;
 class QPrinter;
+struct LabelJob;
 
-// Printing and export of a label: the three printer paths draw the scene's
-// label fitted into the page; the image export of a window draws what its
-// view shows; the command line draws the label rectangle at one pixel per
-// unit.
+// Printing of labels on a printer and the window's output settings. The
+// label keeps its true size on paper: scale 1, centred on the page the user
+// chose in the print dialog, cut off at the page's edges only when the page
+// is smaller than the label. Files (PDF, pictures) are written by
+// LabelFiles; everything is painted by LabelRenderer.
 namespace LabelPrinter
 {
 
-// Draws the scene rectangle into the whole device of `painter`, scaled
-// uniformly and centred.
-void renderScene(QGraphicsScene *scene, QPainter *painter);
+// The "print grid and guides" setting for proof prints, kept in the
+// application's settings; off unless the user turned it on.
+bool proofPrinting();
+void setProofPrinting(bool on);
 
-// The PDF page in points for a page size taken from the default printer:
-// the numbers of the page's own definition (210 x 297 for A4 in millimetres)
-// divided by 72 and multiplied by the printer's logical resolution.
-QSizeF pdfPaperSize(const QPageSize &pageSize, int dpiX, int dpiY);
+// Renderer options following the settings above.
+LabelRenderer::Options outputOptions();
 
-// Gives a high-resolution printer the one-page landscape PDF set-up of the
-// PDF export: the page of the system's default printer as above or, when
-// the system has no printer, an A4 page.
-void setUpPdfPrinter(QPrinter &printer);
+// Starts a printer for a label of `labelSize` points: landscape for a label
+// wider than tall, portrait otherwise, so that the default page fits it as
+// well as it can. The page size stays the printer's until the user picks
+// another in the dialog.
+void prepareForLabel(QPrinter &printer, const QSizeF &labelSize);
 
-// Draws the scene onto the printer's page. Returns false when the painter
-// cannot start (for example an output file that cannot be opened).
-bool printScene(QGraphicsScene *scene, QPrinter &printer);
+// The printer's whole page in points, in its orientation.
+QSizeF pageSize(const QPrinter &printer);
 
-// Writes the label as a one-page landscape PDF. The file is replaced only
-// when the whole PDF has been written.
-bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString);
+// Whether a label of `labelSize` lies wholly on the printer's page.
+bool labelFitsPage(const QPrinter &printer, const QSizeF &labelSize);
 
-// What the view shows at its current zoom and scroll, fitted and centred
-// into a white picture of the scene rectangle's whole-number size. Null when
-// that size is empty.
-QImage viewImage(QGraphicsView *view);
+// Whether the printer can take a job now: a printer queue that the print
+// system no longer knows or that is stopped cannot. A file printer always
+// can. Otherwise a message for the user in `problem`.
+bool printerReady(const QPrinter &printer, QString *problem);
 
-// The label rectangle at one pixel per unit on white. Null when the label is
-// empty or too large for a picture.
-QImage labelImage(QGraphicsScene *scene);
+// Paints the job onto the printer's pages, each label at its true size on
+// the whole page (no printer margins are added). Returns false when the
+// painter cannot start or a page cannot be started.
+bool printJob(const LabelJob &job, QPrinter &printer);
 
-// Saves the picture in the format its suffix names (bmp, png, jpg, jpeg,
-// and the other formats the toolkit writes). Replaces the file only when the
-// whole picture has been written.
-bool saveImage(const QImage &image, const QString &path, QString *errorString);
+// One label of the scene, with the settings' options, on one page.
+bool printLabel(QGraphicsScene *scene, QPrinter &printer);
+
+// Writes the label of the scene as a PDF with the label as its page.
+bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,
+               LabelRenderer::Options options = LabelRenderer::Options());
 
 } // namespace LabelPrinter

@@ -72,6 +72,8 @@ public slots:
     void printToImage();
     void printToPdf();
     void printReview();
+    // The "print grid and guides" toggle for proof prints.
+    void setProofPrinting(bool on);
     void about();
     void helper();
 
@@ -117,6 +119,7 @@ private:
     QAction *previewAct = nullptr;
     QAction *pdfAct = nullptr;
     QAction *imageAct = nullptr;
+    QAction *proofAct = nullptr;
     QAction *saveAct = nullptr;
     QAction *exitAct = nullptr;
     QAction *closeAct = nullptr;

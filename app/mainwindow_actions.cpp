@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/labelprinter.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
@@ -59,6 +60,12 @@ void MainWindow::createActions()
 
     imageAct = makeAction("imageAct", tr("&导出位图... "), QString(), tr("视图内容导出为图片文档"));
     connect(imageAct, &QAction::triggered, this, &MainWindow::printToImage);
+
+    proofAct = makeAction("proofAct", tr("打印网格和辅助线"), QString(),
+                          tr("打印、预览和导出时带上网格、拉伸原点和选择框，用于校样"));
+    proofAct->setCheckable(true);
+    proofAct->setChecked(LabelPrinter::proofPrinting());
+    connect(proofAct, &QAction::toggled, this, &MainWindow::setProofPrinting);
 
     saveAct = makeAction("saveAct", tr("&保存 "), QString(), tr("保存文件到本地磁盘"));
     saveAct->setShortcuts(QKeySequence::Save);
@@ -230,6 +237,8 @@ void MainWindow::createMenus()
 
     QMenu *printMenu = menuBar()->addMenu(tr("&打印 "));
     printMenu->addActions({printAct, previewAct, pdfAct, imageAct});
+    printMenu->addSeparator();
+    printMenu->addAction(proofAct);
 
     windowMenu = menuBar()->addMenu(tr("&窗口 "));
     updateWindowMenu();

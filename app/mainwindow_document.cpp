@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 
-#include "app/labelprinter.h"
 #include "app/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
@@ -10,10 +9,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSignalMapper>
 #include <QStatusBar>
 
@@ -102,85 +97,4 @@ void MainWindow::setActiveSubWindow(QWidget *window)
 {
     if (window)
         mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window));
-}
-
-void MainWindow::printPreview(QPrinter *printer)
-{
-    DrawView *view = activeMdiChild();
-    if (!view)
-        return;
-    QPainter painter;
-    if (!painter.begin(printer)) {
-        qDebug() << "Error!";
-        return;
-    }
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
-    LabelPrinter::renderScene(view->scene(), &painter);
-}
-
-void MainWindow::printToPrinter()
-{
-    DrawView *view = activeMdiChild();
-    if (!view)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer);
-    if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        qDebug() << "Error!";
-        return;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    LabelPrinter::renderScene(view->scene(), &painter);
-}
-
-void MainWindow::printReview()
-{
-    if (!activeMdiChild())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintPreviewDialog preview(&printer, this, windowFlags() | Qt::WindowMinMaxButtonsHint);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &MainWindow::printPreview);
-    ModalDialogs::exec(&preview);
-}
-
-void MainWindow::printToPdf()
-{
-    DrawView *view = activeMdiChild();
-    if (!view)
-        return;
-    const QString fileName =
-        ModalDialogs::getSaveFileName(this, tr("Save As"), QStringLiteral("marquetta.pdf"));
-    if (fileName.isEmpty())
-        return;
-    QString reason;
-    if (!LabelPrinter::exportPdf(view->scene(), fileName, &reason)) {
-        qDebug() << "Error!";
-        ModalDialogs::warning(this, tr("Marquetta"),
-                              tr("Cannot write file %1:\n%2.").arg(fileName, reason));
-    }
-}
-
-void MainWindow::printToImage()
-{
-    DrawView *view = activeMdiChild();
-    if (!view)
-        return;
-    const QImage image = LabelPrinter::viewImage(view);
-    const QString fileName = ModalDialogs::getSaveFileName(
-        this, tr("Save Image"), QString(),
-        tr("BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*.*)"));
-    if (fileName.isEmpty()) {
-        if (image.isNull())
-            qDebug() << "Error!";
-        return;
-    }
-    QString reason;
-    if (!LabelPrinter::saveImage(image, fileName, &reason))
-        ModalDialogs::warning(this, tr("Marquetta"),
-                              tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }

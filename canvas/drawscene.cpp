@@ -2,6 +2,7 @@
 
 #include "canvas/drawtool.h"
 #include "canvas/scenegrid.h"
+#include "items/editingaids.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -9,11 +10,28 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace
+{
+
+// A permanent plain rectangle item (type 3); walks over the scene's items
+// tell it apart from shapes by its type. Its pen leaves a dot at the origin,
+// an editing aid that outputs leave out.
+class SceneMarker : public QGraphicsRectItem
+{
+public:
+    SceneMarker() : QGraphicsRectItem(QRectF(0, 0, 0, 0)) {}
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        if (EditingAids::shownOn(painter))
+            QGraphicsRectItem::paint(painter, option, widget);
+    }
+};
+
+} // namespace
+
 DrawScene::DrawScene(QObject *parent) : QGraphicsScene(parent), grid(new SceneGrid)
 {
-    // A permanent plain rectangle item (type 3); walks over the scene's
-    // items tell it apart from shapes by its type.
-    auto *marker = new QGraphicsRectItem(QRectF(0, 0, 0, 0));
+    auto *marker = new SceneMarker;
     marker->setAcceptHoverEvents(true);
     addItem(marker);
 }
@@ -125,7 +143,11 @@ void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    QGraphicsScene::drawBackground(painter, rect);
+    // Outputs get the white label alone: no grey surround, no grid.
+    const bool editing = EditingAids::shownOn(painter);
+    if (editing)
+        QGraphicsScene::drawBackground(painter, rect);
     painter->fillRect(sceneRect(), Qt::white);
-    grid->paintGrid(painter, sceneRect().toRect());
+    if (editing)
+        grid->paintGrid(painter, sceneRect().toRect());
 }

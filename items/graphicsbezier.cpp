@@ -1,5 +1,6 @@
 #include "items/graphicsbezier.h"
 
+#include "items/editingaids.h"
 #include "items/selectionframe.h"
 
 #include <QPainter>
@@ -38,7 +39,7 @@ void GraphicsBezier::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     painter->setPen(pen);
     painter->setBrush(brush);
     painter->drawPath(outline());
-    if (option->state & QStyle::State_Selected) {
+    if (EditingAids::selectionShownOn(painter, option)) {
         painter->setPen(
             QPen(QBrush(Qt::lightGray), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->setBrush(Qt::NoBrush);

@@ -1,5 +1,7 @@
 #include "items/rectlikeitem.h"
 
+#include "items/editingaids.h"
+
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -134,6 +136,8 @@ void RectLikeItem::placeHandles()
 
 void RectLikeItem::paintStretchOrigin(QPainter *painter) const
 {
+    if (!EditingAids::shownOn(painter))
+        return;
     const double ox = stretchOrigin.x();
     const double oy = stretchOrigin.y();
     painter->setPen(Qt::blue);

@@ -1,5 +1,7 @@
 #include "items/selectionframe.h"
 
+#include "items/editingaids.h"
+
 #include <QGraphicsItem>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -9,6 +11,8 @@
 void paintSelectionFrame(const QGraphicsItem *item, QPainter *painter,
                          const QStyleOptionGraphicsItem *option)
 {
+    if (!EditingAids::shownOn(painter))
+        return;
     const QTransform &t = painter->transform();
     const QRectF unit = t.mapRect(QRectF(0, 0, 1, 1));
     if (qMax(qAbs(unit.width()), qAbs(unit.height())) <= 1e-12)

@@ -1,5 +1,7 @@
 #include "items/sizehandlerect.h"
 
+#include "items/editingaids.h"
+
 #include <QPainter>
 
 SizeHandleRect::SizeHandleRect(QGraphicsItem *parent, int number, bool controlStyle)
@@ -38,6 +40,8 @@ void SizeHandleRect::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 
 void SizeHandleRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    if (!EditingAids::shownOn(painter))
+        return;
     painter->save();
     painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
     painter->setBrush(QBrush(borderColor));

@@ -107,6 +107,9 @@ private slots:
     void unreadableInput();
     void exportImage();
     void exportPdf();
+    void exportPictureResolution_data();
+    void exportPictureResolution();
+    void exportOversizedPictureIsRefused();
     void exportDesignIsWhatSavingWrites();
     void unwritableOutputKeepsExistingFile();
     void filmsPerBarcodeItem();
@@ -151,8 +154,9 @@ void TestCommandLine::helpDocumentsTheCommands()
     for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const Result result = runCommand({option});
         QCOMPARE(result.code, 0);
-        for (const char *word : {"--export", "--films", "--format", "--film", "--type", "--value",
-                                 "--scale", "--bwr", ".pdf", ".png", ".xml", "Exit status"})
+        for (const char *word :
+             {"--export", "--films", "--format", "--film", "--type", "--value", "--scale", "--bwr",
+              "--dpi", ".pdf", ".png", ".xml", "Exit status"})
             QVERIFY2(result.out.contains(QLatin1String(word)), word);
         QVERIFY(result.err.isEmpty());
     }
@@ -170,6 +174,12 @@ void TestCommandLine::usageErrors_data()
         << QStringList{"--export", "in.xml", "out.doc"} << "cannot tell the output format";
     QTest::newRow("export, extra argument")
         << QStringList{"--export", "in.xml", "out.png", "more"} << "unexpected argument 'more'";
+    QTest::newRow("export, dpi not a number")
+        << QStringList{"--export", "in.xml", "out.png", "--dpi", "high"} << "'--dpi' needs a whole";
+    QTest::newRow("export, dpi zero")
+        << QStringList{"--export", "in.xml", "out.png", "--dpi", "0"} << "'--dpi' needs a whole";
+    QTest::newRow("export, dpi without value")
+        << QStringList{"--export", "in.xml", "out.png", "--dpi"} << "needs a value";
     QTest::newRow("films, bad format")
         << QStringList{"--films", "in.xml", "dir", "--format", ".png"} << "unknown film format";
     QTest::newRow("films, format without value")
@@ -263,6 +273,52 @@ void TestCommandLine::exportPdf()
     QVERIFY(page.width() > page.height());
     QVERIFY(hasRed(page));
     QCOMPARE(BarcodeDecoder::decode(page).valid, true);
+}
+
+void TestCommandLine::exportPictureResolution_data()
+{
+    QTest::addColumn<QStringList>("dpiArguments");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::newRow("default, one pixel per point") << QStringList() << QSize(800, 600) << 72;
+    QTest::newRow("150") << QStringList{"--dpi", "150"} << QSize(1667, 1250) << 150;
+    QTest::newRow("300") << QStringList{"--dpi", "300"} << QSize(3334, 2500) << 300;
+}
+
+void TestCommandLine::exportPictureResolution()
+{
+    QFETCH(QStringList, dpiArguments);
+    QFETCH(QSize, size);
+    QFETCH(int, dotsPerInch);
+    const QString output = dir.filePath(QStringLiteral("resolution.png"));
+    const Result result = runCommand(QStringList{"--export", design, output} + dpiArguments);
+    QCOMPARE(result.code, 0);
+    QVERIFY(result.err.isEmpty());
+    const QImage image(output);
+    QCOMPARE(image.size(), size);
+    QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), dotsPerInch);
+    // The QR Code, 150 x 150 points at (525, 125), reads back at every
+    // resolution.
+    const qreal scale = dotsPerInch / 72.0;
+    const QRect code = QRectF(QPointF(515, 115) * scale, QSizeF(170, 170) * scale).toRect();
+    QCOMPARE(BarcodeDecoder::decode(image.copy(code)).text, QStringLiteral("A/B 1"));
+}
+
+void TestCommandLine::exportOversizedPictureIsRefused()
+{
+    const QString input = dir.filePath(QStringLiteral("huge.xml"));
+    QVERIFY(writeAll(input, "<canvas width=\"1000000\" height=\"1000000\"><rect/></canvas>"));
+    const QString output = dir.filePath(QStringLiteral("huge.png"));
+    QVERIFY(writeAll(output, "earlier"));
+    const Result result = runCommand({"--export", input, output});
+    QCOMPARE(result.code, 1);
+    QVERIFY2(result.err.contains(QLatin1String("20000 pixels")), qPrintable(result.err));
+    QCOMPARE(readAll(output), QByteArray("earlier"));
+    // A normal label at a resolution too high for it is refused alike.
+    const Result tooFine =
+        runCommand({"--export", design, dir.filePath(QStringLiteral("fine.png")), "--dpi", "9600"});
+    QCOMPARE(tooFine.code, 1);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("fine.png"))));
 }
 
 void TestCommandLine::exportDesignIsWhatSavingWrites()

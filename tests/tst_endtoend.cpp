@@ -292,8 +292,8 @@ private slots:
         item->value = QStringLiteral("EXPORT-77");
         ui->drawByDrag("rectAct", QPointF(500, 400), QPointF(600, 500));
         ui->scene()->clearSelection();
-        // The image shows what the window shows: the label's top left part
-        // on a small offscreen screen.
+        // The picture shows the whole label, whatever part of it the window
+        // shows on a small offscreen screen.
         ui->view()->horizontalScrollBar()->setValue(ui->view()->horizontalScrollBar()->minimum());
         ui->view()->verticalScrollBar()->setValue(ui->view()->verticalScrollBar()->minimum());
 
@@ -303,10 +303,18 @@ private slots:
         ModalDialogs::setSaveFileHook(
             [&](QWidget *, const QString &, const QString &, const QString &) { return answer; });
 
+        // The resolution the save step proposes: one pixel per point.
+        int resolutionDialogs = 0;
+        ModalDialogs::setExecHook([&](QDialog *) {
+            ++resolutionDialogs;
+            return int(QDialog::Accepted);
+        });
         answer = imagePath;
         ui->trigger("imageAct");
+        QCOMPARE(resolutionDialogs, 1);
         const QImage image(imagePath);
         QVERIFY2(!image.isNull(), qPrintable(imagePath));
+        QCOMPARE(image.size(), ui->scene()->sceneRect().size().toSize());
         const auto fromImage = BarcodeDecoder::decode(image);
         QVERIFY(fromImage.valid);
         QCOMPARE(fromImage.text, QStringLiteral("EXPORT-77"));
@@ -329,7 +337,9 @@ private slots:
                  0);
         const QImage page(pagePrefix + QStringLiteral(".png"));
         QVERIFY(!page.isNull());
-        QVERIFY(page.width() > page.height()); // landscape
+        // The page is the label.
+        const QSizeF label = ui->scene()->sceneRect().size() * 150 / 72.0;
+        QCOMPARE(page.size(), QSize(qRound(label.width()), qRound(label.height())));
         const auto fromPdf = BarcodeDecoder::decode(page, false);
         QVERIFY(fromPdf.valid);
         QCOMPARE(fromPdf.text, QStringLiteral("EXPORT-77"));

@@ -1,5 +1,7 @@
 #include "support/testmain.h"
 
+#include "support/pdfpages.h"
+
 #include "app/labelprinter.h"
 #include "app/mainwindow.h"
 #include "app/modaldialogs.h"
@@ -7,6 +9,7 @@
 #include "canvas/drawview.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,18 +22,6 @@
 
 namespace
 {
-
-// Rasterises the first page of a PDF at `dpi` with poppler's pdftoppm.
-QImage rasterisePdf(const QString &pdf, int dpi)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (tool.isEmpty())
-        return QImage();
-    const QString prefix = pdf + QStringLiteral("-page");
-    QProcess::execute(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                             QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
-}
 
 // Share of the picture's pixels that are clearly red.
 double redShare(const QImage &image)
@@ -58,13 +49,16 @@ private slots:
     void init();
     void cleanup();
 
-    void pdfPaperSizeFollowsThePageDefinition();
+    void pdfPageIsTheLabel_data();
+    void pdfPageIsTheLabel();
     void imageExportHasTheLabelSize_data();
     void imageExportHasTheLabelSize();
     void imageExportCancelledOrUnwritable();
     void pdfExportShowsTheLabel();
     void failedPdfExportIsReportedAndKeepsTheTarget();
     void printGoesThroughThePrintDialog();
+    void printOnASmallerPageWarns_data();
+    void printOnASmallerPageWarns();
     void previewIsLandscapeAndPaintsTheLabel();
     void nothingHappensWithoutALabelWindow();
 
@@ -127,58 +121,121 @@ void TestPrintExport::answerSaveDialog(const QString &answer)
     });
 }
 
-void TestPrintExport::pdfPaperSizeFollowsThePageDefinition()
+void TestPrintExport::pdfPageIsTheLabel_data()
 {
-    QCOMPARE(LabelPrinter::pdfPaperSize(QPageSize(QPageSize::A4), 1200, 1200), QSizeF(3500, 4950));
-    const QSizeF letter = LabelPrinter::pdfPaperSize(QPageSize(QPageSize::Letter), 1200, 600);
-    QCOMPARE(letter, QSizeF(8.5 / 72 * 1200, 11.0 / 72 * 600));
+    QTest::addColumn<QSizeF>("label");
+    QTest::newRow("800 x 600, wider than tall") << QSizeF(800, 600);
+    QTest::newRow("portrait") << QSizeF(300, 500);
+    QTest::newRow("100 x 50 mm") << QSizeF(100 / 25.4 * 72, 50 / 25.4 * 72);
+}
+
+// The page is the label at scale 1, whatever printer is the default: a
+// filled 20-point square in the label's top-left corner lands on the page's
+// top-left corner, 20 points wide.
+void TestPrintExport::pdfPageIsTheLabel()
+{
+    QFETCH(QSizeF, label);
+    if (!PdfPages::available())
+        QSKIP("poppler's pdftoppm and pdfinfo are not installed");
+    DrawScene *scene = qobject_cast<DrawScene *>(activeView()->scene());
+    scene->setSceneRect(QRectF(QPointF(0, 0), label));
+    auto *corner = new QGraphicsRectItem(0, 0, 20, 20);
+    corner->setBrush(Qt::black);
+    corner->setPen(Qt::NoPen);
+    scene->addItem(corner);
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    answerSaveDialog(path);
+    action("pdfAct")->trigger();
+    QVERIFY(messages.isEmpty());
+
+    const QSizeF page = PdfPages::pageSize(path);
+    // Rounded up to whole points, as PDF pages are kept.
+    QVERIFY2(page.width() >= label.width() - 0.01 && page.width() < label.width() + 1 &&
+                 page.height() >= label.height() - 0.01 && page.height() < label.height() + 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+    // At 144 dpi a point is two pixels.
+    const QImage raster = PdfPages::rasterise(path, 144);
+    QVERIFY(qAbs(raster.width() - label.width() * 2) <= 2);
+    QCOMPARE(QColor(raster.pixel(1, 1)), QColor(Qt::black));
+    QCOMPARE(QColor(raster.pixel(38, 38)), QColor(Qt::black));
+    QCOMPARE(QColor(raster.pixel(42, 42)), QColor(Qt::white));
+    QCOMPARE(QColor(raster.pixel(raster.width() - 2, raster.height() - 2)), QColor(Qt::white));
 }
 
 void TestPrintExport::imageExportHasTheLabelSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("zoomSteps"); // positive in, negative out
-    QTest::addColumn<bool>("wholeLabelVisible");
-    QTest::newRow("png, whole label in view") << "label.png" << -3 << true;
-    QTest::newRow("bmp, zoomed in") << "label.bmp" << 3 << false;
-    QTest::newRow("jpg") << "label.jpg" << -3 << true;
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("png, whole label in view") << "label.png" << -3 << 72 << QSize(800, 600);
+    QTest::newRow("bmp, zoomed in") << "label.bmp" << 3 << 72 << QSize(800, 600);
+    QTest::newRow("jpg, 300 dpi") << "label.jpg" << -3 << 300 << QSize(3334, 2500);
+    QTest::newRow("bmp, 150 dpi, zoomed in") << "label.bmp" << 3 << 150 << QSize(1667, 1250);
 }
 
 void TestPrintExport::imageExportHasTheLabelSize()
 {
     QFETCH(QString, name);
     QFETCH(int, zoomSteps);
-    QFETCH(bool, wholeLabelVisible);
+    QFETCH(int, dpi);
+    QFETCH(QSize, size);
     DrawView *view = activeView();
     for (int i = 0; i < qAbs(zoomSteps); ++i)
         zoomSteps > 0 ? view->zoomIn() : view->zoomOut();
     view->centerOn(400, 300);
     const QString path = dir.filePath(name);
     answerSaveDialog(path);
+    QStringList offered;
+    ModalDialogs::setExecHook([&](QDialog *dialog) {
+        auto *box = dialog->findChild<QComboBox *>(QStringLiteral("resolutionBox"));
+        if (!box)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemData(i).toString();
+        box->setCurrentIndex(box->findData(dpi));
+        return int(QDialog::Accepted);
+    });
     action("imageAct")->trigger();
 
     QCOMPARE(saveCaptions, QStringList{"Save Image"});
     QCOMPARE(saveStartPaths, QStringList{QString()});
     QCOMPARE(saveFilters,
              QStringList{"BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*.*)"});
+    QCOMPARE(offered, QStringList({"72", "150", "300", "600"}));
     const QImage image(path);
-    QCOMPARE(image.size(), QSize(800, 600));
+    QCOMPARE(image.size(), size);
     QVERIFY(messages.isEmpty());
-    // The picture shows what the window shows, fitted: the red block fills a
-    // sixth of the label, and more of the picture when zoomed in on it.
+    // The whole label whatever the window shows: the red block is a quarter
+    // of it.
     const double share = redShare(image);
-    if (wholeLabelVisible)
-        QVERIFY2(share > 0.02 && share < 0.25, qPrintable(QString::number(share)));
-    else
-        QVERIFY2(share > 0.25, qPrintable(QString::number(share)));
+    QVERIFY2(qAbs(share - 0.25) < 0.01, qPrintable(QString::number(share)));
+    if (!name.endsWith(QLatin1String(".jpg")))
+        QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), dpi);
 }
 
 void TestPrintExport::imageExportCancelledOrUnwritable()
 {
+    int resolutionAsked = 0;
+    bool acceptResolution = false;
+    ModalDialogs::setExecHook([&](QDialog *) {
+        ++resolutionAsked;
+        return int(acceptResolution ? QDialog::Accepted : QDialog::Rejected);
+    });
     answerSaveDialog(QString());
     action("imageAct")->trigger();
     QCOMPARE(saveCaptions.size(), 1);
+    QCOMPARE(resolutionAsked, 0);
     QVERIFY(messages.isEmpty());
+
+    // Cancelling the resolution writes nothing.
+    const QString cancelled = dir.filePath(QStringLiteral("cancelled.png"));
+    answerSaveDialog(cancelled);
+    action("imageAct")->trigger();
+    QCOMPARE(resolutionAsked, 1);
+    QVERIFY(!QFile::exists(cancelled));
+    QVERIFY(messages.isEmpty());
+    acceptResolution = true;
 
     // A name without a known image suffix (possible with "All files").
     const QString unknown = dir.filePath(QStringLiteral("label.unknown"));
@@ -204,17 +261,13 @@ void TestPrintExport::pdfExportShowsTheLabel()
     QVERIFY(pdf.read(5) == "%PDF-");
     pdf.close();
 
-    const QImage page = rasterisePdf(path, 20);
+    const QImage page = PdfPages::rasterise(path, 18);
     if (page.isNull())
         QSKIP("pdftoppm is not installed");
-    QVERIFY2(page.width() > page.height(), "landscape page");
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        // No printer: an A4 page, 297 x 210 mm in landscape.
-        QVERIFY(qAbs(page.width() - qRound(297 / 25.4 * 20)) <= 1);
-        QVERIFY(qAbs(page.height() - qRound(210 / 25.4 * 20)) <= 1);
-    }
+    // The page is the 800 x 600 label; the red block is a quarter of it.
+    QCOMPARE(page.size(), QSize(200, 150));
     const double share = redShare(page);
-    QVERIFY2(share > 0.05 && share < 0.3, qPrintable(QString::number(share)));
+    QVERIFY2(qAbs(share - 0.25) < 0.02, qPrintable(QString::number(share)));
 }
 
 void TestPrintExport::failedPdfExportIsReportedAndKeepsTheTarget()
@@ -223,7 +276,6 @@ void TestPrintExport::failedPdfExportIsReportedAndKeepsTheTarget()
     const QString path = own.filePath(QStringLiteral("taken.pdf"));
     QVERIFY(QDir(own.path()).mkpath(QStringLiteral("taken.pdf")));
     answerSaveDialog(path);
-    QTest::ignoreMessage(QtDebugMsg, "Error!");
     action("pdfAct")->trigger();
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(messages.size(), 1);
@@ -238,28 +290,82 @@ void TestPrintExport::printGoesThroughThePrintDialog()
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
     int asked = 0;
     bool accept = false;
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
     ModalDialogs::setExecHook([&](QDialog *dialog) {
         ++asked;
         auto *printDialog = qobject_cast<QPrintDialog *>(dialog);
         if (!printDialog)
             return int(QDialog::Rejected);
         QPrinter *printer = printDialog->printer();
+        offered = printer->pageLayout().orientation();
         if (printer->outputFormat() != QPrinter::PdfFormat)
             printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);
+        printer->setPageSize(QPageSize(QPageSize::A3));
         return int(accept ? QDialog::Accepted : QDialog::Rejected);
     });
     action("printAct")->trigger();
     QCOMPARE(asked, 1);
     QVERIFY(!QFile::exists(path));
+    // The dialog starts in the label's orientation.
+    QCOMPARE(offered, QPageLayout::Landscape);
 
     accept = true;
     action("printAct")->trigger();
     QCOMPARE(asked, 2);
-    const QImage page = rasterisePdf(path, 20);
-    if (page.isNull())
-        QSKIP("pdftoppm is not installed");
-    QVERIFY(redShare(page) > 0.05);
+    QVERIFY(messages.isEmpty());
+    if (!PdfPages::available())
+        QSKIP("poppler's pdftoppm and pdfinfo are not installed");
+    // A3 landscape, the 800 x 600 label at true size in the middle: the red
+    // block (400 x 300 points) keeps its size.
+    const QSizeF page = PdfPages::pageSize(path);
+    QVERIFY(qAbs(page.width() - 420 / 25.4 * 72) < 1 && qAbs(page.height() - 297 / 25.4 * 72) < 1);
+    const QImage raster = PdfPages::rasterise(path, 18);
+    const double expected = 100.0 * 75 / (raster.width() * raster.height());
+    QVERIFY2(qAbs(redShare(raster) - expected) < 0.01,
+             qPrintable(QString::number(redShare(raster))));
+    const QPoint middle(raster.width() / 2, raster.height() / 2);
+    QVERIFY(QColor(raster.pixel(middle)).red() > 200 && QColor(raster.pixel(middle)).green() < 60);
+}
+
+void TestPrintExport::printOnASmallerPageWarns_data()
+{
+    QTest::addColumn<bool>("printAnyway");
+    QTest::newRow("printed anyway, cut off") << true;
+    QTest::newRow("cancelled at the warning") << false;
+}
+
+void TestPrintExport::printOnASmallerPageWarns()
+{
+    QFETCH(bool, printAnyway);
+    const QString path = dir.filePath(QStringLiteral("small.pdf"));
+    QFile::remove(path);
+    ModalDialogs::setExecHook([&](QDialog *dialog) {
+        QPrinter *printer = qobject_cast<QPrintDialog *>(dialog)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPageSize(QPageSize(QPageSize::A6));
+        printer->setPageOrientation(QPageLayout::Landscape);
+        return int(QDialog::Accepted);
+    });
+    ModalDialogs::setMessageHook([&](QWidget *, const QString &, const QString &text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton) {
+        messages << text;
+        if (!buttons.testFlag(QMessageBox::Cancel))
+            qWarning("the warning offers no way out");
+        return printAnyway ? QMessageBox::Ok : QMessageBox::Cancel;
+    });
+    action("printAct")->trigger();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).contains(QLatin1String("cut off")), qPrintable(messages.at(0)));
+    QCOMPARE(QFile::exists(path), printAnyway);
+    if (!printAnyway || !PdfPages::available())
+        return;
+    // A6 landscape (148 x 105 mm) shows the middle of the label at true
+    // size: all of it inside the red block.
+    const QImage raster = PdfPages::rasterise(path, 18);
+    QVERIFY2(redShare(raster) > 0.9, qPrintable(QString::number(redShare(raster))));
 }
 
 void TestPrintExport::previewIsLandscapeAndPaintsTheLabel()
@@ -287,7 +393,7 @@ void TestPrintExport::previewIsLandscapeAndPaintsTheLabel()
     printer.setOutputFileName(path);
     window->printPreview(&printer);
     QVERIFY(QFile::exists(path));
-    const QImage page = rasterisePdf(path, 20);
+    const QImage page = PdfPages::rasterise(path, 20);
     if (page.isNull())
         QSKIP("pdftoppm is not installed");
     QVERIFY(redShare(page) > 0.05);

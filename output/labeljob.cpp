@@ -1,0 +1,27 @@
+#include "output/labeljob.h"
+
+#include "output/labelrenderer.h"
+#include "output/pagelayout.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+bool paintLabelJob(QPainter &painter, QPagedPaintDevice &device, const QSizeF &pageSize,
+                   qreal dotsPerInch, const LabelJob &job)
+{
+    if (!job.renderer || !job.layout)
+        return false;
+    const int perPage = qMax(1, job.layout->labelsPerPage());
+    const QSizeF labelSize = job.renderer->labelSize();
+    const qreal pixelsPerPoint = dotsPerInch / LabelRenderer::pointsPerInch;
+    for (int label = 0; label < job.labelCount; ++label) {
+        const int slot = label % perPage;
+        if (label > 0 && slot == 0 && !device.newPage())
+            return false;
+        if (job.prepareLabel)
+            job.prepareLabel(label);
+        const QRectF place = job.layout->labelPlace(slot, pageSize, labelSize);
+        job.renderer->paint(&painter, dotsPerInch, place.topLeft() * pixelsPerPoint);
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+// Reading PDF files back with poppler's tools (pdftoppm, pdfinfo).
+namespace PdfPages
+{
+
+// Whether pdftoppm and pdfinfo can be run.
+bool available();
+
+// The first page rasterised at `dpi`; null when it cannot be read.
+QImage rasterise(const QString &pdf, int dpi);
+
+// The size of the first page in points; empty when it cannot be read.
+QSizeF pageSize(const QString &pdf);
+
+// The number of pages; 0 when the file cannot be read.
+int pageCount(const QString &pdf);
+
+} // namespace PdfPages
