@@ -8,6 +8,7 @@
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "items/graphicsrectitem.h"
+#include "items/graphicstextitem.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
@@ -64,6 +65,20 @@ Stray strayPixels(const QImage &picture, const QRectF &dark)
     return stray;
 }
 
+// The bounding box of the dark pixels of a picture.
+QRect darkBox(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
 } // namespace
 
 // One black rectangle, selected, on the 800 x 600 label of a main window:
@@ -82,6 +97,8 @@ private slots:
     void rendererPlacesTheLabelAtTrueSize_data();
     void rendererPlacesTheLabelAtTrueSize();
     void pdfJobPreparesEachLabelOnItsOwnPage();
+    void textKeepsItsSizeInEveryOutput_data();
+    void textKeepsItsSizeInEveryOutput();
     void pictureLimits_data();
     void pictureLimits();
     void oversizedLabelIsRefusedInTheWindow();
@@ -294,6 +311,75 @@ void TestCleanOutput::pdfJobPreparesEachLabelOnItsOwnPage()
     const QImage first = PdfPages::rasterise(path, 72);
     QCOMPARE(first.size(), QSize(144, 72));
     QCOMPARE(QColor(first.pixel(72, 36)), QColor(Qt::red));
+}
+
+void TestCleanOutput::textKeepsItsSizeInEveryOutput_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("picture, 72 dpi") << false << 72;
+    QTest::newRow("picture, 144 dpi") << false << 144;
+    QTest::newRow("pdf at 72 dpi") << true << 72;
+    QTest::newRow("pdf at 216 dpi") << true << 216;
+}
+
+// Fonts are resolved against the device's resolution before any scaling;
+// an output painted at another resolution than the canvas would scale its
+// text twice. The text must cover the same share of the label as on the
+// canvas.
+void TestCleanOutput::textKeepsItsSizeInEveryOutput()
+{
+    QFETCH(bool, pdf);
+    QFETCH(int, dpi);
+    DrawScene scene;
+    scene.setSceneRect(0, 0, 200, 100);
+    auto *text = new GraphicsTextItem(QRect(0, 0, 200, 100), false);
+    text->value = QStringLiteral("HH");
+    text->font = QFont(QStringLiteral("Sans"), 24);
+    text->brush = QBrush(Qt::black);
+    text->commitGeometry();
+    text->setPos(100, 50);
+    scene.addItem(text);
+
+    // What the canvas shows at 100 %: one pixel per unit.
+    QImage canvas(200, 100, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    scene.render(&painter, QRectF(canvas.rect()), scene.sceneRect());
+    painter.end();
+    const QRect onCanvas = darkBox(canvas);
+    QVERIFY(onCanvas.width() > 20);
+
+    const LabelRenderer renderer(&scene);
+    QImage output;
+    if (pdf) {
+        if (!PdfPages::available())
+            QSKIP("poppler's pdftoppm and pdfinfo are not installed");
+        const QString path = dir.filePath(QStringLiteral("text.pdf"));
+        const SingleLabelLayout layout;
+        LabelJob job;
+        job.renderer = &renderer;
+        job.layout = &layout;
+        QVERIFY(LabelFiles::writePdf(job, path, nullptr));
+        output = PdfPages::rasterise(path, dpi);
+    } else {
+        output = LabelFiles::renderPicture(renderer, dpi, nullptr);
+    }
+    const qreal scale = dpi / 72.0;
+    const QRect inOutput = darkBox(output);
+    const qreal slack = 2 * scale;
+    QVERIFY2(qAbs(inOutput.width() - onCanvas.width() * scale) <= slack &&
+                 qAbs(inOutput.height() - onCanvas.height() * scale) <= slack &&
+                 qAbs(inOutput.left() - onCanvas.left() * scale) <= slack,
+             qPrintable(QStringLiteral("canvas %1,%2 %3x%4, output %5,%6 %7x%8")
+                            .arg(onCanvas.left())
+                            .arg(onCanvas.top())
+                            .arg(onCanvas.width())
+                            .arg(onCanvas.height())
+                            .arg(inOutput.left())
+                            .arg(inOutput.top())
+                            .arg(inOutput.width())
+                            .arg(inOutput.height())));
 }
 
 void TestCleanOutput::pictureLimits_data()
