@@ -2,6 +2,8 @@
 
 #include "app/designbarcodes.h"
 #include "app/labelprinter.h"
+#include "app/verifyreport.h"
+#include "barcode/barcodesettings.h"
 #include "barcode/zintrenderer.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
@@ -9,6 +11,8 @@
 #include "items/barcodeitem.h"
 #include "output/labelfiles.h"
 #include "output/labelrenderer.h"
+#include "verify/barcodeverifier.h"
+#include "verify/filmverifier.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +42,7 @@ struct Command {
     float scale = 0.5f;
     float bwr = 0.0f;
     int dpi = LabelFiles::defaultPictureResolution; // pictures of --export
+    bool verify = false; // --verify: read every barcode back and report it
 };
 
 // Reads the arguments of one command from a list, front to back.
@@ -131,6 +136,10 @@ bool parseFilm(ArgumentList &args, Command *command, QString *error)
     bool haveValue = false;
     while (!args.atEnd()) {
         const QString option = args.take();
+        if (option == QLatin1String("--verify")) {
+            command->verify = true;
+            continue;
+        }
         if (option != QLatin1String("--type") && option != QLatin1String("--value") &&
             option != QLatin1String("--scale") && option != QLatin1String("--bwr")) {
             *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
@@ -168,6 +177,10 @@ bool parseFilms(ArgumentList &args, Command *command, QString *error)
     command->output = operands.at(1);
     while (!args.atEnd()) {
         const QString option = args.take();
+        if (option == QLatin1String("--verify")) {
+            command->verify = true;
+            continue;
+        }
         if (option != QLatin1String("--format")) {
             *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
                                       : QStringLiteral("unexpected argument '%1'").arg(option);
@@ -195,6 +208,10 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
     command->output = operands.at(1);
     while (!args.atEnd()) {
         const QString option = args.take();
+        if (option == QLatin1String("--verify")) {
+            command->verify = true;
+            continue;
+        }
         if (option != QLatin1String("--dpi")) {
             *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
                                       : QStringLiteral("unexpected argument '%1'").arg(option);
@@ -333,7 +350,22 @@ bool reportWriteFailure(const QString &path, const QString &reason, QTextStream 
     return false;
 }
 
-int runExport(const Command &command, QTextStream &err)
+// Verifies every barcode of the label as it prints; false when any fails.
+bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
+{
+    bool allPassed = true;
+    int number = 0;
+    for (QGraphicsItem *item : scene.items(Qt::DescendingOrder)) {
+        auto *barcode = dynamic_cast<BarcodeItem *>(item);
+        if (!barcode)
+            continue;
+        const auto result = Verification::verifyBarcode(*barcode, barcode->barcodeKind());
+        allPassed = VerifyReport::report(out, err, ++number, result) && allPassed;
+    }
+    return allPassed;
+}
+
+int runExport(const Command &command, QTextStream &out, QTextStream &err)
 {
     HeadlessLabel label;
     if (!label.load(command.input, err))
@@ -353,6 +385,8 @@ int runExport(const Command &command, QTextStream &err)
         reportWriteFailure(command.output, reason, err);
         return Failure;
     }
+    if (command.verify && !verifyLabel(label.scene, out, err))
+        return VerifyReport::NotEqualExitCode;
     return Success;
 }
 
@@ -381,7 +415,16 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
     QSet<QString> used;
     int written = 0;
     int failed = 0;
+    int number = 0;
+    bool allVerified = true;
     for (BarcodeItem *barcode : design.topmostFirst()) {
+        ++number;
+        // Content the symbology cannot carry is reported before any film is written.
+        const auto precheck = Verification::precheck(*barcode);
+        if (command.verify && precheck.status == Verification::Status::ContentNotCarried) {
+            allVerified = VerifyReport::report(out, err, number, precheck) && allVerified;
+            continue;
+        }
         const QString path =
             directory.filePath(uniqueFilmName(barcode->value, command.format, &used));
         QString reason;
@@ -391,18 +434,48 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
         if (AtomicWrite::writeThrough(path, write, &reason)) {
             out << path << '\n';
             ++written;
+            if (command.verify) {
+                const auto result =
+                    Verification::verifyFilmFile(path, *barcode, barcode->barcodeKind());
+                allVerified = VerifyReport::report(out, err, number, result) && allVerified;
+            }
         } else {
             reportWriteFailure(path, reason, err);
             ++failed;
         }
     }
-    if (written == 0 && failed == 0)
+    if (number == 0)
         err << QStringLiteral("marquetta: %1 holds no barcode items").arg(command.input) << '\n';
-    return failed == 0 ? Success : Failure;
+    if (failed != 0)
+        return Failure;
+    return allVerified ? Success : VerifyReport::NotEqualExitCode;
 }
 
-int runFilm(const Command &command, QTextStream &err)
+// The settings --film writes: those of a new one-dimensional barcode item
+// with the symbology, content, magnification and reduction given.
+BarcodeSettings filmCommandSettings(const Command &command)
 {
+    BarcodeSettings settings;
+    settings.barcode_type = command.type;
+    settings.value = command.value;
+    settings.font = QFont(QStringLiteral("OCRB"));
+    settings.font.setPixelSize(19);
+    settings.scale = command.scale;
+    settings.bwr = command.bwr;
+    return settings;
+}
+
+int runFilm(const Command &command, QTextStream &out, QTextStream &err)
+{
+    const BarcodeSettings settings = filmCommandSettings(command);
+    if (command.verify) {
+        // Content the symbology cannot carry is reported before the film is written.
+        const auto precheck = Verification::precheck(settings);
+        if (precheck.status == Verification::Status::ContentNotCarried) {
+            VerifyReport::report(out, err, 1, precheck);
+            return VerifyReport::NotEqualExitCode;
+        }
+    }
     // The settings of a new one-dimensional barcode item, with the
     // symbology, content, magnification and bar-width reduction given.
     Zint::QZint renderer;
@@ -430,6 +503,12 @@ int runFilm(const Command &command, QTextStream &err)
         reportWriteFailure(command.output, reason, err);
         return Failure;
     }
+    if (command.verify) {
+        const auto result =
+            Verification::verifyFilmFile(command.output, settings, BarcodeItemKind::Oned);
+        if (!VerifyReport::report(out, err, 1, result))
+            return VerifyReport::NotEqualExitCode;
+    }
     return Success;
 }
 
@@ -444,6 +523,9 @@ Startup startupFor(const QStringList &arguments)
     if (command.kind == Command::Window)
         return Startup::Window;
     const CommandSpec *spec = commandSpec(command.kind);
+    // Verifying paints the symbols it reads back, and SVG films with their text.
+    if (spec && command.verify && spec->startup == Startup::Core)
+        return Startup::Gui;
     return spec ? spec->startup : Startup::Core;
 }
 
@@ -464,11 +546,11 @@ int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out
         out << helpText();
         return Success;
     case Command::Export:
-        return runExport(command, err);
+        return runExport(command, out, err);
     case Command::Films:
         return runFilms(command, out, err);
     case Command::Film:
-        return runFilm(command, err);
+        return runFilm(command, out, err);
     }
     return UsageError;
 }
@@ -484,9 +566,9 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: marquetta [FILE.xml...]\n"
-        "       marquetta --export IN.xml OUT [--dpi N]\n"
-        "       marquetta --films IN.xml DIR [--format .eps]\n"
-        "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P]\n"
+        "       marquetta --export IN.xml OUT [--dpi N] [--verify]\n"
+        "       marquetta --films IN.xml DIR [--format .eps] [--verify]\n"
+        "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
         "\n"
         "Without a command, opens the label designer with each design file given\n"
         "in a window of its own. The commands run without a window:\n"
@@ -512,11 +594,20 @@ QString helpText()
         "    --value TEXT        Content to encode.\n"
         "    --scale S           Scale factor; 0.5 (the default) is 100 %.\n"
         "    --bwr P             Bar-width reduction in percent (default 0).\n"
+        "  --verify              With --export, --films or --film: reads every barcode\n"
+        "                        back (films from the written file) and prints one\n"
+        "                        line per barcode: item number, symbology, expected\n"
+        "                        text, read text, status (equal, different,\n"
+        "                        unreadable, not-verifiable, not-carried,\n"
+        "                        encoding-failed) and contrast grade (A to F), with\n"
+        "                        tabs between them. Content the symbology cannot\n"
+        "                        carry is reported and its film not written.\n"
         "  -h, --help            Shows this text.\n"
         "\n"
         "Exit status: 0 on success, 1 when the input cannot be read or the output\n"
         "cannot be written (an existing output file is then left as it was), 2 on\n"
-        "an unknown option or a missing or bad argument.\n");
+        "an unknown option or a missing or bad argument, 3 when --verify found a\n"
+        "barcode that does not read back equal (not-verifiable ones pass).\n");
 }
 
 QString safeFileName(const QString &content)

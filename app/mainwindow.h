@@ -23,6 +23,7 @@ class QTextEdit;
 class QToolBar;
 class QToolBox;
 class QUndoStack;
+class VerifyAllDialog;
 
 // The application window: a multiple-document area of label windows, every
 // action, menu and tool bar, the undo stack shared by all labels and the
@@ -76,6 +77,8 @@ public slots:
     void setProofPrinting(bool on);
     void about();
     void helper();
+    // Lists every barcode of the active label with its verification status.
+    void verifyAllBarcodes();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -90,6 +93,7 @@ private:
     void createToolActions();
     void createEditActions();
     void createMenus();
+    QAction *createVerifyAllAction();
     void createToolbars();
     // The docks of the selection panels and the hidden property dock.
     void createDocks();
@@ -192,4 +196,7 @@ private:
     ObjectController *propertyEditor = nullptr;
     // Not owned; guarded, as the object goes with its item.
     QPointer<QObject> currentObject;
+
+    QAction *verifyAllAct = nullptr;
+    QPointer<VerifyAllDialog> verifyAllDialog;
 };

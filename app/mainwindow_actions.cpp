@@ -234,6 +234,8 @@ void MainWindow::createMenus()
     alignMenu->addActions({alignRightAct, alignLeftAct, alignHCenterAct, alignVCenterAct,
                            alignTopAct, alignBottomAct, alignHorzEvenAct, alignVertEvenAct,
                            alignHeightAct, alignWidthAct, alignAllAct});
+    designMenu->addSeparator();
+    designMenu->addAction(createVerifyAllAction());
 
     QMenu *printMenu = menuBar()->addMenu(tr("&打印 "));
     printMenu->addActions({printAct, previewAct, pdfAct, imageAct});

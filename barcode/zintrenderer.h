@@ -60,6 +60,9 @@ public:
     // then paints the symbol fitted and centred into `target`. On an encoding
     // failure the library's error text is painted instead.
     void render(QPainter &painter, const QRectF &target);
+    // Encodes as for painting without painting; the vector description is
+    // then in symbolRecord(). False on an encoding failure.
+    bool encode() { return encodeForPainting(); }
     // Encodes and writes a film file; the writer is chosen by the extension.
     bool saveToFile(const QString &path);
     // Equal for two settings and contents from which saveToFile() writes

@@ -4,7 +4,9 @@
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"
+#include "dialogs/verificationstatus.h"
 #include "items/barcodeitem.h"
+#include "verify/settingskey.h"
 
 #include <QDebug>
 #include <QFontInfo>
@@ -37,6 +39,7 @@ BarcodeEditPanel::BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget 
     if (parent)
         setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     ui->setupUi(this);
+    verificationLabel = VerificationStatus::addBelow(this, ui->tabWidget);
     fillCombos();
     greyOutIdleControls();
     if (item)
@@ -102,6 +105,7 @@ void BarcodeEditPanel::fillFromItem()
     selectSymbology(ui->tm_comboBox, symbologies, s->barcode_type);
     if (!kind.productFilm)
         qDebug() << "barcode_type:" << s->barcode_type;
+    refreshVerification();
 }
 
 void BarcodeEditPanel::connectControls()
@@ -157,6 +161,19 @@ void BarcodeEditPanel::repaintItem()
 {
     if (item)
         item->update();
+    refreshVerification();
+}
+
+void BarcodeEditPanel::refreshVerification()
+{
+    const BarcodeSettings *s = settings();
+    if (!s)
+        return;
+    const QByteArray key = Verification::settingsKey(*s);
+    if (key == verifiedKey)
+        return;
+    verifiedKey = key;
+    VerificationStatus::show(verificationLabel, *s, item->barcodeKind());
 }
 
 void BarcodeEditPanel::onItemDestroyed()
@@ -172,6 +189,8 @@ void BarcodeEditPanel::followItemPresence()
     // A closed label keeps its scene, but no view shows it any more.
     const QGraphicsScene *scene = item ? item->scene() : nullptr;
     setEnabled(scene && !scene->views().isEmpty());
+    // Content typed in the content box and edits elsewhere reach the status here.
+    refreshVerification();
 }
 
 QString BarcodeEditPanel::proposedExportName() const
@@ -190,7 +209,7 @@ void BarcodeEditPanel::exportFilm()
     FilmExport::exportWithDialog(
         this, QCoreApplication::translate(context(), "Save As"), proposedExportName(),
         // The save dialog runs an event loop, in which the item may go.
-        [target](const QString &path) { return target && target->writeFilmFile(path); });
+        [target](const QString &path) { return target && target->writeFilmFile(path); }, target);
 }
 
 void BarcodeEditPanel::chooseBarColour()

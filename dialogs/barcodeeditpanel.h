@@ -7,6 +7,7 @@
 #include <memory>
 
 class BarcodeItem;
+class QLabel;
 class SymbologyCatalogue;
 struct BarcodeSettings;
 
@@ -40,6 +41,10 @@ public:
     // deleted with undo kept), its label is closed, or the item is gone. The
     // main window calls this on its periodic refresh.
     void followItemPresence();
+
+    // Verifies the item's barcode again when its settings changed since the
+    // status shown was worked out.
+    void refreshVerification();
 
 protected:
     // Which of the item's settings reach its renderer, and so which controls
@@ -105,6 +110,9 @@ private:
     void onItemDestroyed();
 
     QPointer<BarcodeItem> item;
+    // The item's verification status, below the form.
+    QLabel *verificationLabel = nullptr;
+    QByteArray verifiedKey;
     const bool hadItem;
     const Kind kind;
     QVector<int> symbologies;

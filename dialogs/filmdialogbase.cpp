@@ -3,9 +3,11 @@
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"
+#include "dialogs/verificationstatus.h"
 #include "items/barcodeitem.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDebug>
 
 using namespace FilmDialogSupport;
@@ -67,7 +69,8 @@ void FilmDialogBase::exportFilm(const QString &caption, const QString &fileType)
     settings().value = enteredContent();
     const QString proposed = FilmExport::proposedFileName(settings().value, fileType);
     const auto outcome = FilmExport::exportWithDialog(
-        this, caption, proposed, [this](const QString &path) { return item->writeFilmFile(path); });
+        this, caption, proposed, [this](const QString &path) { return item->writeFilmFile(path); },
+        item);
     if (outcome == FilmExport::Outcome::Written)
         close();
 }
@@ -77,6 +80,9 @@ void FilmDialogBase::refreshFilm(QLabel *label, const QComboBox *magnification)
     settings().value = enteredContent();
     refreshFilmPreview(label, item, settings(), magnification->currentIndex(),
                        [this](const QString &path) { return item->writeFilmFile(path); });
+    if (!verificationLabel)
+        verificationLabel = VerificationStatus::addBelow(this, label);
+    VerificationStatus::show(verificationLabel, settings(), item->barcodeKind());
     previewTimer.stop();
 }
 

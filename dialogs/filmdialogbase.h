@@ -68,6 +68,8 @@ protected:
     void connectBorderAndDataMode(QComboBox *borderKind, QComboBox *dataMode);
 
     BarcodeItem *item;
+    // The barcode's verification status, below the preview.
+    QLabel *verificationLabel = nullptr;
     // Symbology numbers parallel to the barcode type combo box.
     QVector<int> symbologies;
     QTimer previewTimer;

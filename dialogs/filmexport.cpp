@@ -2,11 +2,15 @@
 
 #include "app/modaldialogs.h"
 #include "dialogs/previewfile.h"
+#include "items/barcodeitem.h"
+#include "verify/barcodeverifier.h"
+#include "verify/filmverifier.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 
 namespace FilmExport
@@ -59,6 +63,36 @@ bool copyReplacing(const QString &source, const QString &target)
     return out.commit();
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FilmExport", text);
+}
+
+// False when the user would rather not write a film that cannot carry the content.
+bool goOnDespiteContent(QWidget *parent, const BarcodeItem *item)
+{
+    const Verification::Result check = Verification::precheck(*item);
+    if (check.status != Verification::Status::ContentNotCarried)
+        return true;
+    const auto answer =
+        ModalDialogs::question(parent, QStringLiteral("Marquetta"),
+                               tr("%1\n仍然导出胶片吗？").arg(Verification::statusText(check)),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+void warnUnlessReadBack(QWidget *parent, const QString &target, const BarcodeItem *item)
+{
+    const Verification::Result result =
+        Verification::verifyFilmFile(target, *item, item->barcodeKind());
+    if (result.acceptable())
+        return;
+    ModalDialogs::warning(
+        parent, QStringLiteral("Marquetta"),
+        tr("胶片文件 %1 已写入，但回读验证未通过：%2")
+            .arg(QDir::toNativeSeparators(target), Verification::statusText(result)));
+}
+
 } // namespace
 
 QString proposedFileName(const QString &content, const QString &fileType)
@@ -86,16 +120,22 @@ bool writeReplacing(const QString &target, const FilmPreview::FilmWriter &writer
 }
 
 Outcome exportWithDialog(QWidget *parent, const QString &caption, const QString &proposedName,
-                         const FilmPreview::FilmWriter &writer)
+                         const FilmPreview::FilmWriter &writer, BarcodeItem *verified)
 {
+    // The modal dialogs run event loops, in which the item may go.
+    const QPointer<BarcodeItem> item = verified;
+    if (item && !goOnDespiteContent(parent, item))
+        return Outcome::Cancelled;
     const QString target = ModalDialogs::getSaveFileName(parent, caption, proposedName);
     if (target.isEmpty())
         return Outcome::Cancelled;
-    if (writeReplacing(target, writer))
+    if (writeReplacing(target, writer)) {
+        if (item)
+            warnUnlessReadBack(parent, target, item);
         return Outcome::Written;
+    }
     ModalDialogs::warning(parent, QStringLiteral("Marquetta"),
-                          QCoreApplication::translate("FilmExport", "无法写入胶片文件 %1。")
-                              .arg(QDir::toNativeSeparators(target)));
+                          tr("无法写入胶片文件 %1。").arg(QDir::toNativeSeparators(target)));
     return Outcome::Failed;
 }
 

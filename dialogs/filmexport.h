@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class BarcodeItem;
 class QWidget;
 
 // Exporting a barcode item as a film file, shared by the film dialogs and the
@@ -28,8 +29,10 @@ enum class Outcome { Cancelled, Written, Failed };
 
 // Asks for the output path with a save-file dialog (caption `caption`, the
 // proposed name as starting path, no filter), writes the film there and warns
-// the user when it cannot be written.
+// the user when it cannot be written. With the barcode item `verified`, first
+// asks whether to go on when its symbology cannot carry its content, and
+// warns when the written film does not read back equal.
 Outcome exportWithDialog(QWidget *parent, const QString &caption, const QString &proposedName,
-                         const FilmPreview::FilmWriter &writer);
+                         const FilmPreview::FilmWriter &writer, BarcodeItem *verified = nullptr);
 
 } // namespace FilmExport

@@ -1,9 +1,4 @@
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
-
-// Reads the 24-bit, three-plane, run-length encoded PCX files our film
-// writers produce (Qt has no PCX reader). Returns a null image for anything
-// else or for a damaged file.
-QImage readFilmPcx(const QByteArray &file);
+// The PCX reader moved into the application, which verifies PCX films.
+#include "verify/pcxreader.h"

@@ -1,4 +1,4 @@
-#include "support/filmpcxreader.h"
+#include "verify/pcxreader.h"
 
 #include <vector>
 

@@ -1,0 +1,65 @@
+#include "dialogs/verificationstatus.h"
+
+#include "verify/barcodeverifier.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace VerificationStatus
+{
+namespace
+{
+
+constexpr int kLabelHeight = 40;
+constexpr int kSpacing = 2;
+
+QString colourFor(const Verification::Result &result)
+{
+    if (result.status == Verification::Status::NotVerifiable)
+        return QStringLiteral("#606060");
+    const bool good = result.acceptable() && result.contrast.grade != Verification::Grade::F;
+    return good ? QStringLiteral("#1a7f37") : QStringLiteral("#c62828");
+}
+
+QString toolTipFor(const Verification::Result &result)
+{
+    const QString expected =
+        QCoreApplication::translate("VerificationStatus", "应读出：%1").arg(result.expected);
+    const QString read =
+        QCoreApplication::translate("VerificationStatus", "实际读出：%1").arg(result.read);
+    return expected + QLatin1Char('\n') + read;
+}
+
+} // namespace
+
+QLabel *addBelow(QWidget *window, QWidget *above)
+{
+    auto *label = new QLabel(window);
+    label->setObjectName(QStringLiteral("verificationLabel"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QRect place = above->geometry();
+    label->setGeometry(place.x(), place.bottom() + kSpacing, place.width(), kLabelHeight);
+    const int needed = label->geometry().bottom() + kSpacing;
+    if (window->height() < needed)
+        window->resize(window->width(), needed);
+    if (window->minimumHeight() > 0 && window->minimumHeight() < needed)
+        window->setMinimumHeight(needed);
+    if (window->maximumHeight() < needed)
+        window->setMaximumHeight(needed);
+    return label;
+}
+
+void showResult(QLabel *label, const Verification::Result &result)
+{
+    label->setText(Verification::statusText(result));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colourFor(result)));
+    label->setToolTip(toolTipFor(result));
+}
+
+void show(QLabel *label, const BarcodeSettings &settings, BarcodeItemKind kind)
+{
+    showResult(label, Verification::verifyBarcode(settings, kind));
+}
+
+} // namespace VerificationStatus

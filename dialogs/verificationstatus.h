@@ -1,0 +1,29 @@
+#pragma once
+
+#include "items/barcodesettingspush.h"
+
+class QLabel;
+class QWidget;
+struct BarcodeSettings;
+
+namespace Verification
+{
+struct Result;
+}
+
+// The verification status line the film dialogs and edit panels show below
+// their form or preview.
+namespace VerificationStatus
+{
+
+// A word-wrapped label named "verificationLabel" placed right below `above`
+// and as wide; `window` grows to make room for it.
+QLabel *addBelow(QWidget *window, QWidget *above);
+
+// Verifies the barcode and shows its status in `label`: green when it reads
+// back equal, red when it does not, grey when it cannot be verified; the
+// tooltip gives what was expected and what was read.
+void show(QLabel *label, const BarcodeSettings &settings, BarcodeItemKind kind);
+void showResult(QLabel *label, const Verification::Result &result);
+
+} // namespace VerificationStatus

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+struct zint_symbol;
+
+// The library's vector description of an encoded symbol drawn into an image
+// for reading: bars, hexagons and dots in the bar colour over the space
+// colour, the bar-width reduction applied as on the canvas, at a whole
+// number of pixels per module, with white paper around it. The
+// human-readable text is left out: readers do not look at it.
+namespace Verification
+{
+
+struct SymbolImageOptions {
+    QColor bar = Qt::black;
+    QColor space = Qt::white;
+    float bwr = 0; // percent of each bar's width
+    int pixelsPerModule = 4;
+    int marginModules = 10;
+    // Only a strip across the middle of the bars, for symbols of one row.
+    bool stripOnly = false;
+};
+
+// Size of one module in the symbol's vector units.
+double moduleUnits(const zint_symbol *symbol);
+
+// Null image when the symbol has no vector description or the picture would
+// be unreasonably large.
+QImage symbolImage(const zint_symbol *symbol, const SymbolImageOptions &options);
+
+} // namespace Verification
