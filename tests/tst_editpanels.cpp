@@ -431,6 +431,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         auto *item = label->add<GraphicsOnedItem>();
+        // Black bars: a new item's random bar colour may be too pale to read
+        // back, and the export then warns about that.
+        item->Tbrush.setColor(Qt::black);
         oneDesginDialog panel(item);
         comboBox(&panel, "filecomboBox")->setCurrentIndex(1);
 

@@ -314,7 +314,8 @@ private slots:
         QCOMPARE(actionTexts(menus.at(4)->menu()->actions()),
                  QStringList({"&打印... ", "&预览... ", "&导出为pdf... ", "&导出位图... "}));
         const QList<QAction *> design = menus.at(3)->menu()->actions();
-        QCOMPARE(actionTexts(design), QStringList({"&设计元素 ", "设计排版 "}));
+        QCOMPARE(actionTexts(design),
+                 QStringList({"&设计元素 ", "设计排版 ", "|", "验证全部条码"}));
         QCOMPARE(design.at(0)->menu()->actions().size(), 13);
         QVERIFY(!design.at(0)->menu()->actions().contains(action("lineAct")));
         QCOMPARE(actionTexts(design.at(1)->menu()->actions()).first(),

@@ -6,6 +6,8 @@
 #include "support/filmdialogtesting.h"
 #include "support/testmain.h"
 
+#include <QLabel>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -41,7 +43,11 @@ private slots:
     {
         twodDialog dialog(item);
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("二维码工业印刷数字胶片设计"));
-        QCOMPARE(dialog.size(), QSize(778, 292));
+        // The form is 778 x 292; the verification status line below the
+        // preview adds to its height.
+        QCOMPARE(dialog.width(), 778);
+        QVERIFY(dialog.height() >= 292);
+        QVERIFY(dialog.rect().contains(child<QLabel>(&dialog, "verificationLabel")->geometry()));
         QCOMPARE(button(&dialog, "twod_pushButton")->text(), QString::fromUtf8("确定"));
         QCOMPARE(button(&dialog, "twod_pushButton_2")->text(), QString::fromUtf8("关闭"));
         QCOMPARE(button(&dialog, "twod_pushButton_3")->text(), QString::fromUtf8("导出二维码"));
