@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -75,6 +76,8 @@ private slots:
     void filmVerifies_data();
     void filmVerifies();
     void withoutVerifyNothingChanges();
+    void verifyingFilmCommandsPaint();
+    void processExitStatus();
 
 private:
     QString writeDesign(const QByteArray &elements);
@@ -214,6 +217,44 @@ void TestVerifyCommand::withoutVerifyNothingChanges()
     QCOMPARE(result.code, 0);
     QVERIFY(result.lines.isEmpty());
     QVERIFY(QFile::exists(output));
+}
+
+// Films from settings need no GUI classes, but reading them back does.
+void TestVerifyCommand::verifyingFilmCommandsPaint()
+{
+    using CommandLine::Startup;
+    QCOMPARE(CommandLine::startupFor({"--films", "a.xml", "out"}), Startup::Core);
+    QCOMPARE(CommandLine::startupFor({"--films", "a.xml", "out", "--verify"}), Startup::Gui);
+    QCOMPARE(
+        CommandLine::startupFor({"--film", "a.svg", "--type", "20", "--value", "x", "--verify"}),
+        Startup::Gui);
+    QCOMPARE(CommandLine::startupFor({"--export", "a.xml", "b.png", "--verify"}), Startup::Widgets);
+}
+
+// The real program, without a display: SVG films read back through Qt SVG,
+// and the exit status reaches the shell.
+void TestVerifyCommand::processExitStatus()
+{
+    const QString program =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../marquetta");
+    if (!QFileInfo(program).isExecutable())
+        QSKIP("the application is not built");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    const QString good = writeDesign(barcode("oned", 20, "Marquetta"));
+    const QString bad = writeDesign(barcode("oned", 20, "Marquetta", "ffffff96"));
+    for (const auto &[input, exitCode] : {std::pair{good, 0}, std::pair{bad, 3}}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, {"--films", input, m_dir.filePath(QStringLiteral("process")),
+                                "--format", "svg", "--verify"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        QVERIFY(process.readAllStandardOutput().contains(exitCode ? "unreadable" : "equal"));
+    }
 }
 
 MARQUETTA_TEST_MAIN(TestVerifyCommand)
