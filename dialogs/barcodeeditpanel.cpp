@@ -23,6 +23,9 @@ namespace
 constexpr int Itf14Index = 1;
 constexpr int Itf14NameLength = 13;
 
+// The verification status on the first page, below "确定" and the export button.
+const QRect kStatusPlace(0, 136, 285, 44);
+
 // The size a font has on screen in pixels: its pixel size, or its point size
 // converted when it was given in points.
 int displayPixelSize(const QFont &font)
@@ -39,7 +42,8 @@ BarcodeEditPanel::BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget 
     if (parent)
         setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     ui->setupUi(this);
-    verificationLabel = VerificationStatus::addBelow(this, ui->tabWidget);
+    // In the free space below the buttons: the dock keeps the panel's size.
+    verificationLabel = VerificationStatus::addAt(ui->tab, kStatusPlace);
     fillCombos();
     greyOutIdleControls();
     if (item)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRect>
 
 namespace VerificationStatus
 {
@@ -32,14 +33,21 @@ QString toolTipFor(const Verification::Result &result)
 
 } // namespace
 
-QLabel *addBelow(QWidget *window, QWidget *above)
+QLabel *addAt(QWidget *parent, const QRect &place)
 {
-    auto *label = new QLabel(window);
+    auto *label = new QLabel(parent);
     label->setObjectName(QStringLiteral("verificationLabel"));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+
+QLabel *addBelow(QWidget *window, QWidget *above)
+{
     const QRect place = above->geometry();
-    label->setGeometry(place.x(), place.bottom() + kSpacing, place.width(), kLabelHeight);
+    QLabel *label =
+        addAt(window, QRect(place.x(), place.bottom() + kSpacing, place.width(), kLabelHeight));
     const int needed = label->geometry().bottom() + kSpacing;
     if (window->height() < needed)
         window->resize(window->width(), needed);

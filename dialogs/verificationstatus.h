@@ -3,6 +3,7 @@
 #include "items/barcodesettingspush.h"
 
 class QLabel;
+class QRect;
 class QWidget;
 struct BarcodeSettings;
 
@@ -19,6 +20,8 @@ namespace VerificationStatus
 // A word-wrapped label named "verificationLabel" placed right below `above`
 // and as wide; `window` grows to make room for it.
 QLabel *addBelow(QWidget *window, QWidget *above);
+// The same label at `place` in `parent`, which keeps its size.
+QLabel *addAt(QWidget *parent, const QRect &place);
 
 // Verifies the barcode and shows its status in `label`: green when it reads
 // back equal, red when it does not, grey when it cannot be verified; the

@@ -1,5 +1,6 @@
 #include "dialogs/verifyalldialog.h"
 
+#include "barcode/symbologycatalogue.h"
 #include "items/barcodeitem.h"
 #include "verify/barcodeverifier.h"
 
@@ -22,6 +23,20 @@ QTableWidgetItem *cell(const QString &text)
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setToolTip(text);
     return item;
+}
+
+// The symbology as the film dialogs name it, with the library's number.
+QString symbologyName(int symbology)
+{
+    for (const SymbologyCatalogue *catalogue :
+         {&oneDCatalogue, &twoDCatalogue, &productCatalogue}) {
+        const int index = catalogue->indexOf(symbology);
+        if (index >= 0)
+            return QStringLiteral("%1 (%2)")
+                .arg(QString::fromUtf8(catalogue->entry(index).text).trimmed())
+                .arg(symbology);
+    }
+    return QString::number(symbology);
 }
 
 } // namespace
@@ -77,7 +92,7 @@ void VerifyAllDialog::addRow(BarcodeItem *item)
     m_table->insertRow(row);
     m_items.append(item);
     m_table->setItem(row, ItemColumn, cell(QString::number(row + 1)));
-    m_table->setItem(row, SymbologyColumn, cell(QString::number(result.symbology)));
+    m_table->setItem(row, SymbologyColumn, cell(symbologyName(result.symbology)));
     m_table->setItem(row, ExpectedColumn, cell(result.expected));
     m_table->setItem(row, ReadColumn, cell(result.read));
     m_table->setItem(row, StatusColumn, cell(Verification::outcomeText(result)));
