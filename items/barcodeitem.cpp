@@ -7,7 +7,7 @@
 #include <QStyleOptionGraphicsItem>
 
 BarcodeItem::BarcodeItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
-    : RectLikeItem(rect, rounded, parent), m_paintRenderer(std::make_unique<Zint::QZint>())
+    : RectLikeItem(rect, rounded, parent)
 {
 }
 
@@ -20,6 +20,10 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     painter->setBrush(brush);
     paintStretchOrigin(painter);
 
+    // Made at the first paint: a loaded label's items that are never shown
+    // (films, exports of another page) need none.
+    if (!m_paintRenderer)
+        m_paintRenderer = std::make_unique<Zint::QZint>();
     Zint::QZint &renderer = *m_paintRenderer;
     pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
                         BarcodeOutput::Paint);

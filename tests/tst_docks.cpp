@@ -270,6 +270,21 @@ private slots:
         QTRY_VERIFY(item->vectorWidth > 0);
     }
 
+    // Nothing changes, nothing is written: the refresh leaves the film alone
+    // until a setting of the barcode changes.
+    void idleRefreshWritesNoFilm()
+    {
+        auto *item = add<GraphicsOnedItem>(QPointF(200, 200));
+        select(item);
+        QTRY_VERIFY(item->vectorWidth > 0);
+        QTest::qWait(1100); // the refresh after that paint shows its size
+        QFile::remove(PreviewFile::path());
+        QTest::qWait(1100);
+        QVERIFY(!QFile::exists(PreviewFile::path()));
+        item->setValue(QStringLiteral("changed"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(PreviewFile::path()), 2000);
+    }
+
     void deletingTheItemDisablesItsPanel()
     {
         auto *item = add<GraphicsOnedItem>(QPointF(200, 200));
