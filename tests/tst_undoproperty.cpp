@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
@@ -14,10 +15,13 @@
 #include "support/undosnapshot.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRandomGenerator>
 #include <QUndoStack>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace
@@ -52,7 +56,9 @@ public:
             else if (kind == 2)
                 shape = new GraphicsEllipseItem(rect);
             else {
-                auto *text = new GraphicsTextItem(rect, false);
+                // As the text tool makes them.
+                auto *text = new GraphicsTextItem(rect, true);
+                text->shapeKind = 9;
                 text->value = QStringLiteral("text %1").arg(random.bounded(1000));
                 shape = text;
             }
@@ -105,6 +111,7 @@ public:
             [this] { align(); },
             [this] { distribute(); },
             [this] { undoSome(); },
+            [this] { saveAndReload(); },
         };
         edits[random.bounded(int(std::size(edits)))]();
     }
@@ -267,6 +274,88 @@ private:
         log << QStringLiteral("ungroup");
     }
 
+    // Saving and reading the label back gives the same label; the edited
+    // label itself is left as it is.
+    void saveAndReload()
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        DesignWriter::write(scene, &buffer);
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        DrawScene reloaded;
+        DesignLoader loader(&reloaded);
+        QVERIFY2(loader.read(&buffer), qPrintable(loader.errorString()));
+        QList<UndoSnapshot::ShapeView> unmatched = shapeViews(reloaded);
+        QStringList lost;
+        for (const UndoSnapshot::ShapeView &saved : shapeViews(*scene)) {
+            const auto match =
+                std::find_if(unmatched.begin(), unmatched.end(),
+                             [&](const auto &read) { return sameShape(saved, read); });
+            if (match == unmatched.end())
+                lost << describe(saved);
+            else
+                unmatched.erase(match);
+        }
+        QStringList found;
+        for (const UndoSnapshot::ShapeView &read : unmatched)
+            found << describe(read);
+        QVERIFY2(lost.isEmpty() && found.isEmpty(),
+                 qPrintable(QStringLiteral("saved, not read back:\n%1\nread back instead:\n%2")
+                                .arg(lost.join('\n'), found.join('\n'))));
+        log << QStringLiteral("save and reload");
+    }
+
+    static QList<UndoSnapshot::ShapeView> shapeViews(QGraphicsScene &scene)
+    {
+        QList<UndoSnapshot::ShapeView> views;
+        for (QGraphicsItem *item : scene.items()) {
+            if (ShapeOps::isShape(item))
+                views << UndoSnapshot::viewOf(item);
+        }
+        return views;
+    }
+
+    // The file keeps six significant digits, so geometry matches within a
+    // hundredth of a unit. A group's own bounds follow its members (and the
+    // handles they happen to have), so groups are compared by kind only:
+    // their members are compared one by one.
+    static bool sameShape(const UndoSnapshot::ShapeView &a, const UndoSnapshot::ShapeView &b)
+    {
+        const bool group = a.kind.contains(QLatin1String("Group"));
+        if (a.kind != b.kind || bool(a.parent) != bool(b.parent) || a.content != b.content ||
+            a.startAngle != b.startAngle || a.endAngle != b.endAngle)
+            return false;
+        if (group)
+            return true;
+        if (a.outline.size() != b.outline.size() || !near(a.rotation, b.rotation) ||
+            !near(a.rx, b.rx) || !near(a.ry, b.ry))
+            return false;
+        for (int i = 0; i < a.outline.size(); ++i) {
+            if (!near(a.outline[i].x(), b.outline[i].x()) ||
+                !near(a.outline[i].y(), b.outline[i].y()))
+                return false;
+        }
+        return true;
+    }
+    static bool near(double a, double b) { return std::abs(a - b) <= 0.01; }
+
+    static QString describe(const UndoSnapshot::ShapeView &view)
+    {
+        QStringList outline;
+        for (const QPointF &p : view.outline)
+            outline << QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3);
+        return QStringLiteral("%1 in %2: %3 rot %4 r %5/%6 a %7-%8 '%9'")
+            .arg(view.kind, view.parent ? QStringLiteral("group") : QStringLiteral("label"),
+                 outline.join(' '))
+            .arg(view.rotation)
+            .arg(view.rx)
+            .arg(view.ry)
+            .arg(view.startAngle)
+            .arg(view.endAngle)
+            .arg(view.content);
+    }
+
     void paste()
     {
         if (!selectSome(1))
@@ -364,7 +453,10 @@ private slots:
     void undoAllRestoresAndRedoAllReproduces_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 20; ++seed)
+        // The soak script (scripts/soak.sh) runs many more seeds and steps.
+        const quint32 first = envNumber("MARQUETTA_SOAK_FIRST_SEED", 1);
+        const quint32 seeds = envNumber("MARQUETTA_SOAK_SEEDS", 20);
+        for (quint32 seed = first; seed < first + seeds; ++seed)
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
     }
 
@@ -379,7 +471,8 @@ private slots:
         stack->clear();
         const UndoSnapshot::Scene before = UndoSnapshot::take(*scene);
 
-        for (int i = 0; i < 80; ++i)
+        const int steps = int(envNumber("MARQUETTA_SOAK_STEPS", 80));
+        for (int i = 0; i < steps; ++i)
             editor.step();
         // The last step may have left part of the history undone.
         const int last = stack->index();
@@ -400,6 +493,13 @@ private slots:
     }
 
 private:
+    static quint32 envNumber(const char *name, quint32 fallback)
+    {
+        bool ok = false;
+        const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
+        return ok && value > 0 ? value : fallback;
+    }
+
     MainWindow *window = nullptr;
     DrawView *view = nullptr;
     QUndoStack *stack = nullptr;
