@@ -23,6 +23,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/ubsan.supp"
 export MARQUETTA_SOAK_STEPS=$steps MARQUETTA_SOAK_SEEDS=$batch
+# Thousands of steps take longer than QtTest's five minutes per test function.
+export QTEST_FUNCTION_TIMEOUT=86400000
 
 log=build-tests/soak-$(date +%Y%m%d-%H%M%S).log
 deadline=$((SECONDS + minutes * 60))

@@ -317,9 +317,9 @@ private:
     }
 
     // The file keeps six significant digits, so geometry matches within a
-    // hundredth of a unit. A group's own bounds follow its members (and the
-    // handles they happen to have), so groups are compared by kind only:
-    // their members are compared one by one.
+    // hundredth of a unit, or the sixth digit further from the origin. A group's own bounds follow
+    // its members (and the handles they happen to have), so groups are compared by kind only: their
+    // members are compared one by one.
     static bool sameShape(const UndoSnapshot::ShapeView &a, const UndoSnapshot::ShapeView &b)
     {
         const bool group = a.kind.contains(QLatin1String("Group"));
@@ -338,7 +338,10 @@ private:
         }
         return true;
     }
-    static bool near(double a, double b) { return std::abs(a - b) <= 0.01; }
+    static bool near(double a, double b)
+    {
+        return std::abs(a - b) <= std::max(0.01, 1e-5 * std::max(std::abs(a), std::abs(b)));
+    }
 
     static QString describe(const UndoSnapshot::ShapeView &view)
     {
