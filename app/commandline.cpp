@@ -565,7 +565,7 @@ int run(const QStringList &arguments, QStringList *filesToOpen)
 QString helpText()
 {
     return QStringLiteral(
-        "Usage: marquetta [FILE.xml...]\n"
+        "Usage: marquetta [--lang zh|en] [--verbose] [FILE.xml...]\n"
         "       marquetta --export IN.xml OUT [--dpi N] [--verify]\n"
         "       marquetta --films IN.xml DIR [--format .eps] [--verify]\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
@@ -602,6 +602,11 @@ QString helpText()
         "                        encoding-failed) and contrast grade (A to F), with\n"
         "                        tabs between them. Content the symbology cannot\n"
         "                        carry is reported and its film not written.\n"
+        "  --lang zh|en          Interface language of the window for this run\n"
+        "                        (default: the one chosen in its language menu, else\n"
+        "                        English for English locales and Chinese otherwise).\n"
+        "  --verbose             Writes the diagnostic trace to the terminal (also\n"
+        "                        QT_LOGGING_RULES=\"marquetta.diag.debug=true\").\n"
         "  -h, --help            Shows this text.\n"
         "\n"
         "Exit status: 0 on success, 1 when the input cannot be read or the output\n"

@@ -1,7 +1,10 @@
 #include "app/commandline.h"
 #include "app/fontsetup.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/qtoptions.h"
+#include "app/windowoptions.h"
+#include "barcode/diagnostics.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -64,26 +67,46 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(icons);
     // Decided before Qt sees the arguments: only our own headless commands
     // may run without a window, whatever options of Qt's come with them.
-    const QStringList arguments = QtOptions::withoutQtOptions(argc, argv);
-    const CommandLine::Startup startup = CommandLine::startupFor(arguments);
+    QStringList arguments = QtOptions::withoutQtOptions(argc, argv);
+    // The language and the trace may come with the window or a command.
+    WindowOptions options;
+    QString optionError;
+    const bool optionsRead = WindowOptionParser::take(&arguments, &options, &optionError);
+    const CommandLine::Startup startup =
+        optionsRead ? CommandLine::startupFor(arguments) : CommandLine::Startup::Core;
     choosePlatform(startup);
     if (reportStartup(startup))
         return 0;
+    if (!optionsRead) {
+        std::fprintf(stderr, "marquetta: %s\nTry 'marquetta --help'.\n", qPrintable(optionError));
+        return CommandLine::UsageError;
+    }
+    if (options.verbose)
+        Diagnostics::setEnabled(true);
     if (startup != CommandLine::Startup::Window)
         return runHeadless(argc, argv, startup, arguments);
 
     QApplication app(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // Where the settings (language, recent files, window layout) live.
+    QCoreApplication::setOrganizationName(QStringLiteral("Marquetta"));
+    QCoreApplication::setApplicationName(QStringLiteral("marquetta"));
     installFontSubstitutions();
     QStringList designFiles;
     CommandLine::run(arguments, &designFiles);
+    Language::Translations translations;
+    translations.apply(Language::chosen(options.language));
 
     MainWindow window;
-    // Without a window manager a maximise request is not honoured; the
-    // window then still covers the screen.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
+    if (window.restoreWindowLayout()) {
+        window.show();
+    } else {
+        // Without a window manager a maximise request is not honoured; the
+        // window then still covers the screen.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            window.setGeometry(screen->availableGeometry());
+        window.showMaximized();
+    }
     for (const QString &fileName : qAsConst(designFiles))
         window.openFile(fileName);
     return app.exec();

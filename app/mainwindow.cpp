@@ -1,9 +1,11 @@
 #include "app/mainwindow.h"
 
 #include "app/modaldialogs.h"
+#include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
+#include "canvas/viewnavigator.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -49,6 +51,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // The status bar shows the actions' status tips and the pointer position.
     statusBar();
     createDocks();
+    createDesktopFeatures();
 
     newFile();
     mdiArea->tileSubWindows();
@@ -92,7 +95,7 @@ DrawView *MainWindow::createMdiChild()
     auto *scene = new DrawScene(this);
     scene->setSceneRect(QRectF(0, 0, 800, 600));
     const QRectF rect = scene->sceneRect();
-    qDebug() << rect.bottomLeft() << rect.size() << rect.topLeft();
+    qCDebug(marquettaDiag) << rect.bottomLeft() << rect.size() << rect.topLeft();
 
     connect(scene, &DrawScene::selectionChanged, this, &MainWindow::itemSelected);
     connect(scene, &DrawScene::itemAdded, this, &MainWindow::itemAdded);
@@ -100,9 +103,11 @@ DrawView *MainWindow::createMdiChild()
     connect(scene, &DrawScene::itemRotate, this, &MainWindow::itemRotate);
     connect(scene, &DrawScene::itemResize, this, &MainWindow::itemResize);
     connect(scene, &DrawScene::itemControl, this, &MainWindow::itemControl);
+    connect(scene, &DrawScene::itemEdited, this, &MainWindow::followEditedItem);
 
     auto *view = new DrawView(scene);
     scene->setView(view);
+    new ViewNavigator(view);
     connect(view, &DrawView::positionChanged, this, &MainWindow::positionChanged);
 
     view->setRenderHint(QPainter::Antialiasing);
@@ -193,8 +198,10 @@ void MainWindow::helper()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     mdiArea->closeAllSubWindows();
-    if (mdiArea->currentSubWindow())
+    if (mdiArea->currentSubWindow()) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    saveWindowLayout();
+    event->accept();
 }

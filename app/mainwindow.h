@@ -24,6 +24,7 @@ class QToolBar;
 class QToolBox;
 class QUndoStack;
 class VerifyAllDialog;
+class RecentFiles;
 
 // The application window: a multiple-document area of label windows, every
 // action, menu and tool bar, the undo stack shared by all labels and the
@@ -38,6 +39,11 @@ public:
     // Opens a design file in a new label window, or activates the window
     // that already shows it. False when it cannot be loaded.
     bool openFile(const QString &fileName);
+
+    // Puts back the geometry and the dock and tool-bar layout of the last
+    // run; false when there is no saved geometry.
+    bool restoreWindowLayout();
+    void saveWindowLayout() const;
 
 public slots:
     void newFile();
@@ -86,6 +92,9 @@ protected:
 private slots:
     // Writes the content editor's text into the first selected item.
     void contentChanged();
+    // Reads the shown item into the panels again after an edit made
+    // elsewhere (a dialog, the property panel, undo); null: whatever changed.
+    void followEditedItem(QGraphicsItem *item);
 
 private:
     void createActions();
@@ -97,6 +106,12 @@ private:
     void createToolbars();
     // The docks of the selection panels and the hidden property dock.
     void createDocks();
+    // Recent files, language menu, zoom and panel entries, the user guide.
+    void createDesktopFeatures();
+    void createLanguageMenu();
+    void chooseLanguage(const QString &code);
+    void showGuide();
+    void noteRecentFile(const QString &fileName);
     // The design preview of the active label's first selected item, if any.
     void updatePreview();
     void updatePreview(QGraphicsItem *item);
@@ -175,6 +190,11 @@ private:
     QAction *copyAct = nullptr;
     QAction *pasteAct = nullptr;
     QAction *cutAct = nullptr;
+
+    QAction *fitAct = nullptr;
+    QAction *guideAct = nullptr;
+    RecentFiles *recentFiles = nullptr;
+    QMenu *recentMenu = nullptr;
 
     QActionGroup *toolGroup = nullptr;
     QToolBar *editToolBar = nullptr;

@@ -214,6 +214,7 @@ void MainWindow::createEditActions()
 void MainWindow::createMenus()
 {
     QMenu *fileMenu = menuBar()->addMenu(tr("&文件 "));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
     fileMenu->addAction(newAct);
     fileMenu->addAction(openAct);
     fileMenu->addAction(saveAct);
@@ -224,6 +225,7 @@ void MainWindow::createMenus()
     editMenu->addActions({undoAct, redoAct, cutAct, copyAct, pasteAct, deleteAct});
 
     QMenu *viewMenu = menuBar()->addMenu(tr("&视图 "));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
     viewMenu->addActions({zoomInAct, zoomOutAct});
 
     QMenu *designMenu = menuBar()->addMenu(tr("&设计 "));
@@ -248,6 +250,7 @@ void MainWindow::createMenus()
 
     menuBar()->addSeparator();
     QMenu *helpMenu = menuBar()->addMenu(tr("&帮助 "));
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
     helpMenu->addActions({aboutAct, manualAct});
 }
 

@@ -16,12 +16,14 @@
 #include "properties/objectcontroller.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLabel>
 #include <QTextEdit>
 #include <QToolBox>
+#include <QUndoStack>
 
 namespace
 {
@@ -96,6 +98,11 @@ void MainWindow::createDocks()
 
     currentObject = nullptr;
     connect(contentEdit, &QTextEdit::textChanged, this, &MainWindow::contentChanged);
+    connect(propertyEditor, &ObjectController::objectEdited, this, [](QObject *object) {
+        DrawScene::announceItemEdited(dynamic_cast<QGraphicsItem *>(object));
+    });
+    // Undo and redo change items behind the panels' backs.
+    connect(undoStack, &QUndoStack::indexChanged, this, [this] { followEditedItem(nullptr); });
 }
 
 void MainWindow::itemSelected()
@@ -143,6 +150,44 @@ void MainWindow::contentChanged()
     item->update();
 }
 
+void MainWindow::followEditedItem(QGraphicsItem *item)
+{
+    DrawView *view = activeMdiChild();
+    if (!view)
+        return;
+    const QList<QGraphicsItem *> selected = view->scene()->selectedItems();
+    if (selected.isEmpty() || (item && item != selected.first()))
+        return;
+    QGraphicsItem *shown = selected.first();
+    // A panel being typed into already shows what it wrote.
+    const QWidget *focus = QApplication::focusWidget();
+    const auto typingIn = [focus](const QWidget *panel) {
+        return focus && panel && (panel == focus || panel->isAncestorOf(focus));
+    };
+    const BarcodeSettings *settings = ShapeOps::barcodeSettings(shown);
+    if (settings && !typingIn(contentEdit)) {
+        const QString text = contentEdit->toPlainText();
+        // An emptied editor stands for the content "0".
+        const QString stands = text.isEmpty() ? QStringLiteral("0") : text;
+        if (stands != settings->value) {
+            const QSignalBlocker quiet(contentEdit);
+            contentEdit->setPlainText(settings->value);
+        }
+    }
+    auto *panel = qobject_cast<BarcodeEditPanel *>(editDialog);
+    if (panel && panel->editedItem() == dynamic_cast<BarcodeItem *>(shown)) {
+        if (!typingIn(panel))
+            panel->refreshFromItem();
+    } else if (QWidget *replacement = createEditPanel(shown)) {
+        editDialogDock->setWidget(replacement);
+        // The old panel may be the one announcing this edit.
+        editDialog->deleteLater();
+        editDialog = replacement;
+    }
+    propertyEditor->refresh();
+    updatePreview(shown);
+}
+
 void MainWindow::updatePreview()
 {
     if (auto *panel = qobject_cast<BarcodeEditPanel *>(editDialog))
@@ -167,22 +212,21 @@ void MainWindow::updatePreview(QGraphicsItem *item)
         shownPreviewKey.clear();
         return;
     }
-    QByteArray key = barcode->filmKey();
-    key += QByteArray::number(quintptr(barcode), 16) + ' ' +
-           QByteArray::number(barcode->vectorWidth) + ' ' +
-           QByteArray::number(barcode->vectorHeight);
-    if (key == shownPreviewKey)
+    const auto previewKey = [barcode] {
+        return barcode->filmKey() + QByteArray::number(quintptr(barcode), 16) + ' ' +
+               QByteArray::number(barcode->vectorWidth) + ' ' +
+               QByteArray::number(barcode->vectorHeight);
+    };
+    if (previewKey() == shownPreviewKey)
         return;
-    shownPreviewKey = key;
-    const QImage bitmap = FilmPreview::writeAndLoadBitmap(
-        [barcode](const QString &path) { return barcode->writeFilmFile(path); });
-    // The stored size is that of the last paint; the repaint asked for here
-    // shows in the next refresh.
     barcode->update();
-    QImage canvas = padPreviewImage(bitmap);
-    FilmPreview::drawDimensionMarks(canvas, FilmPreview::millimetreText(barcode->vectorWidth),
-                                    FilmPreview::millimetreText(barcode->vectorHeight));
+    const QImage canvas =
+        FilmPreview::itemPreview(barcode, [barcode](const QString &path, QString *error) {
+            return barcode->writeFilmFile(path, error);
+        });
     FilmPreview::showInLabel(previewLabel, canvas);
+    // The preview brought the painted size up to date.
+    shownPreviewKey = previewKey();
 }
 
 QImage MainWindow::padPreviewImage(const QImage &image) const

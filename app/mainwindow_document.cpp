@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/modaldialogs.h"
+#include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 
@@ -27,6 +28,7 @@ bool MainWindow::openFile(const QString &fileName)
     }
     DrawView *child = createMdiChild();
     if (child->loadFile(fileName)) {
+        noteRecentFile(child->currentFile);
         statusBar()->showMessage(tr("File loaded"), 2000);
         child->show();
         return true;
@@ -44,8 +46,10 @@ bool MainWindow::openFile(const QString &fileName)
 void MainWindow::save()
 {
     DrawView *view = activeMdiChild();
-    if (view && view->save())
+    if (view && view->save()) {
+        noteRecentFile(view->currentFile);
         statusBar()->showMessage(tr("File saved"), 2000);
+    }
 }
 
 QMdiSubWindow *MainWindow::findMdiChild(const QString &fileName) const

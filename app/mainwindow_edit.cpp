@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "commands/addshapecommand.h"
@@ -106,7 +107,7 @@ void MainWindow::itemControl(QGraphicsItem *item, int handle, QPointF newPos, QP
 
 void MainWindow::deleteItem()
 {
-    qDebug() << "deleteItem";
+    qCDebug(marquettaDiag) << "deleteItem";
     DrawView *view = activeMdiChild();
     if (!view)
         return;

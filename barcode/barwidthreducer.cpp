@@ -1,5 +1,7 @@
 #include "barcode/barwidthreducer.h"
 
+#include "barcode/diagnostics.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -266,7 +268,8 @@ bool BarWidthReducer::reduce(RasterImage &image)
         return false;
     }
     if (findOffset(image) < 0) {
-        qDebug() << "bwr raster: symbol not found in pixel buffer" << m_symbol->symbology;
+        qCDebug(marquettaDiag) << "bwr raster: symbol not found in pixel buffer"
+                               << m_symbol->symbology;
         return false;
     }
     std::vector<int> hints(m_segments.size(), 0);

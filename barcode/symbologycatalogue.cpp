@@ -113,11 +113,25 @@ constexpr CatalogueEntry kProduct[] = {
     {QT_TRANSLATE_NOOP("jpDialog", "ITF-14"), 89},
 };
 
+// The border names as the catalogues translate them, so that a dialog
+// without its own translation of them still shows them in its language.
+const char *const kBorderContext = "BorderKinds";
+[[maybe_unused]] const char *const kBorderNames[] = {
+    QT_TRANSLATE_NOOP("BorderKinds", "无边框"),
+    QT_TRANSLATE_NOOP("BorderKinds", "上下边框"),
+    QT_TRANSLATE_NOOP("BorderKinds", "四周边框"),
+    QT_TRANSLATE_NOOP("BorderKinds", "上线边框"),
+};
+
 QStringList translated(const char *context, std::initializer_list<const char *> sources)
 {
     QStringList texts;
-    for (const char *source : sources)
-        texts << QCoreApplication::translate(context, source);
+    for (const char *source : sources) {
+        QString text = QCoreApplication::translate(context, source);
+        if (text == QString::fromUtf8(source))
+            text = QCoreApplication::translate(kBorderContext, source);
+        texts << text;
+    }
     return texts;
 }
 

@@ -151,3 +151,9 @@ void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
     if (editing)
         grid->paintGrid(painter, sceneRect().toRect());
 }
+
+void DrawScene::announceItemEdited(QGraphicsItem *item)
+{
+    if (auto *scene = item ? qobject_cast<DrawScene *>(item->scene()) : nullptr)
+        emit scene->itemEdited(item);
+}

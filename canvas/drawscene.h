@@ -41,6 +41,11 @@ public:
     void setView(QGraphicsView *view);
     QGraphicsView *view() const;
 
+    // Says that `item`'s properties or barcode settings changed by a route
+    // other than the tools (a dialog, a panel, undo), so that the panels
+    // showing it read it again. Nothing happens outside a label scene.
+    static void announceItemEdited(QGraphicsItem *item);
+
     // Runs the graphics scene's default handling of a press, move or
     // release; any other event type is ignored. For tools that want click
     // selection, dragging of selected items or the release of the grabber.
@@ -62,6 +67,7 @@ signals:
     void itemResize(QGraphicsItem *item, int handle, const QPointF &scale);
     void itemControl(QGraphicsItem *item, int handle, const QPointF &newPos,
                      const QPointF &lastPos_);
+    void itemEdited(QGraphicsItem *item);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,6 +1,7 @@
 #include "canvas/drawview.h"
 
 #include "app/modaldialogs.h"
+#include "barcode/diagnostics.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 
@@ -18,7 +19,7 @@ bool DrawView::loadFile(const QString &fileName)
     }
     DesignLoader loader(drawScene());
     const bool wellFormed = loader.read(&file);
-    qDebug() << loader.errorString();
+    qCDebug(marquettaDiag) << loader.errorString();
     // A label read only in part must not claim the file: saving it would
     // overwrite the design with what was read before the error.
     if (!wellFormed)

@@ -1,7 +1,9 @@
 #include "dialogs/barcodeeditpanel.h"
 #include "ui_desgindialog.h"
 
+#include "barcode/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
+#include "canvas/drawscene.h"
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"
 #include "dialogs/verificationstatus.h"
@@ -12,6 +14,10 @@
 #include <QFontInfo>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include <memory>
+#include <vector>
 
 using namespace FilmDialogSupport;
 
@@ -90,13 +96,13 @@ void BarcodeEditPanel::fillFromItem()
     if (!s)
         return;
     selectMagnification(ui->comboBox_3, s->scale);
-    qDebug() << "scale:" << s->scale;
+    qCDebug(marquettaDiag) << "scale:" << s->scale;
     ui->fontComboBox->setCurrentFont(s->font);
     ui->spinBox->setValue(displayPixelSize(s->font));
     ui->checkBox->setChecked(s->showText);
     ui->doubleSpinBox->setValue(s->bwr);
     if (kind.productFilm)
-        qDebug() << "bwr all:" << s->bwr;
+        qCDebug(marquettaDiag) << "bwr all:" << s->bwr;
     ui->checkBox_4->setChecked(s->quietZones);
     ui->checkBox_3->setChecked(s->cmyk);
     ui->spinBox_2->setValue(s->whitespace);
@@ -108,7 +114,7 @@ void BarcodeEditPanel::fillFromItem()
     ui->checkBox_6->setChecked(s->gs1Parens);
     selectSymbology(ui->tm_comboBox, symbologies, s->barcode_type);
     if (!kind.productFilm)
-        qDebug() << "barcode_type:" << s->barcode_type;
+        qCDebug(marquettaDiag) << "barcode_type:" << s->barcode_type;
     refreshVerification();
 }
 
@@ -163,8 +169,13 @@ BarcodeSettings *BarcodeEditPanel::settings() const
 
 void BarcodeEditPanel::repaintItem()
 {
-    if (item)
-        item->update();
+    if (!item)
+        return;
+    item->update();
+    // The other panels showing the item follow; this one shows it already.
+    announcing = true;
+    DrawScene::announceItemEdited(item);
+    announcing = false;
     refreshVerification();
 }
 
@@ -178,6 +189,18 @@ void BarcodeEditPanel::refreshVerification()
         return;
     verifiedKey = key;
     VerificationStatus::show(verificationLabel, *s, item->barcodeKind());
+}
+
+void BarcodeEditPanel::refreshFromItem()
+{
+    if (announcing)
+        return;
+    const QList<QWidget *> controls = findChildren<QWidget *>();
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    quiet.reserve(size_t(controls.size()));
+    for (QWidget *control : controls)
+        quiet.push_back(std::make_unique<QSignalBlocker>(control));
+    fillFromItem();
 }
 
 void BarcodeEditPanel::onItemDestroyed()
@@ -326,7 +349,7 @@ void BarcodeEditPanel::setBarWidthReduction(double percent)
 {
     if (BarcodeSettings *s = settings()) {
         s->bwr = float(percent);
-        qDebug() << "bwr all2:" << s->bwr;
+        qCDebug(marquettaDiag) << "bwr all2:" << s->bwr;
         repaintItem();
     }
 }
@@ -337,7 +360,7 @@ void BarcodeEditPanel::setMagnification(int index)
         return;
     if (BarcodeSettings *s = settings()) {
         s->scale = Magnification::scaleAt(index);
-        qDebug() << "base_scale:" << Magnification::factorAt(index);
+        qCDebug(marquettaDiag) << "base_scale:" << Magnification::factorAt(index);
         repaintItem();
     }
 }

@@ -45,6 +45,9 @@ public:
     // Verifies the item's barcode again when its settings changed since the
     // status shown was worked out.
     void refreshVerification();
+    // Shows the item's settings again after they changed elsewhere (a film
+    // dialog, the property panel, undo), without writing anything back.
+    void refreshFromItem();
 
 protected:
     // Which of the item's settings reach its renderer, and so which controls
@@ -113,6 +116,7 @@ private:
     // The item's verification status, below the form.
     QLabel *verificationLabel = nullptr;
     QByteArray verifiedKey;
+    bool announcing = false;
     const bool hadItem;
     const Kind kind;
     QVector<int> symbologies;

@@ -1,5 +1,6 @@
 #include "dialogs/filmdialogbase.h"
 
+#include "barcode/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"
@@ -7,8 +8,8 @@
 #include "items/barcodeitem.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QDebug>
+#include <QLabel>
 
 using namespace FilmDialogSupport;
 
@@ -42,7 +43,7 @@ void FilmDialogBase::applyFontSize(QFont font, int pixelSize)
 void FilmDialogBase::applyBarWidthReduction(double value)
 {
     settings().bwr = float(value);
-    qDebug() << "bwr all2:" << settings().bwr;
+    qCDebug(marquettaDiag) << "bwr all2:" << settings().bwr;
     refreshPreview();
 }
 
@@ -78,8 +79,9 @@ void FilmDialogBase::exportFilm(const QString &caption, const QString &fileType)
 void FilmDialogBase::refreshFilm(QLabel *label, const QComboBox *magnification)
 {
     settings().value = enteredContent();
-    refreshFilmPreview(label, item, settings(), magnification->currentIndex(),
-                       [this](const QString &path) { return item->writeFilmFile(path); });
+    refreshFilmPreview(
+        label, item, settings(), magnification->currentIndex(),
+        [this](const QString &path, QString *error) { return item->writeFilmFile(path, error); });
     if (!verificationLabel)
         verificationLabel = VerificationStatus::addBelow(this, label);
     VerificationStatus::show(verificationLabel, settings(), item->barcodeKind());

@@ -64,22 +64,24 @@ int symbologyAt(const QVector<int> &numbers, int index)
 QColor chooseColour(QWidget *parent, const char *context)
 {
     const QColor initial(Qt::red);
-    const QColor chosen = ModalDialogs::getColor(
-        initial, parent, QCoreApplication::translate(context, "选择你要的颜色"),
-        QColorDialog::ShowAlphaChannel);
+    // The dialog's own translation first, then the shared one.
+    const char *const source = QT_TRANSLATE_NOOP("FilmDialogSupport", "选择你要的颜色");
+    QString title = QCoreApplication::translate(context, source);
+    if (title == QString::fromUtf8(source))
+        title = QCoreApplication::translate("FilmDialogSupport", source);
+    const QColor chosen =
+        ModalDialogs::getColor(initial, parent, title, QColorDialog::ShowAlphaChannel);
     // A cancelled dialog answers with an invalid colour; its current colour
     // is then still the initial one.
     return chosen.isValid() ? chosen : initial;
 }
 
 void refreshFilmPreview(QLabel *label, QGraphicsItem *item, BarcodeSettings &settings,
-                        int magnificationIndex, const FilmPreview::FilmWriter &writer)
+                        int magnificationIndex, const FilmPreview::ReportingFilmWriter &writer)
 {
-    const QImage bitmap = FilmPreview::writeAndLoadBitmap(writer);
     settings.scale = Magnification::scaleAt(magnificationIndex);
     item->update();
-    FilmPreview::showInLabel(
-        label, FilmPreview::annotatedCanvas(bitmap, settings.vectorWidth, settings.vectorHeight));
+    FilmPreview::showInLabel(label, FilmPreview::itemPreview(item, writer));
 }
 
 } // namespace FilmDialogSupport

@@ -40,13 +40,11 @@ int symbologyAt(const QVector<int> &numbers, int index);
 // accepted or cancelled, so a dialog cancelled untouched gives red.
 QColor chooseColour(QWidget *parent, const char *context);
 
-// The film dialogs' preview refresh: writes the bitmap film through `writer`
-// and loads it, sets the item's scale from the magnification entry, asks the
-// canvas to repaint `item`, and shows the bitmap in `label` with the size the
-// item stored at its last paint. That size lags behind a change until the
-// canvas has repainted the item, which is why size-changing controls refresh
-// twice.
+// The film dialogs' preview refresh: sets the item's scale from the
+// magnification entry, asks the canvas to repaint `item`, and shows in
+// `label` the bitmap film written through `writer` with the symbol's current
+// size, or the library's message when the content cannot be encoded.
 void refreshFilmPreview(QLabel *label, QGraphicsItem *item, BarcodeSettings &settings,
-                        int magnificationIndex, const FilmPreview::FilmWriter &writer);
+                        int magnificationIndex, const FilmPreview::ReportingFilmWriter &writer);
 
 } // namespace FilmDialogSupport

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QGraphicsItem;
 class QLabel;
 
 // The barcode preview shown by the film dialogs and the design preview: the
@@ -19,12 +20,27 @@ constexpr double MillimetresPerUnit = 0.35277778;
 // Writes a film file to the path it is given and reports success; barcode
 // items pass their writeFilmFile.
 using FilmWriter = std::function<bool(const QString &path)>;
+// The same, giving the library's message when it fails.
+using ReportingFilmWriter = std::function<bool(const QString &path, QString *error)>;
 
 // Has `writer` write the bitmap film into the preview file and loads that
-// file back. The result of the write is ignored on purpose: when it fails the
-// file still holds the last bitmap that was written successfully. A missing
-// or unreadable file gives a null image.
+// file back. A failed write gives a null image (the file may still hold an
+// earlier symbol, which must not pass for this one), as does a missing or
+// unreadable file.
 QImage writeAndLoadBitmap(const FilmWriter &writer);
+
+// The preview of a barcode item: its film bitmap with dimension marks for
+// its current size, or, when the content cannot be encoded, a placeholder
+// with the library's message.
+QImage itemPreview(QGraphicsItem *item, const ReportingFilmWriter &writer);
+
+// What the preview shows instead of a symbol: a crossed frame and the
+// message, wrapped.
+QImage errorCanvas(const QString &message);
+
+// Paints `item` once off screen so that the size it stores of its symbol
+// is that of its current settings, not of its last paint on the canvas.
+void refreshPaintedSize(QGraphicsItem *item);
 
 // A premultiplied ARGB canvas 40 pixels wider and higher than `bitmap`,
 // filled white, with `bitmap` drawn at (30, 30). A null bitmap gives a
@@ -43,8 +59,10 @@ void drawDimensionMarks(QImage &canvas, const QString &widthText, const QString 
 // ratio with smooth scaling.
 void showInLabel(QLabel *label, const QImage &canvas);
 
-// The whole preview picture: the bitmap padded, with dimension marks for a
-// symbol of `vectorWidth` x `vectorHeight` vector units.
+// The whole preview picture: the bitmap with dimension marks for a symbol of
+// `vectorWidth` x `vectorHeight` vector units, the height label in a margin
+// of its own left of the bitmap and the width label above it, so that no
+// label covers the symbol however small it is.
 QImage annotatedCanvas(const QImage &bitmap, double vectorWidth, double vectorHeight);
 
 } // namespace FilmPreview

@@ -1,6 +1,7 @@
 #include "dialogs/itemdialogs.h"
 
 #include "app/modaldialogs.h"
+#include "canvas/drawscene.h"
 #include "dialogs/jpdialog.h"
 #include "dialogs/textdialog.h"
 #include "dialogs/tmdialog.h"
@@ -24,8 +25,12 @@ template <class Dialog, class Item> bool runFor(GraphicsItem *shape, QWidget *pa
     auto *item = dynamic_cast<Item *>(shape);
     if (!item)
         return false;
-    Dialog dialog(item, parent);
-    ModalDialogs::exec(&dialog);
+    {
+        Dialog dialog(item, parent);
+        ModalDialogs::exec(&dialog);
+    }
+    // The dialog edited the item in place; the panels showing it follow.
+    DrawScene::announceItemEdited(item);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/jpdialog.h"
 #include "ui_jpdialog.h"
 
+#include "barcode/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/filmdialogcontrols.h"
 #include "dialogs/filmdialogsupport.h"
@@ -84,7 +85,7 @@ void jpDialog::fillFromItem()
     fillContentFields();
     FilmDialogControls::fillTextControls(*ui, s);
     showTextAlwaysOn();
-    qDebug() << "bwr all:" << s.bwr;
+    qCDebug(marquettaDiag) << "bwr all:" << s.bwr;
     FilmDialogControls::fillCommon(*ui, s, symbologies);
 }
 
@@ -122,7 +123,7 @@ void jpDialog::connectCombos()
         refreshTwice();
     });
     connect(ui->comboBox_3, comboChanged, this, [this](int index) {
-        qDebug() << "base_scale:" << Magnification::factorAt(index);
+        qCDebug(marquettaDiag) << "base_scale:" << Magnification::factorAt(index);
         applyMagnification(index);
     });
     connectBorderAndDataMode(ui->filecomboBox_2, ui->filecomboBox_3);

@@ -46,6 +46,8 @@ void tmDialog::connectControls()
     connectSymbologies(ui->tm_comboBox);
     connectMagnification(ui->comboBox_3);
     connectBorderAndDataMode(ui->filecomboBox_2, ui->filecomboBox_3);
+    // The preview follows the content as it is typed.
+    connect(ui->textEdit, &QTextEdit::textChanged, this, &tmDialog::refreshPreview);
 }
 
 void tmDialog::yes_btn_clicked()

@@ -48,6 +48,8 @@ void twodDialog::connectControls()
     connectSymbologies(ui->tm_comboBox);
     connectMagnification(ui->comboBox_3);
     connectBorderAndDataMode(ui->filecomboBox_2, ui->filecomboBox_3);
+    // The preview follows the content as it is typed.
+    connect(ui->textEdit, &QTextEdit::textChanged, this, &twodDialog::refreshPreview);
 }
 
 void twodDialog::yes_btn_clicked()

@@ -36,12 +36,15 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
         paintSelectionFrame(this, painter, option);
 }
 
-bool BarcodeItem::writeFilmFile(const QString &path)
+bool BarcodeItem::writeFilmFile(const QString &path, QString *error)
 {
     Zint::QZint renderer;
     pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
                         BarcodeOutput::Film);
-    return renderer.saveToFile(path);
+    const bool written = renderer.saveToFile(path);
+    if (!written && error)
+        *error = renderer.lastError();
+    return written;
 }
 
 QByteArray BarcodeItem::filmKey() const

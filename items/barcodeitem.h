@@ -30,8 +30,9 @@ public:
     bool writeXml(QXmlStreamWriter *xml) override;
 
     // Writes the barcode as a film file; the writer follows the extension of
-    // path. Returns the renderer's result.
-    bool writeFilmFile(const QString &path);
+    // path. Returns the renderer's result; on failure `error` (when given)
+    // gets the library's message.
+    bool writeFilmFile(const QString &path, QString *error = nullptr);
     // Equal for two moments at which writeFilmFile() writes the same film.
     QByteArray filmKey() const;
 

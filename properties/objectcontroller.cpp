@@ -2,6 +2,7 @@
 
 #include "properties/metaenumconversion.h"
 #include "properties/propertybrowser.h"
+#include "properties/propertydisplaynames.h"
 #include "properties/propertyeditors.h"
 #include "properties/propertymanager.h"
 #include "properties/propertyrow.h"
@@ -146,11 +147,16 @@ void ObjectController::Private::buildGroups(const QMetaObject *metaObject)
     } else {
         group = editableManager->addProperty(PropertyManager::groupTypeId(),
                                              QString::fromLatin1(metaObject->className()));
+        group->setDisplayName(PropertyDisplayNames::forClass(metaObject->className()));
         groupForClass.insert(metaObject, group);
         classForGroup.insert(group, metaObject);
         readingObject = true;
         for (int i = metaObject->propertyOffset(); i < metaObject->propertyCount(); ++i) {
-            PropertyRow *row = makeRow(metaObject->property(i));
+            const QMetaProperty property = metaObject->property(i);
+            PropertyRow *row = makeRow(property);
+            // Rows marked as not editable keep their marked name.
+            if (row->name() == QLatin1String(property.name()))
+                row->setDisplayName(PropertyDisplayNames::forProperty(property.name()));
             group->addSubProperty(row);
             indexForProperty.insert(row, i);
             propertyForIndex[metaObject].insert(i, row);
@@ -240,12 +246,20 @@ void ObjectController::slotValueChanged(PropertyRow *row, const QVariant &value)
         return;
     const QMetaProperty property = metaObject->property(d->indexForProperty.value(row));
     QObject *const target = d->editedObject;
-    d->writeEdit(property, value);
+    const bool written = d->writeEdit(property, value);
     // The setter may have changed other properties too (a new width moves
     // handles, a pen colour resets the pen): show them all again, unless the
     // write led to another object being shown meanwhile.
     if (d->editedObject == target)
         d->refreshClass(metaObject, true);
+    if (written && d->editedObject == target)
+        emit objectEdited(target);
+}
+
+void ObjectController::refresh()
+{
+    if (d->editedObject)
+        d->refreshClass(d->editedObject->metaObject(), true);
 }
 
 bool ObjectController::Private::writeEdit(const QMetaProperty &property, const QVariant &value)

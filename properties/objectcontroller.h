@@ -21,6 +21,12 @@ public:
     // is left as it is, without re-reading its values.
     void setEditedObject(QObject *object);
     QObject *editedObject() const;
+    // Reads every shown value from the object again.
+    void refresh();
+
+signals:
+    // A value typed into the panel was written to the object.
+    void objectEdited(QObject *object);
 
 private slots:
     void slotValueChanged(PropertyRow *row, const QVariant &value);

@@ -94,7 +94,8 @@ void PropertyBrowser::insertRow(PropertyRow *row, QTreeWidgetItem *parentItem, i
 {
     follow(row->manager());
     auto *item = new QTreeWidgetItem;
-    item->setText(0, row->name());
+    item->setText(0, row->displayName());
+    // The tip names the property itself, as scripts and the design file do.
     item->setToolTip(0, row->name());
     if (parentItem)
         parentItem->insertChild(index, item);

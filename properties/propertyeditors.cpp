@@ -195,8 +195,8 @@ void ColorPropertyEditor::choose()
 {
     if (!row())
         return;
-    const QColor chosen = ModalDialogs::getColor(row()->value().value<QColor>(), this,
-                                                 row()->name(), QColorDialog::ShowAlphaChannel);
+    const QColor chosen = ModalDialogs::getColor(
+        row()->value().value<QColor>(), this, row()->displayName(), QColorDialog::ShowAlphaChannel);
     if (chosen.isValid())
         commit(chosen);
 }

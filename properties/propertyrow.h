@@ -18,6 +18,10 @@ public:
 
     PropertyManager *manager() const { return owner; }
     QString name() const { return rowName; }
+    // What the tree shows for the row: a display name in the interface's
+    // language where one is set, the name otherwise.
+    QString displayName() const { return shownName.isEmpty() ? rowName : shownName; }
+    void setDisplayName(const QString &text) { shownName = text; }
     // A QMetaType id, or one of the manager's group, enumeration and flag ids.
     int valueType() const { return type; }
 
@@ -47,6 +51,7 @@ private:
 
     PropertyManager *owner;
     QString rowName;
+    QString shownName;
     int type;
     QVariant current;
     QMap<QString, QVariant> attributeValues;

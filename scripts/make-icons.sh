@@ -3,7 +3,8 @@
 # app/icons.qrc compiles in. The rendered files are committed, so the build
 # never needs this script; run it again after editing an SVG.
 #
-#   scripts/make-icons.sh            render app/icons/*.png and favicon.ico
+#   scripts/make-icons.sh            render app/icons/*.png, favicon.ico and
+#                                    the desktop icons in desktop/icons/
 #   scripts/make-icons.sh SHEET.png  also write a contact sheet at twice size
 set -eu
 
@@ -69,6 +70,13 @@ for size in 16 32 48 256; do
 done
 convert "$work/favicon-16.png" "$work/favicon-32.png" "$work/favicon-48.png" \
     "$work/favicon-256.png" "$out/favicon.ico"
+
+# The desktop's icon theme: the application icon at the sizes menus and
+# launchers ask for (favicon.svg itself is installed as the scalable one).
+mkdir -p "$root/desktop/icons"
+for size in 16 24 32 48 64 128 256; do
+    "$work/render" "$size" "$src/favicon.svg" "$root/desktop/icons/$size.png"
+done
 
 if [ $# -ge 1 ]; then
     # Every icon at 64 pixels over a light checkerboard, labelled, so a

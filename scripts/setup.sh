@@ -12,8 +12,8 @@ PACKAGES=(
   qt5-image-formats-plugins
   libcsv-dev libqt5sql5-sqlite libqt5sql5-psql postgresql
   cups cups-bsd printer-driver-cups-pdf
-  qttools5-dev-tools qttranslations5-l10n
-  desktop-file-utils appstream dpkg-dev file
+  qttools5-dev-tools qttools5-dev qttranslations5-l10n
+  desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin
   xvfb xauth
 )
 

@@ -10,5 +10,7 @@ cmake --build build-tests -j"$(nproc)"
 if [[ -d fuzz ]] && ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then
   bash scripts/fuzz.sh
 fi
+# The Debian package, from a release build of the program alone.
+bash scripts/package-test.sh
 cd build-tests
 ctest --output-on-failure -j"$(nproc)"

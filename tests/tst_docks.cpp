@@ -170,8 +170,9 @@ private slots:
         QStringList groups;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             groups << tree->topLevelItem(i)->text(0);
-        QVERIFY2(groups.contains(QStringLiteral("GraphicsOnedItem")), qPrintable(groups.join(',')));
-        QVERIFY2(groups.contains(QStringLiteral("GraphicsItem")), qPrintable(groups.join(',')));
+        // Shown by their display names.
+        QVERIFY2(groups.contains(QStringLiteral("一维码")), qPrintable(groups.join(',')));
+        QVERIFY2(groups.contains(QStringLiteral("图形")), qPrintable(groups.join(',')));
     }
 
     void contentEditorWritesTheFirstSelectedItem_data()

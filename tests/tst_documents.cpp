@@ -437,5 +437,5 @@ void TestDocuments::windowMenuNumbersTenLabels()
     QCOMPARE(windowMenu->actions().size(), entries.size());
 }
 
-MARQUETTA_TEST_MAIN(TestDocuments)
+MARQUETTA_TEST_MAIN_WITH_DIAGNOSTICS(TestDocuments)
 #include "tst_documents.moc"

@@ -568,5 +568,5 @@ private:
     std::unique_ptr<Label> label;
 };
 
-MARQUETTA_TEST_MAIN(TestEditPanels)
+MARQUETTA_TEST_MAIN_WITH_DIAGNOSTICS(TestEditPanels)
 #include "tst_editpanels.moc"

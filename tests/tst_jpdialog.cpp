@@ -306,5 +306,5 @@ private slots:
     }
 };
 
-MARQUETTA_TEST_MAIN(TestJpDialog)
+MARQUETTA_TEST_MAIN_WITH_DIAGNOSTICS(TestJpDialog)
 #include "tst_jpdialog.moc"

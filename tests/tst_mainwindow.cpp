@@ -305,10 +305,11 @@ private slots:
     {
         QStringList titles = actionTexts(window->menuBar()->actions());
         QCOMPARE(titles, QStringList({"&文件 ", "&编辑 ", "&视图 ", "&设计 ", "&打印 ", "&窗口 ",
-                                      "|", "&帮助 "}));
+                                      "|", "语言 / Language", "&帮助 "}));
         const QList<QAction *> menus = window->menuBar()->actions();
         QCOMPARE(actionTexts(menus.at(0)->menu()->actions()),
-                 QStringList({"&新建 ", "&打开... ", "&保存 ", "|", "关闭程序 "}));
+                 QStringList({"&新建 ", "&打开... ", "&保存 ", "|", "最近打开的文件", "|",
+                              "关闭程序 "}));
         QCOMPARE(actionTexts(menus.at(1)->menu()->actions()),
                  QStringList({"撤销 ", "恢复 ", "剪切 ", "复制 ", "粘贴 ", "&删除 "}));
         QCOMPARE(actionTexts(menus.at(4)->menu()->actions()),
@@ -320,8 +321,11 @@ private slots:
         QVERIFY(!design.at(0)->menu()->actions().contains(action("lineAct")));
         QCOMPARE(actionTexts(design.at(1)->menu()->actions()).first(),
                  QStringLiteral("右侧对齐  "));
-        QCOMPARE(actionTexts(menus.at(7)->menu()->actions()),
-                 QStringList({"&关于 ", "&用户手册 "}));
+        QCOMPARE(actionTexts(menus.at(2)->menu()->actions()),
+                 QStringList({"放大 ", "缩小 ", "适合窗口 ", "|", "属性面板"}));
+        QCOMPARE(actionTexts(menus.at(7)->menu()->actions()), QStringList({"中文", "English"}));
+        QCOMPARE(actionTexts(menus.at(8)->menu()->actions()),
+                 QStringList({"&关于 ", "用户指南 ", "&用户手册 "}));
     }
 
     void toolBarsHoldTheirActions()

@@ -156,7 +156,8 @@ private slots:
         ObjectController panel;
         panel.setEditedObject(&object);
         QCOMPARE(panel.editedObject(), &object);
-        QCOMPARE(topLevelTexts(panel), QStringList({"QObject", "SampleShape", "SampleBarcode"}));
+        // Known classes and properties show display names, the others their own.
+        QCOMPARE(topLevelTexts(panel), QStringList({"对象", "SampleShape", "SampleBarcode"}));
         QVERIFY(!browserOf(panel)->rootIsDecorated());
 
         QTreeWidgetItem *shapeGroup = browserOf(panel)->treeWidget()->topLevelItem(1);
@@ -164,8 +165,10 @@ private slots:
         for (int i = 0; i < shapeGroup->childCount(); ++i)
             names << shapeGroup->child(i)->text(0);
         QCOMPARE(names,
-                 QStringList({"colour", "width", "count", "locked", "label", "position", "font"}));
+                 QStringList({"colour", "宽度", "count", "locked", "label", "位置", "字体"}));
         QCOMPARE(browserOf(panel)->treeWidget()->topLevelItem(0)->child(0)->text(0),
+                 QString("对象名称"));
+        QCOMPARE(browserOf(panel)->treeWidget()->topLevelItem(0)->child(0)->toolTip(0),
                  QString("objectName"));
     }
 
@@ -407,7 +410,7 @@ private slots:
         QCOMPARE(editorNamed<IntPropertyEditor>(panel, "count")->spinBox()->value(), 99);
 
         panel.setEditedObject(&plain);
-        QCOMPARE(topLevelTexts(panel), QStringList({"QObject", "SampleShape"}));
+        QCOMPARE(topLevelTexts(panel), QStringList({"对象", "SampleShape"}));
         QCOMPARE(browserOf(panel)->properties().mid(0, 2), groups.mid(0, 2));
         QCOMPARE(rowNamed(panel, "count")->value().toInt(), 3);
 
@@ -434,7 +437,7 @@ private slots:
         QCOMPARE(panel.editedObject(), nullptr);
         QCOMPARE(browserOf(panel)->treeWidget()->topLevelItemCount(), 0);
         panel.setEditedObject(&object);
-        QCOMPARE(topLevelTexts(panel), QStringList({"QObject", "SampleShape"}));
+        QCOMPARE(topLevelTexts(panel), QStringList({"对象", "SampleShape"}));
     }
 
     // An item deleted for good while still shown must not be written to by

@@ -415,5 +415,5 @@ void TestPrintExport::nothingHappensWithoutALabelWindow()
     QVERIFY(saveCaptions.isEmpty());
 }
 
-MARQUETTA_TEST_MAIN(TestPrintExport)
+MARQUETTA_TEST_MAIN_WITH_DIAGNOSTICS(TestPrintExport)
 #include "tst_printexport.moc"

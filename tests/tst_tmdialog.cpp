@@ -360,5 +360,5 @@ private slots:
     }
 };
 
-MARQUETTA_TEST_MAIN(TestTmDialog)
+MARQUETTA_TEST_MAIN_WITH_DIAGNOSTICS(TestTmDialog)
 #include "tst_tmdialog.moc"

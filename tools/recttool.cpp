@@ -1,5 +1,6 @@
 #include "tools/recttool.h"
 
+#include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "items/graphicsellipseitem.h"
 #include "items/graphicsrectitem.h"
@@ -118,5 +119,5 @@ void RectTool::discardItem()
         owner->removeItem(clicked);
     delete clicked;
     if (const char *note = removalNote())
-        qDebug() << note;
+        qCDebug(marquettaDiag) << note;
 }

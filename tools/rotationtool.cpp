@@ -1,5 +1,6 @@
 #include "tools/rotationtool.h"
 
+#include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "items/shapeops.h"
 #include "tools/selecttool.h"
@@ -102,7 +103,7 @@ void RotationTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene 
         const qreal oldAngle = item->rotation();
         item->setRotation(r);
         emit scene->itemRotate(item, oldAngle);
-        qDebug() << "rotate:" << r << item->boundingRect();
+        qCDebug(marquettaDiag) << "rotate:" << r << item->boundingRect();
     }
     resetDrag(scene);
     scene->mouseEvent(event);

@@ -1,5 +1,6 @@
 #include "tools/selecttool.h"
 
+#include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "dialogs/itemdialogs.h"
 #include "items/abstractshapetype.h"
@@ -230,6 +231,6 @@ void SelectTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *, DrawScene *sc
     if (items.isEmpty())
         return;
     QGraphicsItem *first = items.first();
-    qDebug() << "DoubleClick" << items.size() << ShapeOps::shapeKind(first);
+    qCDebug(marquettaDiag) << "DoubleClick" << items.size() << ShapeOps::shapeKind(first);
     ItemDialogs::openFor(first, scene->view());
 }

@@ -1,0 +1,71 @@
+#include "support/testmain.h"
+#include "support/viewdriver.h"
+
+#include "app/mainwindow.h"
+#include "app/modaldialogs.h"
+#include "barcode/diagnostics.h"
+#include "canvas/drawview.h"
+#include "items/graphicsrectitem.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace
+{
+QStringList captured;
+
+void capture(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg)
+        captured << message;
+}
+} // namespace
+
+// The diagnostic trace of the editor is silent unless asked for; when on,
+// its lines are as they always were.
+class TestDiagnostics : public QObject
+{
+    Q_OBJECT
+
+    // Double-clicks a rectangle on a new label window with the selection
+    // tool, which traces "DoubleClick", and returns what was logged.
+    static QStringList doubleClickTrace()
+    {
+        captured.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(capture);
+        {
+            MainWindow window;
+            window.show();
+            auto *view = qobject_cast<DrawView *>(
+                window.findChild<QMdiArea *>()->activeSubWindow()->widget());
+            auto *rect = new GraphicsRectItem(QRect(-50, -30, 100, 60), false);
+            view->scene()->addItem(rect);
+            rect->setPos(300, 300);
+            ViewDriver::doubleClick(view, QPointF(300, 300));
+        }
+        qInstallMessageHandler(previous);
+        return captured;
+    }
+
+private slots:
+    void cleanup() { Diagnostics::setEnabled(false); }
+
+    void offByDefault()
+    {
+        QVERIFY(!marquettaDiag().isDebugEnabled());
+        QVERIFY(marquettaDiag().isWarningEnabled());
+        QCOMPARE(doubleClickTrace(), QStringList());
+    }
+
+    void onWhenAskedWithTheSameKeys()
+    {
+        Diagnostics::setEnabled(true);
+        QVERIFY(marquettaDiag().isDebugEnabled());
+        const QStringList lines = doubleClickTrace();
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^DoubleClick 1 \\d+$"))).size() == 1,
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+};
+
+MARQUETTA_TEST_MAIN(TestDiagnostics)
+#include "tst_diagnostics.moc"

@@ -1,0 +1,1621 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AddShapeCommand</name>
+    <message>
+        <source>Redo Add %1</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>Undo Add %1</source>
+        <translation>Add %1</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BorderKinds</name>
+    <message>
+        <source>无边框</source>
+        <translation>No border</translation>
+    </message>
+    <message>
+        <source>上下边框</source>
+        <translation>Top and bottom bars</translation>
+    </message>
+    <message>
+        <source>四周边框</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>上线边框</source>
+        <translation>Top and bottom bars</translation>
+    </message>
+</context>
+<context>
+    <name>ControlShapeCommand</name>
+    <message>
+        <source>Redo Control %1,%2</source>
+        <translation>Control point %1,%2</translation>
+    </message>
+    <message>
+        <source>Undo Control %1,%2</source>
+        <translation>Control point %1,%2</translation>
+    </message>
+    <message>
+        <source> mergeWith Control %1,%2,%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawView</name>
+    <message>
+        <source>Marquetta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>变更 </source>
+        <translation>Modified </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;内容变更.
+ 是否保存本次修改内容 ?</source>
+        <translation>&apos;%1&apos; has been modified.
+Do you want to save your changes?</translation>
+    </message>
+</context>
+<context>
+    <name>FilmDialogSupport</name>
+    <message>
+        <source>选择你要的颜色</source>
+        <translation>Choose a colour</translation>
+    </message>
+</context>
+<context>
+    <name>FilmExport</name>
+    <message>
+        <source>无法写入胶片文件 %1。</source>
+        <translation>Cannot write the film file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FilmPreview</name>
+    <message>
+        <source>无法生成条码预览</source>
+        <translation>The barcode cannot be previewed</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsBezier</name>
+    <message>
+        <source>bezier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsEllipseItem</name>
+    <message>
+        <source>ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsItemGroup</name>
+    <message>
+        <source>group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsLineItem</name>
+    <message>
+        <source>line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsPolygonItem</name>
+    <message>
+        <source>polygon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupShapeCommand</name>
+    <message>
+        <source>Redo Group %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <source>Undo Group %1</source>
+        <translation>Group %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideViewer</name>
+    <message>
+        <source>用户指南</source>
+        <translation>User guide</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPrinter</name>
+    <message>
+        <source>Unknown image format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Marquetta2022</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于我们 </source>
+        <translation>About Marquetta </translation>
+    </message>
+    <message>
+        <source>Marquetta2022 V1.0 是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。如您在使用过程种有任何疑问，请与联系我们</source>
+        <translation>Marquetta2022 V1.0 is a professional high-definition barcode design program, dedicated to barcode design, supporting more than one hundred kinds of linear and two-dimensional barcodes. If you have any questions while using it, please contact us.</translation>
+    </message>
+    <message>
+        <source>&amp;新建 </source>
+        <translation>&amp;New </translation>
+    </message>
+    <message>
+        <source>新建标签 </source>
+        <translation>Create a new label </translation>
+    </message>
+    <message>
+        <source>&amp;打开... </source>
+        <translation>&amp;Open... </translation>
+    </message>
+    <message>
+        <source>打开已保存文件</source>
+        <translation>Open a saved design</translation>
+    </message>
+    <message>
+        <source>&amp;打印... </source>
+        <translation>&amp;Print... </translation>
+    </message>
+    <message>
+        <source>打印视图中内容</source>
+        <translation>Print the label</translation>
+    </message>
+    <message>
+        <source>&amp;预览... </source>
+        <translation>&amp;Print preview... </translation>
+    </message>
+    <message>
+        <source>视图内容打印预览 </source>
+        <translation>Print preview of the label </translation>
+    </message>
+    <message>
+        <source>&amp;导出为pdf... </source>
+        <translation>&amp;Export as PDF... </translation>
+    </message>
+    <message>
+        <source>视图内容导出为pdf文档 </source>
+        <translation>Export the label as a PDF document </translation>
+    </message>
+    <message>
+        <source>&amp;导出位图... </source>
+        <translation>&amp;Export image... </translation>
+    </message>
+    <message>
+        <source>视图内容导出为图片文档</source>
+        <translation>Export the label as a picture</translation>
+    </message>
+    <message>
+        <source>&amp;保存 </source>
+        <translation>&amp;Save </translation>
+    </message>
+    <message>
+        <source>保存文件到本地磁盘</source>
+        <translation>Save the file to disk</translation>
+    </message>
+    <message>
+        <source>关闭程序 </source>
+        <translation>Quit </translation>
+    </message>
+    <message>
+        <source>退出应用程序</source>
+        <translation>Quit the application</translation>
+    </message>
+    <message>
+        <source>关闭 </source>
+        <translation>Close </translation>
+    </message>
+    <message>
+        <source>关闭此窗口</source>
+        <translation>Close this window</translation>
+    </message>
+    <message>
+        <source>全部关闭 </source>
+        <translation>Close all </translation>
+    </message>
+    <message>
+        <source>关闭所有窗体</source>
+        <translation>Close all label windows</translation>
+    </message>
+    <message>
+        <source>&amp;标签罗列 </source>
+        <translation>&amp;Tile labels </translation>
+    </message>
+    <message>
+        <source>列出所有标签</source>
+        <translation>Tile all labels</translation>
+    </message>
+    <message>
+        <source>&amp;标签层叠 </source>
+        <translation>&amp;Cascade labels </translation>
+    </message>
+    <message>
+        <source>层叠展示所有标签</source>
+        <translation>Cascade all labels</translation>
+    </message>
+    <message>
+        <source>下一个标签页 </source>
+        <translation>Next label </translation>
+    </message>
+    <message>
+        <source>移动到下一个标签设计界面</source>
+        <translation>Move to the next label window</translation>
+    </message>
+    <message>
+        <source>前一个标签页 </source>
+        <translation>Previous label </translation>
+    </message>
+    <message>
+        <source>移动到前一个标签设计界面</source>
+        <translation>Move to the previous label window</translation>
+    </message>
+    <message>
+        <source>&amp;关于 </source>
+        <translation>&amp;About </translation>
+    </message>
+    <message>
+        <source>应用程序信息 </source>
+        <translation>About this program </translation>
+    </message>
+    <message>
+        <source>&amp;用户手册 </source>
+        <translation>&amp;User manual (web) </translation>
+    </message>
+    <message>
+        <source>用户帮助手册 </source>
+        <translation>Open the user manual on the web </translation>
+    </message>
+    <message>
+        <source>右侧对齐  </source>
+        <translation>Align right  </translation>
+    </message>
+    <message>
+        <source>左侧对齐 </source>
+        <translation>Align left </translation>
+    </message>
+    <message>
+        <source>水平对齐 </source>
+        <translation>Align middles </translation>
+    </message>
+    <message>
+        <source>中心对齐 </source>
+        <translation>Align centres </translation>
+    </message>
+    <message>
+        <source>顶部对齐 </source>
+        <translation>Align top </translation>
+    </message>
+    <message>
+        <source>底部对齐 </source>
+        <translation>Align bottom </translation>
+    </message>
+    <message>
+        <source>横向对齐 </source>
+        <translation>Distribute horizontally </translation>
+    </message>
+    <message>
+        <source>竖向对齐 </source>
+        <translation>Distribute vertically </translation>
+    </message>
+    <message>
+        <source>高度对齐 </source>
+        <translation>Same height </translation>
+    </message>
+    <message>
+        <source>宽度对齐 </source>
+        <translation>Same width </translation>
+    </message>
+    <message>
+        <source>对齐 </source>
+        <translation>Align </translation>
+    </message>
+    <message>
+        <source>置顶 </source>
+        <translation>Bring to front </translation>
+    </message>
+    <message>
+        <source>置底 </source>
+        <translation>Send to back </translation>
+    </message>
+    <message>
+        <source>组合 </source>
+        <translation>Group </translation>
+    </message>
+    <message>
+        <source>解除组合 </source>
+        <translation>Ungroup </translation>
+    </message>
+    <message>
+        <source>选择 </source>
+        <translation>Select </translation>
+    </message>
+    <message>
+        <source>线条 </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source>矩形 </source>
+        <translation>Rectangle </translation>
+    </message>
+    <message>
+        <source>圆角矩形 </source>
+        <translation>Rounded rectangle </translation>
+    </message>
+    <message>
+        <source>圆形 </source>
+        <translation>Ellipse </translation>
+    </message>
+    <message>
+        <source>&amp;多边 </source>
+        <translation>&amp;Polygon </translation>
+    </message>
+    <message>
+        <source>折线 </source>
+        <translation>Polyline </translation>
+    </message>
+    <message>
+        <source>曲线 </source>
+        <translation>Curve </translation>
+    </message>
+    <message>
+        <source>旋转 </source>
+        <translation>Rotate </translation>
+    </message>
+    <message>
+        <source>文本 </source>
+        <translation>Text </translation>
+    </message>
+    <message>
+        <source>一维码 </source>
+        <translation>1D barcode </translation>
+    </message>
+    <message>
+        <source>二维条码 </source>
+        <translation>2D barcode </translation>
+    </message>
+    <message>
+        <source>数字胶片 </source>
+        <translation>Retail film </translation>
+    </message>
+    <message>
+        <source>图片 </source>
+        <translation>Picture </translation>
+    </message>
+    <message>
+        <source>&amp;删除 </source>
+        <translation>&amp;Delete </translation>
+    </message>
+    <message>
+        <source>撤销 </source>
+        <translation>Undo </translation>
+    </message>
+    <message>
+        <source>恢复 </source>
+        <translation>Redo </translation>
+    </message>
+    <message>
+        <source>放大 </source>
+        <translation>Zoom in </translation>
+    </message>
+    <message>
+        <source>缩小 </source>
+        <translation>Zoom out </translation>
+    </message>
+    <message>
+        <source>复制 </source>
+        <translation>Copy </translation>
+    </message>
+    <message>
+        <source>粘贴 </source>
+        <translation>Paste </translation>
+    </message>
+    <message>
+        <source>剪切 </source>
+        <translation>Cut </translation>
+    </message>
+    <message>
+        <source>&amp;文件 </source>
+        <translation>&amp;File </translation>
+    </message>
+    <message>
+        <source>&amp;编辑 </source>
+        <translation>&amp;Edit </translation>
+    </message>
+    <message>
+        <source>&amp;视图 </source>
+        <translation>&amp;View </translation>
+    </message>
+    <message>
+        <source>&amp;设计 </source>
+        <translation>&amp;Design </translation>
+    </message>
+    <message>
+        <source>&amp;设计元素 </source>
+        <translation>&amp;Design elements </translation>
+    </message>
+    <message>
+        <source>设计排版 </source>
+        <translation>Arrange </translation>
+    </message>
+    <message>
+        <source>&amp;打印 </source>
+        <translation>&amp;Print </translation>
+    </message>
+    <message>
+        <source>&amp;窗口 </source>
+        <translation>&amp;Window </translation>
+    </message>
+    <message>
+        <source>&amp;帮助 </source>
+        <translation>&amp;Help </translation>
+    </message>
+    <message>
+        <source>编辑 </source>
+        <translation>Edit </translation>
+    </message>
+    <message>
+        <source>绘图 </source>
+        <translation>Drawing </translation>
+    </message>
+    <message>
+        <source>最近打开的文件</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>适合窗口 </source>
+        <translation>Fit in window </translation>
+    </message>
+    <message>
+        <source>整个标签显示在窗口中</source>
+        <translation>Show the whole label in the window</translation>
+    </message>
+    <message>
+        <source>属性面板</source>
+        <translation>Property panel</translation>
+    </message>
+    <message>
+        <source>用户指南 </source>
+        <translation>User guide </translation>
+    </message>
+    <message>
+        <source>打开本地的用户指南</source>
+        <translation>Open the user guide</translation>
+    </message>
+    <message>
+        <source>设计预览 </source>
+        <translation>Design preview </translation>
+    </message>
+    <message>
+        <source>设计预览</source>
+        <translation>Design preview</translation>
+    </message>
+    <message>
+        <source>请在此处输入你要生成条码内容 </source>
+        <translation>Type the barcode content here </translation>
+    </message>
+    <message>
+        <source>条码内容 </source>
+        <translation>Barcode content </translation>
+    </message>
+    <message>
+        <source>条码内容</source>
+        <translation>Barcode content</translation>
+    </message>
+    <message>
+        <source>条码编辑</source>
+        <translation>Barcode edit</translation>
+    </message>
+    <message>
+        <source>元素属性</source>
+        <translation>Item properties</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marquetta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoveShapeCommand</name>
+    <message>
+        <source>Redo Move %1,%2</source>
+        <translation>Move %1,%2</translation>
+    </message>
+    <message>
+        <source>Undo Move %1,%2</source>
+        <translation>Move %1,%2</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyBrowser</name>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyDisplayNames</name>
+    <message>
+        <source>对象名称</source>
+        <translation>Object name</translation>
+    </message>
+    <message>
+        <source>线条颜色</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>填充颜色</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>条码类型</source>
+        <translation>Barcode type</translation>
+    </message>
+    <message>
+        <source>条色</source>
+        <translation>Bar colour</translation>
+    </message>
+    <message>
+        <source>空色</source>
+        <translation>Space colour</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>图形</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation>1D barcode</translation>
+    </message>
+    <message>
+        <source>二维条码</source>
+        <translation>2D barcode</translation>
+    </message>
+    <message>
+        <source>数字胶片</source>
+        <translation>Retail film</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>清除列表</source>
+        <translation>Clear list</translation>
+    </message>
+</context>
+<context>
+    <name>RectLikeItem</name>
+    <message>
+        <source>rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoveShapeCommand</name>
+    <message>
+        <source>Redo Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Undo Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeShapeCommand</name>
+    <message>
+        <source>Redo Resize %1,%2 ,handle:%3</source>
+        <translation>Resize %1,%2, handle %3</translation>
+    </message>
+    <message>
+        <source>Undo Resize %1,%2 ,handle:%3</source>
+        <translation>Resize %1,%2, handle %3</translation>
+    </message>
+    <message>
+        <source> mergeWith Resize %1,%2,%3,%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RotateShapeCommand</name>
+    <message>
+        <source>Redo Rotate %1</source>
+        <translation>Rotate %1</translation>
+    </message>
+    <message>
+        <source>Undo Rotate %1</source>
+        <translation>Rotate %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeCommand</name>
+    <message>
+        <source>Item at (%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnGroupShapeCommand</name>
+    <message>
+        <source>Redo UnGroup %1</source>
+        <translation>Ungroup %1</translation>
+    </message>
+    <message>
+        <source>Undo UnGroup %1</source>
+        <translation>Ungroup %1</translation>
+    </message>
+</context>
+<context>
+    <name>desginDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>条码：</source>
+        <translation>Barcode:</translation>
+    </message>
+    <message>
+        <source>文件：</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>颜色：</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>条色</source>
+        <translation>Bar colour</translation>
+    </message>
+    <message>
+        <source>空色</source>
+        <translation>Space colour</translation>
+    </message>
+    <message>
+        <source>系数：</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>减少量(%)：</source>
+        <translation>Reduction (%):</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>导出数字胶片</source>
+        <translation>Export film</translation>
+    </message>
+    <message>
+        <source>其它设置</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1体系</source>
+        <translation>GS1 parentheses</translation>
+    </message>
+    <message>
+        <source>GS1检查</source>
+        <translation>GS1 check</translation>
+    </message>
+    <message>
+        <source> 模式：</source>
+        <translation> Mode:</translation>
+    </message>
+    <message>
+        <source>显示文字</source>
+        <translation>Show text</translation>
+    </message>
+    <message>
+        <source>静区</source>
+        <translation>Quiet zones</translation>
+    </message>
+    <message>
+        <source>左右：</source>
+        <translation>Left/right:</translation>
+    </message>
+    <message>
+        <source>上下：</source>
+        <translation>Top/bottom:</translation>
+    </message>
+    <message>
+        <source>边框设置：</source>
+        <translation>Border:</translation>
+    </message>
+    <message>
+        <source>字体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font size:</translation>
+    </message>
+</context>
+<context>
+    <name>jpDialog</name>
+    <message>
+        <source>商品条码工业印刷数字胶片设计</source>
+        <translation>Retail barcode film for industrial printing</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>指示符：</source>
+        <translation>Indicator:</translation>
+    </message>
+    <message>
+        <source>条码号：</source>
+        <translation>Barcode number:</translation>
+    </message>
+    <message>
+        <source>颜色设置：</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>条色</source>
+        <translation>Bar colour</translation>
+    </message>
+    <message>
+        <source>空色</source>
+        <translation>Space colour</translation>
+    </message>
+    <message>
+        <source>字体类型：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font size:</translation>
+    </message>
+    <message>
+        <source>显示文字</source>
+        <translation>Show text</translation>
+    </message>
+    <message>
+        <source>条码类型：</source>
+        <translation>Barcode type:</translation>
+    </message>
+    <message>
+        <source>放大系数：</source>
+        <translation>Magnification:</translation>
+    </message>
+    <message>
+        <source>胶片格式：</source>
+        <translation>Film format:</translation>
+    </message>
+    <message>
+        <source>减少量(%)：</source>
+        <translation>Reduction (%):</translation>
+    </message>
+    <message>
+        <source>其它设置</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>CMYK颜色模式</source>
+        <translation>CMYK colour model</translation>
+    </message>
+    <message>
+        <source> 数据模式：</source>
+        <translation> Data mode:</translation>
+    </message>
+    <message>
+        <source>GS1模式检查</source>
+        <translation>GS1 no check</translation>
+    </message>
+    <message>
+        <source>GS1体系</source>
+        <translation>GS1 parentheses</translation>
+    </message>
+    <message>
+        <source>静区设置</source>
+        <translation>Quiet zones</translation>
+    </message>
+    <message>
+        <source>左右空白区：</source>
+        <translation>Left/right space:</translation>
+    </message>
+    <message>
+        <source>上下空白区：</source>
+        <translation>Top/bottom space:</translation>
+    </message>
+    <message>
+        <source>周边框设置：</source>
+        <translation>Border:</translation>
+    </message>
+    <message>
+        <source>边框宽度：</source>
+        <translation>Border width:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>导出数字胶片</source>
+        <translation>Export film</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ITF-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>商品条码胶片总是印有条码文字</source>
+        <translation>Retail barcode films always show the human-readable text</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>textDialog</name>
+    <message>
+        <source>文字内容</source>
+        <translation>Text content</translation>
+    </message>
+    <message>
+        <source>字体类型：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>颜色设置：</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>选择字体颜色</source>
+        <translation>Choose the text colour</translation>
+    </message>
+    <message>
+        <source>字体大小设置：</source>
+        <translation>Font size:</translation>
+    </message>
+    <message>
+        <source>文字内容：</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tmDialog</name>
+    <message>
+        <source>一维条码工业印刷数字胶片设计</source>
+        <translation>1D barcode film for industrial printing</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>条码类型：</source>
+        <translation>Barcode type:</translation>
+    </message>
+    <message>
+        <source>文件类型：</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>放大系数：</source>
+        <translation>Magnification:</translation>
+    </message>
+    <message>
+        <source>字体类型：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>是否显示文字</source>
+        <translation>Show text</translation>
+    </message>
+    <message>
+        <source>字体大小设置：</source>
+        <translation>Font size:</translation>
+    </message>
+    <message>
+        <source>颜色设置：</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>条色</source>
+        <translation>Bar colour</translation>
+    </message>
+    <message>
+        <source>空色</source>
+        <translation>Space colour</translation>
+    </message>
+    <message>
+        <source>条码内容：</source>
+        <translation>Barcode content:</translation>
+    </message>
+    <message>
+        <source>其它设置</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>CMYK颜色模式</source>
+        <translation>CMYK colour model</translation>
+    </message>
+    <message>
+        <source>设置静区</source>
+        <translation>Quiet zones</translation>
+    </message>
+    <message>
+        <source>条宽减少量(%)：</source>
+        <translation>Bar-width reduction (%):</translation>
+    </message>
+    <message>
+        <source>左右空白区：</source>
+        <translation>Left/right space:</translation>
+    </message>
+    <message>
+        <source>上下空白区：</source>
+        <translation>Top/bottom space:</translation>
+    </message>
+    <message>
+        <source>边框设置：</source>
+        <translation>Border:</translation>
+    </message>
+    <message>
+        <source>边框宽度：</source>
+        <translation>Border width:</translation>
+    </message>
+    <message>
+        <source> 数据模式：</source>
+        <translation> Data mode:</translation>
+    </message>
+    <message>
+        <source>GS1模式检查</source>
+        <translation>GS1 no check</translation>
+    </message>
+    <message>
+        <source>GS1体系</source>
+        <translation>GS1 parentheses</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> 关闭</source>
+        <translation> Close</translation>
+    </message>
+    <message>
+        <source>导出条码</source>
+        <translation>Export barcode</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 of 5 Standard (Matrix) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 of 5 Interleaved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 of 5 IATA </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 of 5 Data Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 of 5 Industrial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 39 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended Code 39</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN + Check Digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1-128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsche Post Leitcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsche Post Identcode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 93 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flattermarken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Omnidirectional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telepen Alpha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC-A + Check Digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC-E </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC-E + Check Digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USPS (U.S. Postal Service) POSTNET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSI Plessey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facing Identification Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOGMARS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pharmacode One-Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pharmazentralnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 128 (Subset B) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia Post Standard Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia Post Redirection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISBN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Royal Mail 4 State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Identification Number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSCC-18(NVE-18)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese Postal Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korea Post </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USPS PLANET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USPS Intelligent Mail (OneCode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UK Plessey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telepen Numeric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ITF-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch Post KIX Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAFT Code </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPD Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BARCODE_HIBC_128 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BARCODE_HIBC_39</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Royal Mail 4-state Mailmark </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 32 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN Composite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1-128 Composite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Omnidirectional Composite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Limited Composite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded Composite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC-A Composite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC-E Composite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked Composite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked Omnidirectional Composite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded Stacked Composite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>twodDialog</name>
+    <message>
+        <source>二维码工业印刷数字胶片设计</source>
+        <translation>2D barcode film for industrial printing</translation>
+    </message>
+    <message>
+        <source> 基本设置</source>
+        <translation> Basic settings</translation>
+    </message>
+    <message>
+        <source>二维码类型：</source>
+        <translation>2D barcode type:</translation>
+    </message>
+    <message>
+        <source>文件类型：</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>放大系数：</source>
+        <translation>Magnification:</translation>
+    </message>
+    <message>
+        <source>颜色设置：</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>条色</source>
+        <translation>Bar colour</translation>
+    </message>
+    <message>
+        <source>空色</source>
+        <translation>Space colour</translation>
+    </message>
+    <message>
+        <source>二维码内容：</source>
+        <translation>2D barcode content:</translation>
+    </message>
+    <message>
+        <source>其它设置</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>CMYK颜色模式</source>
+        <translation>CMYK colour model</translation>
+    </message>
+    <message>
+        <source>圆点图案</source>
+        <translation>Dotted</translation>
+    </message>
+    <message>
+        <source> 数据模式：</source>
+        <translation> Data mode:</translation>
+    </message>
+    <message>
+        <source>GS1模式检查</source>
+        <translation>GS1 no check</translation>
+    </message>
+    <message>
+        <source>GS1体系</source>
+        <translation>GS1 parentheses</translation>
+    </message>
+    <message>
+        <source>静区设置</source>
+        <translation>Quiet zones</translation>
+    </message>
+    <message>
+        <source>左右空白区：</source>
+        <translation>Left/right space:</translation>
+    </message>
+    <message>
+        <source>上下空白区：</source>
+        <translation>Top/bottom space:</translation>
+    </message>
+    <message>
+        <source>周边框设置：</source>
+        <translation>Border:</translation>
+    </message>
+    <message>
+        <source>边框宽度：</source>
+        <translation>Border width:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>Export 2D barcode</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 16k </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 49</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pharmacode Two-Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF417</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact PDF417 (Truncated PDF417)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxiCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Matrix (ECC200) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codablock-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Stacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Expanded Stacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MicroPDF417 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aztec Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro QR Code </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC Data Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC QR Code </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC PDF417</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC MicroPDF417 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC Codablock-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIBC Aztec Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DotCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Han Xin (Chinese Sensible) Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aztec Runes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid Matrix </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPNQR </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultracode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangular Micro QR Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
