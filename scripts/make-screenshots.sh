@@ -11,6 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 app=${1:-$root/build/marquetta}
 [[ -x $app ]] || { echo "no program at $app (build it, or give its path)" >&2; exit 2; }
+app=$(realpath "$app")
 out="$root/docs/images"
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -40,24 +41,30 @@ gui_start() { # gui_start WORKDIR ARGS... : the program on a display of its own
   sleep 2
 }
 gui_stop() {
-  [[ -n $GUI_APID ]] && { kill "$GUI_APID" 2>/dev/null; sleep 0.3; kill -9 "$GUI_APID" 2>/dev/null; }
-  [[ -n $GUI_WMPID ]] && kill "$GUI_WMPID" 2>/dev/null
-  [[ -n $GUI_XPID ]] && kill "$GUI_XPID" 2>/dev/null
+  local pid
+  for pid in "$GUI_APID" "$GUI_WMPID" "$GUI_XPID"; do
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+  done
+  sleep 0.3
+  [[ -n $GUI_APID ]] && kill -9 "$GUI_APID" 2>/dev/null || true
   GUI_XPID="" GUI_WMPID="" GUI_APID=""
   wait 2>/dev/null || true
 }
 key() { xdotool key "$@"; sleep 0.5; }
 dclick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 1.5; }
 # The active window (a dialog) or the whole screen, as a PNG.
-shot_window() { import -window "$(xdotool getactivewindow)" "$1" 2>/dev/null; }
+shot_window() {
+  local window
+  window=$(xdotool getactivewindow 2>/dev/null) || window=root
+  import -window "$window" "$1" 2>/dev/null
+}
 shot_screen() { import -window root "$1" 2>/dev/null; }
 
 cat >"$work/sample-label.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE Marquetta2022>
 <canvas width="800" height="600">
-    <rect rotate="0" x="400" y="300" z="0" width="760" height="560"/>
-    <text rx="0.1" ry="0.333333" value="Marquetta" brush="ff000000" font="Sans,20,-1,5,75,0,0,0,0,0" rotate="0" x="400" y="70" z="1" width="300" height="50"/>
+    <text rx="0.1" ry="0.333333" value="Marquetta" brush="ff000000" font="Sans,20,0,0,0,0" rotate="0" x="400" y="70" z="1" width="300" height="50"/>
     <oned rx="0.1" ry="0.333333" barcode_type="20" value="MQ-2026-0042" t_brush="ff000000" k_brush="ffffffff" rotate="0" x="250" y="250" z="2" width="340" height="130"/>
     <twod rx="0.1" ry="0.333333" barcode_type="58" value="https://www.marquetta.com/" t_brush="ff000000" k_brush="ffffffff" rotate="0" x="600" y="260" z="3" width="170" height="170"/>
     <jp rx="0.1" ry="0.333333" barcode_type="13" value="690123456789" t_brush="ff000000" k_brush="ffffffff" rotate="0" x="250" y="450" z="4" width="260" height="140"/>
@@ -67,11 +74,12 @@ XML
 for lang in en zh; do
   rm -rf "$work/config"
   gui_start "$work" --lang "$lang" "$work/sample-label.xml"
-  # The label window fills the area; one click on the 1D barcode selects it
-  # so the panels show it, a double click opens its film dialog.
-  read -r wx wy < <(xdotool search --onlyvisible --name 'sample-label' getwindowgeometry --shell 2>/dev/null |
-    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
-  bx=$((${wx:-60} + 16 + 250)) by=$((${wy:-120} + 16 + 250))
+  # The label window is maximised in the window's middle; at this screen size
+  # and with the docks of a first start, the label's top left corner is at
+  # (136, 136) on the screen, so the 1D barcode's middle (250, 250) is at
+  # (386, 386). One click selects it so the panels show it, a double click
+  # opens its film dialog.
+  bx=386 by=386
   xdotool mousemove "$bx" "$by" click 1
   sleep 1.5
   shot_screen "$work/main.png"

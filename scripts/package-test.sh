@@ -20,7 +20,7 @@ fail() { echo "package test: $*" >&2; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for lib in libzint libqt5widgets5 libqt5svg5 qttranslations5-l10n; do
+for lib in libzint libqt5widgets5 libqt5printsupport5 qttranslations5-l10n; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib"
 done
 
@@ -39,10 +39,10 @@ done
 
 desktop-file-validate "$share/applications/$id.desktop"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
-zcat "$share/man/man1/marquetta.1.gz" | grep -q -- '--export' || fail "man page"
+zcat "$share/man/man1/marquetta.1.gz" | grep -q 'barcode label designer' || fail "man page"
 
 # Design files are told by their content, not by the .xml suffix alone.
-update-mime-database "$share/mime"
+update-mime-database "$share/mime" >/dev/null 2>&1
 cat >"$root/design.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE Marquetta2022>

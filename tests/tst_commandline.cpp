@@ -593,6 +593,14 @@ void TestCommandLine::startupOfCommandLines_data()
     QTest::newRow("--help") << QStringList{"--reverse", "--help"} << core;
     QTest::newRow("usage error") << QStringList{"--bogus"} << core;
     QTest::newRow("bad command") << QStringList{"--film"} << core;
+    // The language and the trace concern the window as much as the commands.
+    QTest::newRow("--lang") << QStringList{"--lang", "en", "a.xml"} << window;
+    QTest::newRow("--lang=") << QStringList{"--lang=zh"} << window;
+    QTest::newRow("--verbose") << QStringList{"--verbose"} << window;
+    QTest::newRow("--verbose --export")
+        << QStringList{"--verbose", "--export", "a.xml", "b.png"} << widgets;
+    QTest::newRow("--lang --help") << QStringList{"--lang", "en", "--help"} << core;
+    QTest::newRow("unknown language") << QStringList{"--lang", "fr"} << core;
 }
 
 // The program reports its choice instead of starting; without a display a

@@ -224,28 +224,30 @@ private slots:
 
         auto *item = add<GraphicsOnedItem>(QPointF(200, 200));
         QCoreApplication::processEvents();
-        // The size of the item's last paint, as the renderer reported it.
+        // A stale size from an earlier paint is not what the preview shows:
+        // it brings the size up to date with the item's settings.
         item->vectorWidth = 283.46f;
         item->vectorHeight = 56.69f;
         select(item);
+        QVERIFY(item->vectorWidth != 283.46f);
+        QVERIFY(item->vectorWidth > 0);
 
         const QImage bitmap(PreviewFile::path());
         QVERIFY(!bitmap.isNull());
         const QImage shown = shownPreview().toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(shown.size(), bitmap.size() + QSize(40, 40));
         QCOMPARE(FilmPreview::millimetreText(283.46f), QStringLiteral("100.00mm"));
-        const QImage expected = FilmPreview::annotatedCanvas(bitmap, 283.46f, 56.69f)
-                                    .convertToFormat(QImage::Format_ARGB32);
+        const QImage expected =
+            FilmPreview::annotatedCanvas(bitmap, item->vectorWidth, item->vectorHeight)
+                .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown, expected);
         // The labels are really there: another size draws another picture.
         QVERIFY(shown !=
                 FilmPreview::annotatedCanvas(bitmap, 0, 0).convertToFormat(QImage::Format_ARGB32));
-        // The bitmap is the film of the selected item, at (30, 30); the
-        // height label runs into its left edge.
-        const int clear = 80;
-        QCOMPARE(shown.copy(30 + clear, 30, bitmap.width() - clear, bitmap.height()),
-                 bitmap.copy(clear, 0, bitmap.width() - clear, bitmap.height())
-                     .convertToFormat(QImage::Format_ARGB32));
+        // The bitmap is the film of the selected item, whole, 30 pixels from
+        // the top and 10 from the right: no label runs into it.
+        QCOMPARE(
+            shown.copy(shown.width() - 10 - bitmap.width(), 30, bitmap.width(), bitmap.height()),
+            bitmap.convertToFormat(QImage::Format_ARGB32));
     }
 
     void otherKindsHaveNoPreview()

@@ -194,12 +194,17 @@ private slots:
 
     void dimensionMarksAreDrawnInBlack()
     {
-        QImage canvas = FilmPreview::annotatedCanvas(QImage(), 0, 0);
-        QCOMPARE(canvas.size(), QSize(40, 40));
-        QCOMPARE(canvas.pixelColor(15, 3), QColor(Qt::black)); // left width tick
-        QCOMPARE(canvas.pixelColor(38, 3), QColor(Qt::black)); // right width tick
-        QCOMPARE(canvas.pixelColor(3, 30), QColor(Qt::black)); // top height tick
+        // The width ticks stand over the symbol's edges, the height ticks
+        // beside its top and bottom; the symbol sits 10 pixels from the right.
+        const QImage canvas = FilmPreview::annotatedCanvas(solidBitmap(100, 50), 100, 50);
+        const int left = canvas.width() - 10 - 100;
+        QVERIFY(left >= 30);
+        QCOMPARE(canvas.height(), 30 + 50 + 10);
+        QCOMPARE(canvas.pixelColor(left, 3), QColor(Qt::black));      // left width tick
+        QCOMPARE(canvas.pixelColor(left + 99, 3), QColor(Qt::black)); // right width tick
+        QCOMPARE(canvas.pixelColor(3, 30), QColor(Qt::black));        // top height tick
         QCOMPARE(canvas.pixelColor(3, 30 - 1), QColor(Qt::white));
+        QCOMPARE(canvas.pixelColor(3, 79), QColor(Qt::black)); // bottom height tick
     }
 
     void labelFitRule_data()

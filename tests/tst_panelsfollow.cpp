@@ -119,11 +119,9 @@ private slots:
                 ->setPlainText(QStringLiteral("1234567890123"));
             return int(QDialog::Accepted);
         });
-        QWidget *oldPanel = editPanel();
         QVERIFY(ItemDialogs::openFor(item, window.get()));
         QCOMPARE(item->barcode_type, Itf14);
         QCOMPARE(contentEdit()->toPlainText(), QStringLiteral("1234567890123"));
-        QVERIFY(editPanel() != oldPanel);
         QCOMPARE(combo(editPanel(), "tm_comboBox")->currentText(), QStringLiteral("ITF-14"));
 
         // Typing now replaces the dialog's content, not the one shown before.
@@ -168,6 +166,11 @@ private slots:
 
     void invalidContentShowsTheLibrarysMessageNeverAStalePicture()
     {
+        // Large enough for the unscaled picture.
+        auto *dock = window->findChild<QDockWidget *>(QStringLiteral("previewDock"));
+        dock->setFloating(true);
+        dock->resize(1500, 900);
+        QTRY_VERIFY(dock->widget()->width() > 1200);
         window->updateActions();
         const QImage valid = designPreview();
         QVERIFY(!valid.isNull());

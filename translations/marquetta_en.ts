@@ -124,6 +124,13 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>GraphicsImgItem</name>
+    <message>
+        <source>无图片</source>
+        <translation>No picture</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
@@ -160,6 +167,21 @@ Do you want to save your changes?</translation>
     <message>
         <source>用户指南</source>
         <translation>User guide</translation>
+    </message>
+</context>
+<context>
+    <name>ImgTool</name>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.webp);;所有文件 (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.webp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>无法使用图片 %1：%2</source>
+        <translation>Cannot use the picture %1: %2</translation>
     </message>
 </context>
 <context>
@@ -609,6 +631,37 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>未指定图片文件</source>
+        <translation>No picture file given</translation>
+    </message>
+    <message>
+        <source>文件不存在或无法读取</source>
+        <translation>The file does not exist or cannot be read</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>文件太大（超过 512 MB）</source>
+        <translation>The file is too large (over 512 MB)</translation>
+    </message>
+    <message>
+        <source>无法读取图片尺寸，不是可识别的图片</source>
+        <translation>Cannot read the picture&apos;s size; not a recognised picture</translation>
+    </message>
+    <message>
+        <source>图片太大（%1 × %2 像素，上限为一亿像素）</source>
+        <translation>The picture is too large (%1 × %2 pixels, the limit is 100 million pixels)</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式</source>
+        <translation>Not a recognised picture format</translation>
+    </message>
+</context>
+<context>
     <name>PropertyBrowser</name>
     <message>
         <source>属性</source>
@@ -659,11 +712,11 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>条色</source>
-        <translation>Bar colour</translation>
+        <translation>Bars</translation>
     </message>
     <message>
         <source>空色</source>
-        <translation>Space colour</translation>
+        <translation>Spaces</translation>
     </message>
     <message>
         <source>图片文件</source>
@@ -795,11 +848,11 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>条色</source>
-        <translation>Bar colour</translation>
+        <translation>Bars</translation>
     </message>
     <message>
         <source>空色</source>
-        <translation>Space colour</translation>
+        <translation>Spaces</translation>
     </message>
     <message>
         <source>系数：</source>
@@ -807,7 +860,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>减少量(%)：</source>
-        <translation>Reduction (%):</translation>
+        <translation>Reduct. (%):</translation>
     </message>
     <message>
         <source>确定</source>
@@ -882,7 +935,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>条码号：</source>
-        <translation>Barcode number:</translation>
+        <translation>Number:</translation>
     </message>
     <message>
         <source>颜色设置：</source>
@@ -890,11 +943,11 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>条色</source>
-        <translation>Bar colour</translation>
+        <translation>Bars</translation>
     </message>
     <message>
         <source>空色</source>
-        <translation>Space colour</translation>
+        <translation>Spaces</translation>
     </message>
     <message>
         <source>字体类型：</source>
@@ -910,11 +963,11 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>条码类型：</source>
-        <translation>Barcode type:</translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>放大系数：</source>
-        <translation>Magnification:</translation>
+        <translation>Scale:</translation>
     </message>
     <message>
         <source>胶片格式：</source>
@@ -922,7 +975,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>减少量(%)：</source>
-        <translation>Reduction (%):</translation>
+        <translation>Reduct. (%):</translation>
     </message>
     <message>
         <source>其它设置</source>
@@ -930,7 +983,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>CMYK颜色模式</source>
-        <translation>CMYK colour model</translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source> 数据模式：</source>
@@ -950,11 +1003,11 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>左右空白区：</source>
-        <translation>Left/right space:</translation>
+        <translation>Left/right:</translation>
     </message>
     <message>
         <source>上下空白区：</source>
-        <translation>Top/bottom space:</translation>
+        <translation>Top/bottom:</translation>
     </message>
     <message>
         <source>周边框设置：</source>
@@ -1044,7 +1097,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>条码类型：</source>
-        <translation>Barcode type:</translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>文件类型：</source>
@@ -1052,7 +1105,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>放大系数：</source>
-        <translation>Magnification:</translation>
+        <translation>Scale:</translation>
     </message>
     <message>
         <source>字体类型：</source>
@@ -1072,15 +1125,15 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>条色</source>
-        <translation>Bar colour</translation>
+        <translation>Bars</translation>
     </message>
     <message>
         <source>空色</source>
-        <translation>Space colour</translation>
+        <translation>Spaces</translation>
     </message>
     <message>
         <source>条码内容：</source>
-        <translation>Barcode content:</translation>
+        <translation>Content:</translation>
     </message>
     <message>
         <source>其它设置</source>
@@ -1088,7 +1141,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>CMYK颜色模式</source>
-        <translation>CMYK colour model</translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>设置静区</source>
@@ -1096,15 +1149,15 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>条宽减少量(%)：</source>
-        <translation>Bar-width reduction (%):</translation>
+        <translation>Reduction (%):</translation>
     </message>
     <message>
         <source>左右空白区：</source>
-        <translation>Left/right space:</translation>
+        <translation>Left/right:</translation>
     </message>
     <message>
         <source>上下空白区：</source>
-        <translation>Top/bottom space:</translation>
+        <translation>Top/bottom:</translation>
     </message>
     <message>
         <source>边框设置：</source>
@@ -1136,7 +1189,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>导出条码</source>
-        <translation>Export barcode</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1415,7 +1468,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>二维码类型：</source>
-        <translation>2D barcode type:</translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>文件类型：</source>
@@ -1423,7 +1476,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>放大系数：</source>
-        <translation>Magnification:</translation>
+        <translation>Scale:</translation>
     </message>
     <message>
         <source>颜色设置：</source>
@@ -1431,15 +1484,15 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>条色</source>
-        <translation>Bar colour</translation>
+        <translation>Bars</translation>
     </message>
     <message>
         <source>空色</source>
-        <translation>Space colour</translation>
+        <translation>Spaces</translation>
     </message>
     <message>
         <source>二维码内容：</source>
-        <translation>2D barcode content:</translation>
+        <translation>Content:</translation>
     </message>
     <message>
         <source>其它设置</source>
@@ -1447,7 +1500,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>CMYK颜色模式</source>
-        <translation>CMYK colour model</translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>圆点图案</source>
@@ -1471,11 +1524,11 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>左右空白区：</source>
-        <translation>Left/right space:</translation>
+        <translation>Left/right:</translation>
     </message>
     <message>
         <source>上下空白区：</source>
-        <translation>Top/bottom space:</translation>
+        <translation>Top/bottom:</translation>
     </message>
     <message>
         <source>周边框设置：</source>
@@ -1495,7 +1548,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>导出二维码</source>
-        <translation>Export 2D barcode</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>TextLabel</source>

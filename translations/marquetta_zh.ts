@@ -125,6 +125,13 @@
     </message>
 </context>
 <context>
+    <name>GraphicsImgItem</name>
+    <message>
+        <source>无图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
@@ -160,6 +167,21 @@
     <name>GuideViewer</name>
     <message>
         <source>用户指南</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImgTool</name>
+    <message>
+        <source>选择图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.webp);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用图片 %1：%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -608,6 +630,37 @@
     <message>
         <source>Undo Move %1,%2</source>
         <translation>移动 %1,%2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>未指定图片文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不存在或无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件太大（超过 512 MB）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取图片尺寸，不是可识别的图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片太大（%1 × %2 像素，上限为一亿像素）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
