@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/modaldialogs.h"
 #include "barcode/diagnostics.h"
+#include "canvas/drawtool.h"
 #include "canvas/drawview.h"
 #include "items/graphicsrectitem.h"
 
@@ -34,8 +35,11 @@ class TestDiagnostics : public QObject
         captured.clear();
         const QtMessageHandler previous = qInstallMessageHandler(capture);
         {
+            DrawTool::currentShape = selection;
             MainWindow window;
-            window.show();
+            window.resize(1200, 900);
+            window.showMaximized();
+            QCoreApplication::processEvents();
             auto *view = qobject_cast<DrawView *>(
                 window.findChild<QMdiArea *>()->activeSubWindow()->widget());
             auto *rect = new GraphicsRectItem(QRect(-50, -30, 100, 60), false);

@@ -267,10 +267,12 @@ private slots:
     {
         auto *item = add<GraphicsOnedItem>(QPointF(200, 200));
         select(item);
+        // The preview brought the item's stored size up to date.
+        QVERIFY(item->vectorWidth > 0);
         QFile::remove(PreviewFile::path());
+        // A change made behind the panels' backs shows on the next refresh.
+        item->value = QStringLiteral("Refreshed");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(PreviewFile::path()), 2000);
-        // The refresh repainted the item, so its stored size is the real one.
-        QTRY_VERIFY(item->vectorWidth > 0);
     }
 
     // Nothing changes, nothing is written: the refresh leaves the film alone
