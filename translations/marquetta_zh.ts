@@ -102,6 +102,15 @@
         <source>无法写入胶片文件 %1。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1
+仍然导出胶片吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>胶片文件 %1 已写入，但回读验证未通过：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FilmPreview</name>
@@ -186,7 +195,19 @@
     </message>
 </context>
 <context>
-    <name>LabelPrinter</name>
+    <name>LabelFiles</name>
+    <message>
+        <source>The label is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels; pictures are limited to %3 pixels a side and %4 MB. Choose a lower resolution or a smaller label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of %1 x %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Unknown image format</source>
         <translation>未知的图片格式</translation>
@@ -194,6 +215,21 @@
     <message>
         <source>The picture is empty</source>
         <translation>图片为空</translation>
+    </message>
+    <message>
+        <source>Nothing to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabelPrinter</name>
+    <message>
+        <source>The printer &quot;%1&quot; cannot be reached; the label was not printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped; the label was not printed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -620,6 +656,34 @@
         <source>BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*.*)</source>
         <translation>BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;所有文件 (*.*)</translation>
     </message>
+    <message>
+        <source>打印网格和辅助线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印、预览和导出时带上网格、拉伸原点和选择框，用于校样</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label cannot be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label (%1 × %2 mm) is larger than the page (%3 × %4 mm) and will be cut off at the page&apos;s edges. Print it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label cannot be printed on &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证全部条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读回当前标签上的每个条码并列出结果</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
@@ -660,6 +724,29 @@
     </message>
     <message>
         <source>不是可识别的图片格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureResolutionDialog</name>
+    <message>
+        <source>导出位图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分辨率:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dpi (%2 × %3 像素)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dpi (过大)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标签整体导出，1 个单位 = 1 点 (1/72 英寸)。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -824,6 +911,123 @@
     <message>
         <source>Undo UnGroup %1</source>
         <translation>解除组合 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>数据模式下此码制只能承载 ASCII 字符，非 ASCII 字符会被读成乱码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字太少：EAN-13 需要 12 或 13 位数字，5 位以内会成为附加码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此胶片格式不是图形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法把胶片文件读成图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>识读器只能读出组合码的线性部分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>识读器不支持此码制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>识读器读不出只含 (01) 的 GS1 DataBar 扩展码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可读，内容一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可读，但读出的内容不同：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法识读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法验证（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容无法承载：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对比度 %1（%2%）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，条色比空色浅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，条色过浅或空色过深</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerificationStatus</name>
+    <message>
+        <source>应读出：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实际读出：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifyAllDialog</name>
+    <message>
+        <source>验证全部条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>码制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应读出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实际读出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新验证</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
