@@ -5,7 +5,9 @@
 // characters) against the direct fills of all their symbols. Targets: an item
 // within 1.2 x its direct fill, the label within 1.3 x.
 #include "app/fontsetup.h"
+#include "barcode/zintrenderer.h"
 #include "canvas/drawscene.h"
+#include "items/barcodesettingspush.h"
 #include "items/graphicsjpitem.h"
 #include "items/graphicsoneditem.h"
 #include "items/graphicstwoditem.h"
@@ -56,6 +58,12 @@ std::unique_ptr<BarcodeItem> makeItem(int sample, const QRect &rect)
         item->value = repeatedText(50);
         break;
     }
+    // The text font the drawing tools and the design reader give 1D and
+    // product items.
+    QFont font(QStringLiteral("OCRB"));
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(19);
+    item->font = font;
     item->Tbrush = QBrush(Qt::black);
     item->Kbrush = QBrush(Qt::white);
     return item;
@@ -120,6 +128,22 @@ void itemPaint(benchmark::State &state)
         item->paint(&painter, &option);
 }
 
+// What painting an item cost before items kept their symbol: a new renderer
+// set up and encoding at every paint.
+void itemPaintEncodingEveryTime(benchmark::State &state)
+{
+    const std::unique_ptr<BarcodeItem> item = makeItem(int(state.range(0)), kItemRect);
+    QImage image = targetImage(kItemRect.size());
+    QPainter painter(&image);
+    painter.translate(400, 300);
+    for (auto _ : state) {
+        Zint::QZint renderer;
+        pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*item),
+                            item->barcodeKind(), BarcodeOutput::Paint);
+        renderer.render(painter, kItemRect);
+    }
+}
+
 void itemDirectFill(benchmark::State &state)
 {
     const std::unique_ptr<BarcodeItem> item = makeItem(int(state.range(0)), kItemRect);
@@ -178,6 +202,10 @@ void labelDirectFill(benchmark::State &state)
 } // namespace
 
 BENCHMARK(itemPaint)->ArgName("sample")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(itemPaintEncodingEveryTime)
+    ->ArgName("sample")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(itemDirectFill)->ArgName("sample")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(labelRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(labelDirectFill)->Unit(benchmark::kMillisecond);

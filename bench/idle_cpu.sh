@@ -25,7 +25,7 @@ sleep 0.5
 (cd "$work" && exec env -u QT_QPA_PLATFORM ASAN_OPTIONS=detect_leaks=0 "$app" >"$work/app.log" 2>&1) &
 apid=$!
 for _ in $(seq 100); do xdotool search --name Marquetta >/dev/null 2>&1 && break; sleep 0.2; done
-sleep 2
+sleep 6
 # The 1D barcode tool on the left tool bar, then a drag on the label: the new
 # item stays selected.
 xdotool mousemove 19 172 click 1
@@ -34,6 +34,8 @@ xdotool mousemove 400 300 mousedown 1
 for i in 1 2 3 4 5 6 7 8; do xdotool mousemove $((400 + 25 * i)) $((300 + 12 * i)); sleep 0.03; done
 xdotool mouseup 1
 sleep 3
+# SHOT=file.png keeps a picture of the screen, to check what was measured.
+[ -n "${SHOT:-}" ] && import -window root "$SHOT" 2>/dev/null
 
 ticks() { awk '{print $14 + $15}' "/proc/$apid/stat"; }
 hz=$(getconf CLK_TCK)
