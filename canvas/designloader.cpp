@@ -18,6 +18,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -42,7 +44,7 @@ void DesignLoader::loadCanvas(QXmlStreamReader *xml)
 GraphicsItemGroup *DesignLoader::loadGroup(QXmlStreamReader *xml)
 {
     m_lastGroup = nullptr;
-    beginGroup(xml->attributes().value(QStringLiteral("rotate")).toDouble());
+    beginGroupElement(xml->attributes());
     DesignReader(*this).readItems(*xml);
     endGroup();
     return m_lastGroup;
@@ -104,7 +106,13 @@ void DesignLoader::readItem(DesignElement element, QXmlStreamReader &xml)
 
 void DesignLoader::beginGroup(double rotation)
 {
-    m_openGroups.push_back(OpenGroup{rotation, {}});
+    m_openGroups.push_back(OpenGroup{rotation, {}, {}});
+}
+
+void DesignLoader::beginGroupElement(const QXmlStreamAttributes &attributes)
+{
+    beginGroup(DesignFormat::readReal(attributes, QStringLiteral("rotate")));
+    m_openGroups.back().attributes = attributes;
 }
 
 void DesignLoader::endGroup()
@@ -117,6 +125,7 @@ void DesignLoader::endGroup()
     GraphicsItemGroup *built = m_scene->createGroup(group.items, false);
     built->setRotation(group.rotation);
     built->commitGeometry();
+    built->readGroupAttributes(group.attributes);
     m_lastGroup = built;
     addItem(built);
 }
@@ -131,18 +140,43 @@ void DesignLoader::addItem(QGraphicsItem *item)
 namespace DesignWriter
 {
 
+namespace
+{
+
+// The top-level shapes, topmost first, except that items whose "z" reads
+// back equal are listed bottom first: the reader stacks equal values in
+// file order, the later above the earlier, so this order keeps their
+// stacking and leaves every stored value as it is.
+QList<QGraphicsItem *> writingOrder(QGraphicsScene *scene)
+{
+    QList<QGraphicsItem *> shapes;
+    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
+        if (item->type() != QGraphicsRectItem::Type &&
+            !dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
+            shapes.append(item);
+    }
+    const auto writtenZ = [](const QGraphicsItem *item) {
+        return DesignFormat::real(item->zValue());
+    };
+    for (int first = 0; first < shapes.size();) {
+        int end = first + 1;
+        while (end < shapes.size() && writtenZ(shapes.at(end)) == writtenZ(shapes.at(first)))
+            ++end;
+        std::reverse(shapes.begin() + first, shapes.begin() + end);
+        first = end;
+    }
+    return shapes;
+}
+
+} // namespace
+
 void writeItems(QGraphicsScene *scene, QXmlStreamWriter &xml)
 {
     // A snapshot: a group takes its children out and puts them back while
     // it writes them.
-    const QList<QGraphicsItem *> items = scene->items(Qt::DescendingOrder);
-    for (QGraphicsItem *item : items) {
-        if (item->type() == QGraphicsRectItem::Type)
-            continue;
-        if (dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
-            continue;
+    const QList<QGraphicsItem *> items = writingOrder(scene);
+    for (QGraphicsItem *item : items)
         ShapeOps::writeXml(item, &xml);
-    }
 }
 
 void write(QGraphicsScene *scene, QIODevice *device)

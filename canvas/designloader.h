@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QXmlStreamAttributes>
 
 #include <vector>
 
@@ -43,12 +44,16 @@ public:
     void setCanvasSize(int width, int height) override;
     void readItem(DesignElement element, QXmlStreamReader &xml) override;
     void beginGroup(double rotation) override;
+    // Keeps the group element's optional attributes for the group endGroup
+    // builds.
+    void beginGroupElement(const QXmlStreamAttributes &attributes) override;
     void endGroup() override;
 
 private:
     struct OpenGroup {
         double rotation = 0;
         QList<QGraphicsItem *> items;
+        QXmlStreamAttributes attributes;
     };
     void addItem(QGraphicsItem *item);
 

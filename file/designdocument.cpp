@@ -92,6 +92,11 @@ bool saveDesignFile(const QString &path, const QSizeF &canvasSize,
 
 DesignSink::~DesignSink() = default;
 
+void DesignSink::beginGroupElement(const QXmlStreamAttributes &attributes)
+{
+    beginGroup(DesignFormat::readReal(attributes, QStringLiteral("rotate")));
+}
+
 bool DesignReader::read(QIODevice *device)
 {
     const DesignPaths::Scope paths(device);
@@ -126,8 +131,7 @@ void DesignReader::readItems(QXmlStreamReader &xml)
                                        .arg(maxGroupDepth));
                     continue;
                 }
-                m_sink.beginGroup(
-                    DesignFormat::readReal(xml.attributes(), QStringLiteral("rotate")));
+                m_sink.beginGroupElement(xml.attributes());
                 ++openGroups;
             } else if (element == DesignElement::Unknown) {
                 xml.skipCurrentElement();

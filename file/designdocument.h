@@ -6,6 +6,7 @@
 #include <functional>
 
 class QIODevice;
+class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -69,6 +70,10 @@ public:
     virtual void readItem(DesignElement element, QXmlStreamReader &xml) = 0;
     virtual void beginGroup(double rotation) = 0;
     virtual void endGroup() = 0;
+    // The reader stands on a "group" element. Sinks that keep the group's
+    // optional attributes override this; by default it passes the rotation
+    // to beginGroup.
+    virtual void beginGroupElement(const QXmlStreamAttributes &attributes);
 };
 
 class DesignReader

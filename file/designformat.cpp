@@ -15,8 +15,9 @@ QString real(double value)
 
 QString color(const QColor &color)
 {
-    // rgb() always carries an opaque alpha, so the text has eight digits.
-    return QString::number(color.rgb(), 16);
+    // Always eight digits, so that a transparent colour cannot be mistaken
+    // for a short opaque one when it is read.
+    return QStringLiteral("%1").arg(color.rgba(), 8, 16, QLatin1Char('0'));
 }
 
 QString font(const QFont &font)
@@ -52,7 +53,11 @@ QString readString(const QXmlStreamAttributes &attributes, const QString &name)
 
 QColor readColor(const QXmlStreamAttributes &attributes, const QString &name)
 {
-    return QColor(QRgb(attributes.value(name).toUInt(nullptr, 16)));
+    const QStringRef text = attributes.value(name);
+    const QRgb value = text.toUInt(nullptr, 16);
+    // Only eight digits carry an alpha; anything shorter was always read as
+    // an opaque colour and still is.
+    return text.size() == 8 ? QColor::fromRgba(value) : QColor(value);
 }
 
 void applyFont(QFont &font, const QString &text)

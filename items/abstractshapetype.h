@@ -2,6 +2,7 @@
 
 #include "barcode/barcodesettings.h"
 #include "file/designformat.h"
+#include "file/itemattributes.h"
 #include "items/sizehandlerect.h"
 
 #include <QBrush>
@@ -89,14 +90,19 @@ public:
     // finite: a drag that starts on the anchor's line divides by zero, and
     // such a factor must never reach the geometry.
     static bool adjustScaleFactors(int handle, double &sx, double &sy);
-    // Copies what every kind's clone takes over: size, placement, transform,
-    // pen, brush, graphics scale `scale`, z + 0.1, font and shapeKind.
+    // Copies what every kind's clone takes over: size, geometry rectangle,
+    // placement, transform, pen, brush, all barcode settings (content, font,
+    // colours and options), z + 0.1 and shapeKind.
     void copyCommonTo(AbstractShapeType *copy) const;
     // "rotate", "x", "y", "z", "width", "height" of a design-file element.
     void writeCommonXml(QXmlStreamWriter *xml) const;
     // Reads the common attributes of the current element: size, z, rotation
     // and position.
     void readCommonXml(const QXmlStreamReader *xml);
+    // The optional attributes the element family carries: outline, fill and,
+    // for barcodes and texts, their options and font (file/itemattributes.h).
+    void writeOptionalXml(QXmlStreamWriter *xml, ItemAttributes::Family family);
+    void readOptionalXml(const QXmlStreamAttributes &attrs, ItemAttributes::Family family);
     // A real attribute for geometry: "nan", "inf" and overflowing numbers
     // read as 0 like any other unreadable value, so a damaged file cannot
     // put non-finite numbers into an item's geometry.
@@ -246,15 +252,18 @@ void AbstractShapeType<BaseType>::copyCommonTo(AbstractShapeType *copy) const
 {
     copy->width = width;
     copy->height = height;
+    // The exact rectangle, not the whole-number one the copy was built
+    // from: re-centring an odd-sized copy would otherwise move it by half a
+    // unit at every copy.
+    copy->m_localRect = m_localRect;
     copy->setPos(this->pos());
     copy->pen = pen;
     copy->brush = brush;
     copy->setTransform(this->transform());
     copy->setTransformOriginPoint(this->transformOriginPoint());
     copy->setRotation(this->rotation());
-    copy->scale = scale;
+    static_cast<BarcodeSettings &>(*copy) = static_cast<const BarcodeSettings &>(*this);
     copy->setZValue(this->zValue() + 0.1);
-    copy->font = font;
     copy->shapeKind = shapeKind;
 }
 
@@ -280,6 +289,21 @@ void AbstractShapeType<BaseType>::readCommonXml(const QXmlStreamReader *xml)
     this->setZValue(readFiniteReal(attrs, QStringLiteral("z")));
     this->setRotation(readFiniteReal(attrs, QStringLiteral("rotate")));
     this->setPos(x, y);
+}
+
+template <typename BaseType>
+void AbstractShapeType<BaseType>::writeOptionalXml(QXmlStreamWriter *xml,
+                                                   ItemAttributes::Family family)
+{
+    ItemAttributes::write(*xml, family, ItemAttributes::ItemState{pen, brush, *this});
+}
+
+template <typename BaseType>
+void AbstractShapeType<BaseType>::readOptionalXml(const QXmlStreamAttributes &attrs,
+                                                  ItemAttributes::Family family)
+{
+    ItemAttributes::ItemState state{pen, brush, *this};
+    ItemAttributes::read(attrs, family, state);
 }
 
 template <typename BaseType>

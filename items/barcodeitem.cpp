@@ -57,31 +57,10 @@ QByteArray BarcodeItem::filmKey() const
 
 QGraphicsItem *BarcodeItem::cloneItem() const
 {
+    // Content, colours, font and every option travel with the copy.
     BarcodeItem *copy = createSameKind(m_localRect.toRect(), rounded);
     copyRectLikeTo(copy);
-    copy->value = value;
-    copy->barcode_type = barcode_type;
     copy->commitGeometry();
-
-    // Content and options travel with the copy; the colours and the text
-    // flag do not: the copy's bars take its own fill colour.
-    copy->value = value;
-    copy->font = font;
-    copy->shapeKind = shapeKind;
-    copy->quietZones = quietZones;
-    copy->noQuietZones = noQuietZones;
-    copy->borderType = borderType;
-    copy->borderWidth = borderWidth;
-    copy->whitespace = whitespace;
-    copy->vwhitespace = vwhitespace;
-    copy->compliantHeight = compliantHeight;
-    copy->gs1Parens = gs1Parens;
-    copy->gs1NoCheck = gs1NoCheck;
-    copy->dotty = dotty;
-    copy->dotSize = dotSize;
-    copy->option2 = option2;
-    copy->inputMode = inputMode;
-    copy->bwr = bwr;
     return copy;
 }
 
@@ -93,7 +72,7 @@ bool BarcodeItem::writeXml(QXmlStreamWriter *xml)
         xml->writeAttribute(QStringLiteral("t_brush"), DesignFormat::color(Tbrush.color()));
         xml->writeAttribute(QStringLiteral("k_brush"), DesignFormat::color(Kbrush.color()));
     }
-    writeRectLikeEnd(xml);
+    writeRectLikeEnd(xml, ItemAttributes::Barcode);
     return true;
 }
 
@@ -111,6 +90,6 @@ bool BarcodeItem::readXml(QXmlStreamReader *xml)
         Tbrush.setColor(DesignFormat::readColor(attrs, QStringLiteral("t_brush")));
         Kbrush.setColor(DesignFormat::readColor(attrs, QStringLiteral("k_brush")));
     }
-    readRectLikeEnd(xml);
+    readRectLikeEnd(xml, ItemAttributes::Barcode);
     return true;
 }

@@ -104,8 +104,6 @@ QGraphicsItem *GraphicsItemGroup::cloneItem() const
     copy->commitGeometry();
     copy->width = width;
     copy->height = height;
-    copy->font = font;
-    copy->shapeKind = shapeKind;
     return copy;
 }
 
@@ -116,6 +114,13 @@ bool GraphicsItemGroup::readXml(QXmlStreamReader *xml)
     return true;
 }
 
+void GraphicsItemGroup::readGroupAttributes(const QXmlStreamAttributes &attrs)
+{
+    readOptionalXml(attrs, ItemAttributes::Shape);
+    if (attrs.hasAttribute(QStringLiteral("z")))
+        setZValue(readFiniteReal(attrs, QStringLiteral("z")));
+}
+
 bool GraphicsItemGroup::writeXml(QXmlStreamWriter *xml)
 {
     const qreal angle = rotation();
@@ -123,6 +128,9 @@ bool GraphicsItemGroup::writeXml(QXmlStreamWriter *xml)
     xml->writeAttribute(QStringLiteral("x"), DesignFormat::real(pos().x()));
     xml->writeAttribute(QStringLiteral("y"), DesignFormat::real(pos().y()));
     xml->writeAttribute(QStringLiteral("rotate"), DesignFormat::real(angle));
+    writeOptionalXml(xml, ItemAttributes::Shape);
+    // Without its "z" a group would read back at 0, below anything raised.
+    xml->writeAttribute(QStringLiteral("z"), DesignFormat::real(zValue()));
     // Each child is written as a top-level item would be: taken out of the
     // group (keeping its scene placement), re-centred and put back. The
     // reader rebuilds the group around the children and then turns it by

@@ -33,6 +33,9 @@ public:
     QGraphicsItem *cloneItem() const override;
     int handleCount() const override { return 8; }
     bool readXml(QXmlStreamReader *xml) override;
+    // The optional attributes of a "group" element, once the reader has
+    // built the group around its children: outline, fill and "z".
+    void readGroupAttributes(const QXmlStreamAttributes &attrs);
     // Writes a "group" element with the children inside it, in scene terms;
     // every child is re-centred (committed) on the way.
     bool writeXml(QXmlStreamWriter *xml) override;

@@ -180,6 +180,7 @@ QGraphicsItem *GraphicsPolygonItem::cloneItem() const
 bool GraphicsPolygonItem::writeXml(QXmlStreamWriter *xml)
 {
     xml->writeStartElement(elementName());
+    writeOptionalXml(xml, ItemAttributes::Shape);
     writeCommonXml(xml);
     for (const QPointF &p : qAsConst(points)) {
         xml->writeStartElement(QStringLiteral("point"));
@@ -193,6 +194,7 @@ bool GraphicsPolygonItem::writeXml(QXmlStreamWriter *xml)
 
 void GraphicsPolygonItem::readVertices(QXmlStreamReader *xml)
 {
+    readOptionalXml(xml->attributes(), ItemAttributes::Shape);
     readCommonXml(xml);
     while (xml->readNextStartElement()) {
         if (xml->name() == QLatin1String("point")) {

@@ -28,10 +28,7 @@ QGraphicsItem *GraphicsTextItem::cloneItem() const
 {
     auto *copy = new GraphicsTextItem(m_localRect.toRect(), rounded);
     copyRectLikeTo(copy);
-    copy->value = value;
-    copy->font = font;
     copy->commitGeometry();
-    copy->font = font;
     return copy;
 }
 
@@ -42,7 +39,7 @@ bool GraphicsTextItem::writeXml(QXmlStreamWriter *xml)
         xml->writeAttribute(QStringLiteral("brush"), DesignFormat::color(brush.color()));
         xml->writeAttribute(QStringLiteral("font"), DesignFormat::font(font));
     }
-    writeRectLikeEnd(xml);
+    writeRectLikeEnd(xml, ItemAttributes::Text);
     return true;
 }
 
@@ -55,6 +52,6 @@ bool GraphicsTextItem::readXml(QXmlStreamReader *xml)
         DesignFormat::applyFont(font, DesignFormat::readString(attrs, QStringLiteral("font")));
         shapeKind = 9;
     }
-    readRectLikeEnd(xml);
+    readRectLikeEnd(xml, ItemAttributes::Text);
     return true;
 }

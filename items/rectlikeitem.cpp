@@ -162,8 +162,9 @@ bool RectLikeItem::writeRectLikeStart(QXmlStreamWriter *xml, const QString &roun
     return rounded;
 }
 
-void RectLikeItem::writeRectLikeEnd(QXmlStreamWriter *xml) const
+void RectLikeItem::writeRectLikeEnd(QXmlStreamWriter *xml, ItemAttributes::Family ownFamily)
 {
+    writeOptionalXml(xml, rounded ? ownFamily : ItemAttributes::Shape);
     writeCommonXml(xml);
     xml->writeEndElement();
 }
@@ -179,8 +180,9 @@ bool RectLikeItem::readRectLikeStart(QXmlStreamReader *xml, const QString &round
     return rounded;
 }
 
-void RectLikeItem::readRectLikeEnd(QXmlStreamReader *xml)
+void RectLikeItem::readRectLikeEnd(QXmlStreamReader *xml, ItemAttributes::Family ownFamily)
 {
+    readOptionalXml(xml->attributes(), rounded ? ownFamily : ItemAttributes::Shape);
     readCommonXml(xml);
     // The stored position is that of the rectangle's centre (items are saved
     // committed); centring the rectangle before the commit keeps the item

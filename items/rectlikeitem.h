@@ -56,11 +56,15 @@ protected:
     // Starts roundedName (or "rect") and writes "rx", "ry" when rounded;
     // returns rounded, that is whether the kind's own attributes follow.
     bool writeRectLikeStart(QXmlStreamWriter *xml, const QString &roundedName) const;
-    // Common attributes and the end of the element.
-    void writeRectLikeEnd(QXmlStreamWriter *xml) const;
+    // The optional attributes of ownFamily (of a plain "rect" when the item
+    // is not rounded), the common attributes and the end of the element.
+    void writeRectLikeEnd(QXmlStreamWriter *xml,
+                          ItemAttributes::Family ownFamily = ItemAttributes::Shape);
     // rounded = (element name is roundedName); reads "rx", "ry" when rounded;
     // returns rounded, that is whether the kind's own attributes are read.
     bool readRectLikeStart(QXmlStreamReader *xml, const QString &roundedName);
-    // Common attributes, commitGeometry, then skips to the element's end.
-    void readRectLikeEnd(QXmlStreamReader *xml);
+    // The optional attributes as written, the common attributes,
+    // commitGeometry, then skips to the element's end.
+    void readRectLikeEnd(QXmlStreamReader *xml,
+                         ItemAttributes::Family ownFamily = ItemAttributes::Shape);
 };

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -269,9 +270,9 @@ private slots:
         QCOMPARE(paintItem(*item), before);
     }
 
-    void cloneKeepsContentAndOptionsButNotColours_data() { addKindRows(); }
+    void cloneKeepsContentOptionsAndColours_data() { addKindRows(); }
 
-    void cloneKeepsContentAndOptionsButNotColours()
+    void cloneKeepsContentOptionsAndColours()
     {
         QFETCH(QString, kind);
         auto source = makeBarcode(kind);
@@ -330,16 +331,11 @@ private slots:
         QCOMPARE(copy->scale, 0.8f);
         QCOMPARE(copy->rx, 0.2);
         QCOMPARE(copy->ry, 0.3);
-        // Not copied: the copy's bars take the random fill colour it was
-        // made with, its spaces are white, its text is shown, and its first
-        // paint sets its size.
-        const QColor bars = copy->Tbrush.color();
-        QVERIFY(bars != QColor(1, 2, 3));
-        QVERIFY(bars.red() % 8 == 0 && bars.green() % 8 == 0 && bars.blue() % 8 == 0);
-        QCOMPARE(copy->Kbrush.color(), QColor(Qt::white));
-        QCOMPARE(copy->showText, true);
-        QCOMPARE(copy->cmyk, false);
-        QCOMPARE(copy->vectorWidth, 0.0f);
+        // The colours and the text flag travel too, as everything stored does.
+        QCOMPARE(copy->Tbrush.color(), QColor(1, 2, 3));
+        QCOMPARE(copy->Kbrush.color(), QColor(4, 5, 6));
+        QCOMPARE(copy->showText, false);
+        QCOMPARE(copy->cmyk, true);
     }
 
     void xmlRoundTrip_data()
@@ -375,18 +371,28 @@ private slots:
         QCOMPARE(read->value, source->value);
         QCOMPARE(read->barcode_type, 8);
         QCOMPARE(read->Tbrush.color(), QColor(10, 20, 30));
-        QCOMPARE(read->Kbrush.color(), QColor(250, 240, 230)); // stored opaque
+        QCOMPARE(read->Kbrush.color(), QColor(250, 240, 230, 100)); // alpha kept
         QCOMPARE(read->rx, 0.25);
         QCOMPARE(read->shapeKind, shapeKind);
         QCOMPARE(read->pos(), QPointF(70, 80));
         QCOMPARE(read->rotation(), 90.0);
         QCOMPARE(read->zValue(), 2.0);
         QCOMPARE(read->localRect(), source->localRect());
+        QCOMPARE(read->font, source->font);
+
+        // Without "font" and "font_px", as older designs were written, the
+        // font is the one the reader has always given.
+        const QByteArray older =
+            QString::fromUtf8(bytes)
+                .remove(QRegularExpression(QStringLiteral(" font(_px)?=\"[^\"]*\"")))
+                .toUtf8();
+        auto readOlder = makeBarcode(kind, QSize(1, 1));
+        QCOMPARE(readElement(older, *readOlder), kind);
         if (ocrbFont) {
-            QCOMPARE(read->font.family(), QStringLiteral("OCRB"));
-            QCOMPARE(read->font.pixelSize(), 19);
+            QCOMPARE(readOlder->font.family(), QStringLiteral("OCRB"));
+            QCOMPARE(readOlder->font.pixelSize(), 19);
         } else {
-            QCOMPARE(read->font, constructorFont);
+            QCOMPARE(readOlder->font, constructorFont);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "support/designfixture.h"
 
 #include "canvas/drawscene.h"
+#include "file/itemattributes.h"
 #include "items/barcodeitem.h"
 #include "items/graphicsbezier.h"
 #include "items/graphicsellipseitem.h"
@@ -16,9 +17,36 @@
 #include "items/graphicstextitem.h"
 #include "items/graphicstwoditem.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 using namespace DesignFixture;
+
+namespace
+{
+
+// A written design without the optional item attributes (and a group's
+// "z"): what designs held before those existed.
+QString withoutOptionalAttributes(const QString &design)
+{
+    QStringList lines = design.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        // Text elements have always had their own "brush" and "font".
+        const bool text = line.trimmed().startsWith(QLatin1String("<text "));
+        for (const ItemAttributes::Attribute &attribute : ItemAttributes::table()) {
+            const QString name = QString::fromLatin1(attribute.name);
+            if (text && (name == QLatin1String("brush") || name == QLatin1String("font")))
+                continue;
+            line.remove(QRegularExpression(QStringLiteral(" %1=\"[^\"]*\"").arg(name)));
+        }
+        if (line.trimmed().startsWith(QLatin1String("<group ")))
+            line.remove(QRegularExpression(QStringLiteral(" z=\"[^\"]*\"")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 namespace
 {
@@ -48,7 +76,7 @@ private slots:
     void exactTextOfSmallDesign();
     void rectangleKindsRoundTrip();
     void rotationAndZRoundTrip();
-    void equalZIsReversedOnReading();
+    void equalZKeepsStackingOrder();
     void nestedGroupsRoundTrip();
     void groupRotationIsRead();
     void emptyGroupMakesNoItem();
@@ -72,7 +100,10 @@ void TestDesignFile::exactTextOfSmallDesign()
     rounded->ry = 1.0 / 3;
     rounded->rx = 0.1;
     rounded->setZValue(1);
+    rounded->brush = QBrush(QColor(0x48, 0x30, 0x38));
     auto *ellipse = addRect<GraphicsEllipseItem>(*scene, QRect(0, 0, 40, 30));
+    ellipse->brush = QBrush(QColor(0, 0, 0x80, 0x40));
+    ellipse->pen = QPen(QColor(Qt::red), 2.5, Qt::DashLine);
     ellipse->startAngle = -270;
     ellipse->endAngle = 0;
     ellipse->setPos(200.5, 300);
@@ -82,9 +113,13 @@ void TestDesignFile::exactTextOfSmallDesign()
              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                             "<!DOCTYPE Marquetta2022>\n"
                             "<canvas width=\"800\" height=\"600\">\n"
-                            "    <roundrect rx=\"0.1\" ry=\"0.333333\" rotate=\"0\" x=\"10\" "
+                            "    <roundrect rx=\"0.1\" ry=\"0.333333\" pen=\"ff000000\" "
+                            "pen_width=\"1\" pen_style=\"0\" brush=\"ff483038\" "
+                            "brush_style=\"1\" rotate=\"0\" x=\"10\" "
                             "y=\"20\" z=\"1\" width=\"100\" height=\"50\"/>\n"
-                            "    <ellipse startAngle=\"-270\" spanAngle=\"0\" rotate=\"45\" "
+                            "    <ellipse startAngle=\"-270\" spanAngle=\"0\" pen=\"ffff0000\" "
+                            "pen_width=\"2.5\" pen_style=\"2\" brush=\"40000080\" "
+                            "brush_style=\"1\" rotate=\"45\" "
                             "x=\"200.5\" y=\"300\" z=\"0\" width=\"40\" height=\"30\"/>\n"
                             "</canvas>\n"));
 }
@@ -148,7 +183,7 @@ void TestDesignFile::rotationAndZRoundTrip()
     QCOMPARE(shapes.at(0)->sceneBoundingRect(), rect->sceneBoundingRect());
 }
 
-void TestDesignFile::equalZIsReversedOnReading()
+void TestDesignFile::equalZKeepsStackingOrder()
 {
     auto scene = newScene();
     auto *lower = addRect<GraphicsRectItem>(*scene, QRect(0, 0, 10, 10));
@@ -159,9 +194,10 @@ void TestDesignFile::equalZIsReversedOnReading()
 
     auto loaded = newScene();
     QVERIFY(read(write(*scene), *loaded));
-    // Written topmost first, read in file order: the later one (the former
-    // lower item) now lies on top.
-    QCOMPARE(topLevelShapes(*loaded).first()->pos(), QPointF(1, 0));
+    // Equal z values are written bottom first, so reading them in file order
+    // puts the upper item on top again.
+    QCOMPARE(topLevelShapes(*loaded).first()->pos(), QPointF(2, 0));
+    QCOMPARE(write(*loaded), write(*scene));
 }
 
 void TestDesignFile::nestedGroupsRoundTrip()
@@ -370,9 +406,11 @@ void TestDesignFile::everyKindRoundTrips()
     QCOMPARE(line->points, QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(40, 0.5)}));
     QVERIFY(dynamic_cast<GraphicsItemGroup *>(shapes.at(12)));
 
-    // What was read is written back exactly, twice over.
+    // What was read is written back with every attribute it had, in its
+    // place; the optional attributes are only added. And twice over the same.
     const QByteArray written = write(*scene);
-    const QStringList writtenLines = QString::fromUtf8(written).split(QLatin1Char('\n'));
+    const QStringList writtenLines =
+        withoutOptionalAttributes(QString::fromUtf8(written)).split(QLatin1Char('\n'));
     const QStringList expectedLines = QString::fromUtf8(everyKind).split(QLatin1Char('\n'));
     for (int i = 0; i < qMin(writtenLines.size(), expectedLines.size()); ++i)
         QCOMPARE(writtenLines.at(i), expectedLines.at(i));
@@ -394,19 +432,19 @@ void TestDesignFile::textEncodings()
     pixelFont.setItalic(true);
     text->font = pixelFont;
     const QByteArray design = write(*scene);
-    QVERIFY2(design.contains("brush=\"ffff0000\""), design.constData());
+    QVERIFY2(design.contains("brush=\"80ff0000\""), design.constData());
     QVERIFY2(design.contains("font=\"Sans,-1,1,1,0,0\""), design.constData());
+    QVERIFY2(design.contains("font_px=\"30\""), design.constData());
 
     auto loaded = newScene();
     QVERIFY(read(design, *loaded));
     auto *back = dynamic_cast<GraphicsTextItem *>(topLevelShapes(*loaded).value(0));
     QVERIFY(back);
     QCOMPARE(back->value, text->value);
-    QCOMPARE(back->brush.color(), QColor(255, 0, 0));
+    QCOMPARE(back->brush.color(), QColor(255, 0, 0, 128));
     QCOMPARE(back->shapeKind, 9);
     QCOMPARE(back->font.family(), QStringLiteral("Sans"));
-    // The pixel size is not stored: the constructor's 19 points stay.
-    QCOMPARE(back->font.pointSize(), 19);
+    QCOMPARE(back->font.pixelSize(), 30);
     QVERIFY(back->font.bold());
     QVERIFY(back->font.italic());
 }

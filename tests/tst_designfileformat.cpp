@@ -82,6 +82,7 @@ private slots:
     void realEncoding();
     void colorEncoding_data();
     void colorEncoding();
+    void shortColoursReadOpaque();
     void fontEncoding();
     void fontDecoding_data();
     void fontDecoding();
@@ -127,8 +128,10 @@ void TestDesignFileFormat::colorEncoding_data()
     QTest::addColumn<QColor>("readBack");
     QTest::newRow("red") << QColor(255, 0, 0) << "ffff0000" << QColor(255, 0, 0);
     QTest::newRow("black keeps eight digits") << QColor(0, 0, 0) << "ff000000" << QColor(0, 0, 0);
-    QTest::newRow("alpha forced opaque")
-        << QColor(0x12, 0xab, 0x3c, 128) << "ff12ab3c" << QColor(0x12, 0xab, 0x3c);
+    QTest::newRow("alpha kept") << QColor(0x12, 0xab, 0x3c, 128) << "8012ab3c"
+                                << QColor(0x12, 0xab, 0x3c, 128);
+    QTest::newRow("transparent keeps eight digits")
+        << QColor(255, 255, 255, 0) << "00ffffff" << QColor(255, 255, 255, 0);
 }
 
 void TestDesignFileFormat::colorEncoding()
@@ -141,7 +144,15 @@ void TestDesignFileFormat::colorEncoding()
     attributes.append(QStringLiteral("c"), text);
     const QColor read = DesignFormat::readColor(attributes, QStringLiteral("c"));
     QCOMPARE(read, readBack);
-    QCOMPARE(read.alpha(), 255);
+    QCOMPARE(read.alpha(), readBack.alpha());
+}
+
+void TestDesignFileFormat::shortColoursReadOpaque()
+{
+    // Fewer than eight digits never carried an alpha, and still read opaque.
+    QXmlStreamAttributes attributes;
+    attributes.append(QStringLiteral("c"), QStringLiteral("ff0000"));
+    QCOMPARE(DesignFormat::readColor(attributes, QStringLiteral("c")), QColor(255, 0, 0));
 }
 
 void TestDesignFileFormat::fontEncoding()

@@ -211,7 +211,7 @@ private slots:
         GraphicsTextItem read(QRect(0, 0, 1, 1), true);
         QCOMPARE(readElement(bytes, read), QStringLiteral("text"));
         QCOMPARE(read.value, item->value);
-        QCOMPARE(read.brush.color(), QColor(16, 32, 48)); // opaque after reading
+        QCOMPARE(read.brush.color(), QColor(16, 32, 48, 128)); // alpha kept
         QCOMPARE(read.font.family(), QStringLiteral("OCRB"));
         QCOMPARE(read.font.pointSize(), 27);
         QVERIFY(read.font.bold());
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(read.localRect(), item->localRect());
     }
 
-    void pixelSizedTextFontReadsBackWithTheConstructorPointSize()
+    void pixelSizedTextFontKeepsItsPixelSize()
     {
         auto item = committedText();
         QFont font(QStringLiteral("OCRB"));
@@ -232,10 +232,18 @@ private slots:
         item->font = font;
         const QByteArray bytes = writeElement(*item);
         QVERIFY(bytes.contains("font=\"OCRB,-1,"));
+        QVERIFY(bytes.contains("font_px=\"20\""));
         GraphicsTextItem read(QRect(0, 0, 1, 1), true);
         QCOMPARE(readElement(bytes, read), QStringLiteral("text"));
         QCOMPARE(read.font.family(), QStringLiteral("OCRB"));
-        QCOMPARE(read.font.pointSize(), 19);
+        QCOMPARE(read.font.pixelSize(), 20);
+        // Without "font_px", as older designs were written, the point size
+        // of a new item stays.
+        QByteArray older = bytes;
+        older.replace("font_px=\"20\"", "");
+        GraphicsTextItem readOlder(QRect(0, 0, 1, 1), true);
+        QCOMPARE(readElement(older, readOlder), QStringLiteral("text"));
+        QCOMPARE(readOlder.font.pointSize(), 19);
     }
 
     void plainTextItemIsWrittenAsRect()
