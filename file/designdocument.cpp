@@ -2,6 +2,7 @@
 
 #include "file/atomicwrite.h"
 #include "file/designformat.h"
+#include "file/designlimits.h"
 #include "file/designpaths.h"
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <array>
 
 namespace DesignDocument
@@ -108,8 +110,11 @@ bool DesignReader::read(QXmlStreamReader &xml)
 {
     if (xml.readNextStartElement() && xml.name() == QLatin1String(DesignDocument::canvasElement)) {
         const QXmlStreamAttributes attributes = xml.attributes();
-        m_sink.setCanvasSize(DesignFormat::readInt(attributes, QStringLiteral("width")),
-                             DesignFormat::readInt(attributes, QStringLiteral("height")));
+        const auto side = [&attributes](const char *name) {
+            const int value = DesignFormat::readInt(attributes, QString::fromLatin1(name));
+            return std::min(std::max(value, 0), DesignLimits::maxCanvasSide);
+        };
+        m_sink.setCanvasSize(side("width"), side("height"));
         readItems(xml);
     }
     m_errorString = xml.errorString();
@@ -117,14 +122,49 @@ bool DesignReader::read(QXmlStreamReader &xml)
     return !xml.hasError();
 }
 
+namespace
+{
+
+// Stops the reader when the element it stands on holds an attribute value
+// beyond the limit; true when it did.
+bool refuseLongAttribute(QXmlStreamReader &xml)
+{
+    const QXmlStreamAttributes attributes = xml.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.value().size() > DesignLimits::maxAttributeLength) {
+            xml.raiseError(QStringLiteral("Element \"%1\" at line %2: attribute \"%3\" is longer "
+                                          "than %4 characters")
+                               .arg(xml.name().toString())
+                               .arg(xml.lineNumber())
+                               .arg(attribute.name().toString())
+                               .arg(DesignLimits::maxAttributeLength));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void DesignReader::readItems(QXmlStreamReader &xml)
 {
     // Groups nest through a counter rather than recursion, so that a file of
     // deeply nested groups cannot exhaust the stack.
     int openGroups = 0;
+    int itemCount = 0;
     for (;;) {
         if (xml.readNextStartElement()) {
             const DesignElement element = designElementFromName(xml.name());
+            if (element != DesignElement::Unknown && refuseLongAttribute(xml))
+                continue;
+            if (element != DesignElement::Unknown && ++itemCount > DesignLimits::maxItems) {
+                xml.raiseError(QStringLiteral("Element \"%1\" at line %2: the design holds more "
+                                              "than %3 items")
+                                   .arg(xml.name().toString())
+                                   .arg(xml.lineNumber())
+                                   .arg(DesignLimits::maxItems));
+                continue;
+            }
             if (element == DesignElement::Group) {
                 if (openGroups == maxGroupDepth) {
                     xml.raiseError(QStringLiteral("Groups are nested more than %1 levels deep")

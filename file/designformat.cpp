@@ -1,7 +1,10 @@
 #include "file/designformat.h"
 
+#include "file/designlimits.h"
+
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -36,9 +39,13 @@ double readReal(const QXmlStreamAttributes &attributes, const QString &name)
 {
     // "nan", "inf" and numbers too large for a double parse without complaint
     // or as infinity; none of them may reach an item's geometry.
+    // Values beyond the limit make no sense on a label and overflow the
+    // painter's arithmetic.
     bool ok = false;
     const double value = attributes.value(name).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    if (!ok || !std::isfinite(value))
+        return 0.0;
+    return std::min(std::max(value, -DesignLimits::maxMagnitude), DesignLimits::maxMagnitude);
 }
 
 int readInt(const QXmlStreamAttributes &attributes, const QString &name)
@@ -72,7 +79,7 @@ void applyFont(QFont &font, const QString &text)
         // point size as it was; so does a value beyond int.
         const uint pointSize = fields.at(1).toUInt();
         if (pointSize > 0 && pointSize <= uint(INT_MAX))
-            font.setPointSize(int(pointSize));
+            font.setPointSize(int(std::min(pointSize, uint(DesignLimits::maxFontPoints))));
     }
     if (fields.size() > 2)
         font.setWeight(flag(2) ? QFont::Bold : QFont::Normal);

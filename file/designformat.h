@@ -22,7 +22,7 @@ QString color(const QColor &color);
 // pointSize is -1 for a font that has only a pixel size.
 QString font(const QFont &font);
 
-// A missing, unreadable or non-finite value ("nan", "inf", overflow) is 0.
+// Missing, unreadable or non-finite ("nan", "inf"): 0; others clamped (designlimits.h).
 double readReal(const QXmlStreamAttributes &attributes, const QString &name);
 int readInt(const QXmlStreamAttributes &attributes, const QString &name);
 QString readString(const QXmlStreamAttributes &attributes, const QString &name);

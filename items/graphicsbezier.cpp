@@ -71,6 +71,8 @@ bool GraphicsBezier::readXml(QXmlStreamReader *xml)
 {
     curved = xml->name() == QLatin1String("bezier");
     readVertices(xml);
+    if (xml->hasError())
+        return false;
     commitGeometry();
     return true;
 }

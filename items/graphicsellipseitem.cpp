@@ -1,9 +1,11 @@
 #include "items/graphicsellipseitem.h"
 
+#include "file/designlimits.h"
 #include "items/selectionframe.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -124,8 +126,14 @@ QGraphicsItem *GraphicsEllipseItem::cloneItem() const
 bool GraphicsEllipseItem::readXml(QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes attrs = xml->attributes();
-    startAngle = DesignFormat::readInt(attrs, QStringLiteral("startAngle"));
-    endAngle = DesignFormat::readInt(attrs, QStringLiteral("spanAngle"));
+    // Beyond two turns an angle draws nothing new, and the span arithmetic
+    // would overflow.
+    const auto angle = [&attrs](const char *name) {
+        const int value = DesignFormat::readInt(attrs, QString::fromLatin1(name));
+        return std::min(std::max(value, -DesignLimits::maxArcAngle), DesignLimits::maxArcAngle);
+    };
+    startAngle = angle("startAngle");
+    endAngle = angle("spanAngle");
     readRectLikeEnd(xml);
     return true;
 }

@@ -89,6 +89,8 @@ QGraphicsItem *GraphicsLineItem::cloneItem() const
 bool GraphicsLineItem::readXml(QXmlStreamReader *xml)
 {
     readVertices(xml);
+    if (xml->hasError())
+        return false;
     // Lines are never re-centred, but scaling (same size, resize undo) works
     // from initialPoints: without them a read line would lose its vertices.
     initialPoints = points;

@@ -1,5 +1,6 @@
 #include "items/graphicspolygonitem.h"
 
+#include "file/designlimits.h"
 #include "items/selectionframe.h"
 
 #include <QLinearGradient>
@@ -198,6 +199,13 @@ void GraphicsPolygonItem::readVertices(QXmlStreamReader *xml)
     readCommonXml(xml);
     while (xml->readNextStartElement()) {
         if (xml->name() == QLatin1String("point")) {
+            if (points.size() == DesignLimits::maxVertices) {
+                xml->raiseError(QStringLiteral("Element \"%1\" at line %2 has more than %3 points")
+                                    .arg(elementName())
+                                    .arg(xml->lineNumber())
+                                    .arg(DesignLimits::maxVertices));
+                return;
+            }
             const QXmlStreamAttributes attrs = xml->attributes();
             points.append(QPointF(DesignFormat::readReal(attrs, QStringLiteral("x")),
                                   DesignFormat::readReal(attrs, QStringLiteral("y"))));
@@ -211,6 +219,8 @@ void GraphicsPolygonItem::readVertices(QXmlStreamReader *xml)
 bool GraphicsPolygonItem::readXml(QXmlStreamReader *xml)
 {
     readVertices(xml);
+    if (xml->hasError())
+        return false;
     commitGeometry();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "file/designdocument.h"
 #include "file/designformat.h"
+#include "file/designlimits.h"
 #include "support/filesizelimit.h"
 
 #include <QBuffer>
@@ -219,7 +220,10 @@ void TestDesignFileFormat::nonFiniteRealsReadAsZero_data()
     QTest::newRow("overflow") << "1e999" << 0.0;
     QTest::newRow("-overflow") << "-1e999" << 0.0;
     QTest::newRow("plain") << "12.5" << 12.5;
-    QTest::newRow("largest finite") << "1.7e308" << 1.7e308;
+    // Finite but beyond any label: clamped, so painting never sees them.
+    QTest::newRow("largest finite") << "1.7e308" << DesignLimits::maxMagnitude;
+    QTest::newRow("most negative") << "-1.7e308" << -DesignLimits::maxMagnitude;
+    QTest::newRow("at the limit") << "-1e6" << -1e6;
 }
 
 void TestDesignFileFormat::nonFiniteRealsReadAsZero()
