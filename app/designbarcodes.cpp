@@ -1,6 +1,7 @@
 #include "app/designbarcodes.h"
 
 #include "canvas/designloader.h"
+#include "file/designformat.h"
 #include "items/barcodeitem.h"
 
 #include <QXmlStreamReader>
@@ -86,6 +87,12 @@ void DesignBarcodes::beginGroup(double rotation)
     Node *group = node.get();
     m_open.back()->children.push_back(std::move(node));
     m_open.push_back(group);
+}
+
+void DesignBarcodes::beginGroupElement(const QXmlStreamAttributes &attributes)
+{
+    beginGroup(0);
+    m_open.back()->z = DesignFormat::readReal(attributes, QStringLiteral("z"));
 }
 
 // A group lies where it was completed: above what was read before its end.

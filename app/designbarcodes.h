@@ -34,6 +34,8 @@ public:
     void readItem(DesignElement element, QXmlStreamReader &xml) override;
     void beginGroup(double rotation) override;
     void endGroup() override;
+    // A group stacks at the "z" its element stores, as in the label's scene.
+    void beginGroupElement(const QXmlStreamAttributes &attributes) override;
 
 private:
     struct Node;
