@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -324,9 +326,14 @@ void TestCommandLine::exportOversizedPictureIsRefused()
 void TestCommandLine::exportDesignIsWhatSavingWrites()
 {
     const QString output = dir.filePath(QStringLiteral("again.xml"));
+    // The design stores no fill for its shapes, so each reading picks the
+    // random fill of a new shape, which is then written; the same seed makes
+    // both readings pick the same.
+    std::srand(11);
     QCOMPARE(runCommand({"--export", design, output}).code, 0);
     DrawScene scene;
     scene.setSceneRect(0, 0, 800, 600);
+    std::srand(11);
     QVERIFY(DesignFixture::read(labelDesign, scene));
     QCOMPARE(readAll(output), DesignFixture::write(scene));
 }

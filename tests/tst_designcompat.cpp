@@ -2,6 +2,7 @@
 #include "support/testmain.h"
 
 #include "app/commandline.h"
+#include "app/designbarcodes.h"
 #include "app/labelprinter.h"
 #include "file/itemattributes.h"
 #include "items/barcodeitem.h"
@@ -10,7 +11,9 @@
 #include "items/graphicsimgitem.h"
 #include "items/graphicsitemgroup.h"
 #include "items/graphicslineitem.h"
+#include "items/graphicsoneditem.h"
 #include "items/graphicstextitem.h"
+#include "items/graphicstwoditem.h"
 #include "items/shapeops.h"
 
 #include <QProcess>
@@ -141,6 +144,7 @@ private slots:
     void missingAttributesKeepTodaysValues();
     void exportKeepsExistingAttributes();
     void pixelAndPointTextsKeepTheirSizeInPdf();
+    void filmOrderFollowsARaisedGroup();
 };
 
 void TestDesignCompat::equalStackingValuesReadInFileOrder()
@@ -201,13 +205,15 @@ void TestDesignCompat::missingAttributesKeepTodaysValues()
 
 void TestDesignCompat::exportKeepsExistingAttributes()
 {
+    // Both in one folder, as picture paths are kept relative to the design.
     QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("old.xml"));
+    QVERIFY(QFile::copy(fixturePath(), input));
     const QString output = dir.filePath(QStringLiteral("new.xml"));
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
     QStringList files;
-    QCOMPARE(CommandLine::run({"--export", fixturePath(), output}, &files, outStream, errStream),
-             0);
+    QCOMPARE(CommandLine::run({"--export", input, output}, &files, outStream, errStream), 0);
 
     const QList<Element> before = elements(readAll(fixturePath()));
     const QList<Element> after = elements(readAll(output));
@@ -291,6 +297,36 @@ void TestDesignCompat::pixelAndPointTextsKeepTheirSizeInPdf()
         QCOMPARE(inkBox(pageAfter.copy(part)), inkBefore);
     }
     QCOMPARE(pageAfter, pageBefore);
+}
+
+void TestDesignCompat::filmOrderFollowsARaisedGroup()
+{
+    // A group raised above a barcode keeps its z in the file, and the film
+    // command, which reads only the barcodes, stacks it as the scene does.
+    DrawScene scene;
+    scene.setSceneRect(0, 0, 400, 300);
+    auto *loose = new GraphicsOnedItem(QRect(0, 0, 100, 50), true);
+    loose->value = QStringLiteral("LOOSE");
+    loose->setZValue(1);
+    scene.addItem(loose);
+    auto *grouped = new GraphicsTwodItem(QRect(0, 0, 50, 50), true);
+    grouped->value = QStringLiteral("GROUPED");
+    scene.addItem(grouped);
+    scene.createGroup({grouped})->setZValue(2);
+    const QByteArray design = DesignFixture::write(scene);
+
+    DrawScene reloaded;
+    QVERIFY(DesignFixture::read(design, reloaded));
+    QCOMPARE(DesignFixture::topLevelShapes(reloaded).first()->zValue(), 2.0);
+    QBuffer buffer;
+    buffer.setData(design);
+    buffer.open(QIODevice::ReadOnly);
+    DesignBarcodes barcodes;
+    QVERIFY(barcodes.read(&buffer));
+    QStringList order;
+    for (const BarcodeItem *barcode : barcodes.topmostFirst())
+        order << barcode->value;
+    QCOMPARE(order, QStringList({"GROUPED", "LOOSE"}));
 }
 
 MARQUETTA_TEST_MAIN(TestDesignCompat)

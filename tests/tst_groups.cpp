@@ -244,18 +244,23 @@ private slots:
         group->setPos(group->pos() + QPointF(10, 5));
         b->setZValue(-1); // childItems() lists b first now
         QList<QGraphicsItem *> childrenBefore = group->childItems();
+        group->brush = a->brush = b->brush = QBrush(QColor(1, 2, 3));
 
         QString text;
         QXmlStreamWriter xml(&text);
         QVERIFY(group->writeXml(&xml));
-        QCOMPARE(text,
-                 QStringLiteral(
-                     "<group x=\"%1\" y=\"%2\" rotate=\"0\">"
-                     "<rect rotate=\"0\" x=\"220\" y=\"115\" z=\"-1\" width=\"20\" height=\"20\"/>"
-                     "<rect rotate=\"0\" x=\"60\" y=\"30\" z=\"0\" width=\"100\" height=\"50\"/>"
-                     "</group>")
-                     .arg(group->pos().x())
-                     .arg(group->pos().y()));
+        const QString style = QStringLiteral("pen=\"ff000000\" pen_width=\"1\" pen_style=\"0\" "
+                                             "brush=\"ff010203\" brush_style=\"1\"");
+        QCOMPARE(
+            text,
+            QStringLiteral(
+                "<group x=\"%1\" y=\"%2\" rotate=\"0\" %3 z=\"0\">"
+                "<rect %3 rotate=\"0\" x=\"220\" y=\"115\" z=\"-1\" width=\"20\" height=\"20\"/>"
+                "<rect %3 rotate=\"0\" x=\"60\" y=\"30\" z=\"0\" width=\"100\" height=\"50\"/>"
+                "</group>")
+                .arg(group->pos().x())
+                .arg(group->pos().y())
+                .arg(style));
         // The children are back in the group, in the same order, where they were.
         QCOMPARE(group->childItems(), childrenBefore);
         QCOMPARE(a->parentItem(), group);

@@ -332,15 +332,17 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
+        // The outline and fill come after the kind's own attributes and
+        // before the common ones.
         QTest::newRow("rect")
             << "rect"
-            << R"(<rect rotate="0" x="60" y="45" z="0" width="100" height="50"/>)";
+            << R"(<rect pen="ff000000" pen_width="1" pen_style="0" brush="80102030" brush_style="1" rotate="0" x="60" y="45" z="0" width="100" height="50"/>)";
         QTest::newRow("roundrect")
             << "roundrect"
-            << R"(<roundrect rx="0.1" ry="0.333333" rotate="0" x="60" y="45" z="0" width="100" height="50"/>)";
+            << R"(<roundrect rx="0.1" ry="0.333333" pen="ff000000" pen_width="1" pen_style="0" brush="80102030" brush_style="1" rotate="0" x="60" y="45" z="0" width="100" height="50"/>)";
         QTest::newRow("ellipse")
             << "ellipse"
-            << R"(<ellipse startAngle="-270" spanAngle="0" rotate="0" x="60" y="45" z="0" width="100" height="50"/>)";
+            << R"(<ellipse startAngle="-270" spanAngle="0" pen="ff000000" pen_width="1" pen_style="0" brush="80102030" brush_style="1" rotate="0" x="60" y="45" z="0" width="100" height="50"/>)";
     }
     void writtenAttributes()
     {
@@ -356,6 +358,7 @@ private slots:
             item = std::make_unique<GraphicsRectItem>(QRect(10, 20, 100, 50),
                                                       kind == QLatin1String("roundrect"));
         }
+        item->brush = QBrush(QColor(0x10, 0x20, 0x30, 0x80));
         item->commitGeometry();
         QCOMPARE(writeElement(item.get()), expected);
     }
