@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Zint
@@ -156,24 +157,15 @@ int BarWidthReducer::matchingRow(const RasterImage &image, int y, const Segment 
     return -1;
 }
 
-void BarWidthReducer::redrawRun(char *pixels, const Run &run, float reducedStart,
-                                float reducedLength) const
+BarWidthReducer::PixelRun BarWidthReducer::pixelRun(const Run &run, float fixedCut) const
 {
     const int begin = m_x0 + run.column * m_si;
-    const int end = begin + run.length * m_si;
-    std::memset(pixels + begin, kPaper, size_t(end - begin));
-    // A reduction never widens a bar beyond its modules, and never erases
-    // it: at one pixel per module (100 %) any reduction of a single-module
-    // bar would otherwise truncate it to nothing and break the symbol.
-    const int start = std::min(std::max(begin, int(reducedStart)), end - 1);
-    const int length = std::max(1, int(reducedLength));
-    const int stop = std::min(end, start + length);
-    std::memset(pixels + start, kInk, size_t(stop - start));
+    return {begin, begin + run.length * m_si, fixedCut};
 }
 
-void BarWidthReducer::reduceRow(RasterImage &image, int y, int row, const Segment &segment) const
+void BarWidthReducer::collectRow(int y, int row, const Segment &segment)
 {
-    char *pixels = image.row(y);
+    std::vector<PixelRun> &runs = m_rowRuns[size_t(y)];
     for (int c = segment.begin; c < segment.end;) {
         if (!module(row, c)) {
             ++c;
@@ -184,10 +176,7 @@ void BarWidthReducer::reduceRow(RasterImage &image, int y, int row, const Segmen
             ++run.length;
             ++c;
         }
-        const float width = float(run.length * m_si);
-        const float reduction = m_bwr / 100.0f * width;
-        redrawRun(pixels, run, float(run.column * m_si + m_x0) + reduction / 2.0f,
-                  width - reduction);
+        runs.push_back(pixelRun(run, -1.0f));
     }
 }
 
@@ -237,16 +226,16 @@ std::vector<BarWidthReducer::Run> BarWidthReducer::guardRuns() const
     return runs;
 }
 
-void BarWidthReducer::reduceGuardExtensions(RasterImage &image, int lastBarRow) const
+void BarWidthReducer::collectGuardExtensions(const RasterImage &image, int lastBarRow)
 {
     const std::vector<Run> runs = guardRuns();
     if (runs.empty()) {
         return;
     }
     const int descent = int(float(m_si) * m_symbol->guard_descent);
-    const float reduction = std::min(m_bwr, 10.0f) / 100.0f * float(descent);
+    const float cut = std::min(m_bwr, 10.0f) * float(descent) / 100.0f;
     for (int y = lastBarRow + 1; y <= lastBarRow + descent && y < image.height; ++y) {
-        char *pixels = image.row(y);
+        const char *pixels = image.row(y);
         const bool extended = std::all_of(runs.begin(), runs.end(), [&](const Run &run) {
             const char *begin = pixels + m_x0 + run.column * m_si;
             return std::all_of(begin, begin + run.length * m_si,
@@ -256,14 +245,14 @@ void BarWidthReducer::reduceGuardExtensions(RasterImage &image, int lastBarRow) 
             return;
         }
         for (const Run &run : runs) {
-            redrawRun(pixels, run, float(run.column * m_si + m_x0) + reduction / 2.0f,
-                      float(run.length * m_si) - reduction);
+            m_rowRuns[size_t(y)].push_back(pixelRun(run, cut));
         }
     }
 }
 
-bool BarWidthReducer::reduce(RasterImage &image)
+bool BarWidthReducer::locate(const RasterImage &image)
 {
+    m_rowRuns.clear();
     if (m_symbol->rows <= 0 || m_symbol->width <= 0 || m_mainWidth * m_si > image.width) {
         return false;
     }
@@ -272,6 +261,8 @@ bool BarWidthReducer::reduce(RasterImage &image)
                                << m_symbol->symbology;
         return false;
     }
+    m_plotWidth = image.width;
+    m_rowRuns.assign(size_t(image.height), {});
     std::vector<int> hints(m_segments.size(), 0);
     int lastBarRow = -1;
     for (int y = 0; y < image.height; ++y) {
@@ -285,14 +276,107 @@ bool BarWidthReducer::reduce(RasterImage &image)
                 continue;
             }
             hints[s] = row;
-            reduceRow(image, y, row, segment);
+            collectRow(y, row, segment);
             if (s == 0 && row == m_symbol->rows - 1) {
                 lastBarRow = y;
             }
         }
     }
     if (lastBarRow >= 0) {
-        reduceGuardExtensions(image, lastBarRow);
+        collectGuardExtensions(image, lastBarRow);
+    }
+    return true;
+}
+
+namespace
+{
+
+// For each plot column (and one past the last), the first target column the
+// library's nearest-neighbour resampling fills from it or a later one.
+std::vector<int> firstTargetColumns(int plotWidth, int targetWidth, float scale)
+{
+    std::vector<int> first(size_t(plotWidth) + 1, targetWidth);
+    for (int x = targetWidth - 1; x >= 0; --x) {
+        const int source = std::min(plotWidth, int(float(x) / scale));
+        first[size_t(source)] = x;
+    }
+    for (int s = plotWidth - 1; s >= 0; --s) {
+        first[size_t(s)] = std::min(first[size_t(s)], first[size_t(s) + 1]);
+    }
+    return first;
+}
+
+void redraw(char *pixels, int begin, int end, int cut)
+{
+    const int width = end - begin;
+    const int kept = width - cut;
+    std::memset(pixels + begin, kPaper, size_t(width));
+    std::memset(pixels + begin + cut / 2, kInk, size_t(kept));
+}
+
+} // namespace
+
+void BarWidthReducer::apply(RasterImage &target, float scale) const
+{
+    if (m_rowRuns.empty()) {
+        return;
+    }
+    const bool same = scale == 1.0f;
+    const std::vector<int> first =
+        same ? std::vector<int>() : firstTargetColumns(m_plotWidth, target.width, scale);
+    auto column = [&](int plotColumn) { return same ? plotColumn : first[size_t(plotColumn)]; };
+    for (int y = 0; y < target.height; ++y) {
+        const int plotRow = same ? y : int(float(y) / scale);
+        if (plotRow < 0 || size_t(plotRow) >= m_rowRuns.size()) {
+            continue;
+        }
+        char *pixels = target.row(y);
+        for (const PixelRun &run : m_rowRuns[size_t(plotRow)]) {
+            const int begin = column(run.begin);
+            const int end = column(run.end);
+            // Percentages first multiplied, then divided: 5 % of 10 pixels
+            // is exactly the half pixel that rounds up.
+            const double cut = run.fixedCut < 0.0f ? double(m_bwr) * (end - begin) / 100.0
+                                                   : double(run.fixedCut) * double(scale);
+            const int whole = wholePixelCut(end - begin, cut);
+            if (whole > 0) {
+                redraw(pixels, begin, end, whole);
+            }
+        }
+    }
+}
+
+bool BarWidthReducer::reduce(RasterImage &image)
+{
+    if (!locate(image)) {
+        return false;
+    }
+    apply(image, 1.0f);
+    return true;
+}
+
+int wholePixelCut(int width, double cut)
+{
+    if (width <= 1) {
+        return 0;
+    }
+    const int rounded = int(std::floor(cut + 0.5));
+    return std::max(0, std::min(rounded, width - 1));
+}
+
+bool rasterReductionVanishes(float scale, float bwr, int widestBarModules)
+{
+    if (bwr <= 0.0f) {
+        return false;
+    }
+    // Pixels per module of the film; between whole sizes the resampled bars
+    // are at most one pixel wider than the product.
+    const double perModule = double(std::max(0.5f, scale)) * 2.0;
+    for (int modules = 1; modules <= widestBarModules; ++modules) {
+        const int widest = int(std::ceil(perModule * modules - 1e-9));
+        if (wholePixelCut(widest, double(bwr) * widest / 100.0) > 0) {
+            return false;
+        }
     }
     return true;
 }

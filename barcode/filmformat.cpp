@@ -60,6 +60,8 @@ FilmErrorNumbers filmErrorNumbers(FilmFormat format)
         return {611, 615};
     case FilmFormat::Tif:
         return {672, 674};
+    case FilmFormat::Png:
+        return {632, 638};
     case FilmFormat::Txt:
         return {201, 202};
     default:

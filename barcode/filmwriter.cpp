@@ -1,6 +1,7 @@
 #include "barcode/filmwriter.h"
 
 #include "barcode/bmpencoder.h"
+#include "barcode/emfwriter.h"
 #include "barcode/epswriter.h"
 #include "barcode/filmerror.h"
 #include "barcode/filmfile.h"
@@ -9,6 +10,7 @@
 #include "barcode/gifencoder.h"
 #include "barcode/libraryfilmwriter.h"
 #include "barcode/pcxencoder.h"
+#include "barcode/pngencoder.h"
 #include "barcode/rastercolours.h"
 #include "barcode/rasterplot.h"
 #include "barcode/svgwriter.h"
@@ -44,6 +46,18 @@ int encode(zint_symbol *symbol, const QByteArray &content)
                            content.size());
 }
 
+int vectorHeaderError(FilmFormat format)
+{
+    switch (format) {
+    case FilmFormat::Eps:
+        return 646;
+    case FilmFormat::Emf:
+        return 643;
+    default:
+        return 681;
+    }
+}
+
 int writeThroughLibrary(zint_symbol *symbol, const QByteArray &content, const QString &path,
                         FilmFormat format, float scale)
 {
@@ -56,8 +70,8 @@ int writeThroughLibrary(zint_symbol *symbol, const QByteArray &content, const QS
     return written ? written : code;
 }
 
-// EPS and SVG: our writers over the library's vector description, built with
-// the module factor so that one module is 0.33 mm at 100 %.
+// EPS, SVG and EMF: our writers over the library's vector description, built
+// with the module factor so that one module is 0.33 mm at 100 %.
 int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path,
                     FilmFormat format)
 {
@@ -69,15 +83,23 @@ int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, float bwr, c
         return code;
     }
     if (!symbol->vector) {
-        return filmError(symbol, ZINT_ERROR_INVALID_DATA,
-                         format == FilmFormat::Eps ? "646: Vector header NULL"
-                                                   : "681: Vector header NULL");
+        return filmError(symbol, ZINT_ERROR_INVALID_DATA, "%d: Vector header NULL",
+                         vectorHeaderError(format));
     }
     QByteArray bytes;
     {
         const CNumericScope cNumbers;
-        bytes = format == FilmFormat::Eps ? EpsWriter(symbol, settingsScale, bwr).write()
-                                          : SvgWriter(symbol).write();
+        switch (format) {
+        case FilmFormat::Eps:
+            bytes = EpsWriter(symbol, settingsScale, bwr).write();
+            break;
+        case FilmFormat::Emf:
+            bytes = EmfWriter(symbol, bwr).write();
+            break;
+        default:
+            bytes = SvgWriter(symbol).write();
+            break;
+        }
     }
     const int saved = saveFilmBytes(symbol, path, bytes, format);
     return saved ? saved : code;
@@ -93,13 +115,16 @@ QByteArray encodeRaster(const RasterImage &image, const RasterColours &colours, 
         return encodePcx(image, colours);
     case FilmFormat::Gif:
         return encodeGif(image, colours);
+    case FilmFormat::Png:
+        return encodePng(image, colours);
     default:
         return encodeTif(image, colours, cmyk);
     }
 }
 
-// BMP, PCX, GIF, TIF: the library's raster plot with our bar-width reduction,
-// then our encoders of the library's file layouts.
+// BMP, PCX, GIF, TIF, PNG: the library's raster plot with our bar-width
+// reduction, then our encoders (of the library's file layouts where it has
+// them).
 int writeRasterFilm(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path,
                     FilmFormat format)
 {
@@ -110,6 +135,9 @@ int writeRasterFilm(zint_symbol *symbol, const QByteArray &content, float bwr, c
     }
     const QByteArray bytes =
         encodeRaster(image, RasterColours(symbol), symbol->output_options & CMYK_COLOUR, format);
+    if (bytes.isEmpty()) {
+        return filmError(symbol, ZINT_ERROR_MEMORY, "659: Insufficient memory for pixel buffer");
+    }
     const int saved = saveFilmBytes(symbol, path, bytes, format);
     return saved ? saved : code;
 }
@@ -123,9 +151,6 @@ int refuse(zint_symbol *symbol, const QByteArray &content, FilmFormat format)
         return code;
     }
     switch (format) {
-    case FilmFormat::Png:
-        return filmError(symbol, ZINT_ERROR_INVALID_OPTION,
-                         "660: PNG format disabled at compile time");
     case FilmFormat::NameTooShort:
         return filmError(symbol, ZINT_ERROR_INVALID_OPTION, "226: Unknown output format");
     default:
@@ -141,13 +166,13 @@ int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, con
     switch (format) {
     case FilmFormat::Eps:
     case FilmFormat::Svg:
-        return writeVectorFilm(symbol, content, bwr, path, format);
     case FilmFormat::Emf:
-        return writeThroughLibrary(symbol, content, path, format, vectorScale(symbol->scale));
+        return writeVectorFilm(symbol, content, bwr, path, format);
     case FilmFormat::Bmp:
     case FilmFormat::Pcx:
     case FilmFormat::Gif:
     case FilmFormat::Tif:
+    case FilmFormat::Png:
         return writeRasterFilm(symbol, content, bwr, path, format);
     case FilmFormat::Txt:
         return writeThroughLibrary(symbol, content, path, format, symbol->scale);

@@ -51,12 +51,12 @@ int encodeAndBuffer(zint_symbol *symbol, const QByteArray &content, RasterImage 
 }
 
 // Symbols the default plot draws with rectangles of whole modules; dotted
-// symbols and MaxiCode have plots of their own, and Ultracode's coloured
-// modules keep their width.
+// symbols (DotCode always is) and MaxiCode have plots of their own, and
+// Ultracode's coloured modules keep their width.
 bool hasReducibleBars(const zint_symbol *symbol)
 {
     return symbol->symbology != BARCODE_MAXICODE && symbol->symbology != BARCODE_ULTRA &&
-           !(symbol->output_options & BARCODE_DOTTY_MODE);
+           symbol->symbology != BARCODE_DOTCODE && !(symbol->output_options & BARCODE_DOTTY_MODE);
 }
 
 // The library's nearest-neighbour resampling of a plot made at two pixels
@@ -107,10 +107,16 @@ int plotRasterFilm(zint_symbol *symbol, const QByteArray &content, float bwr, Ra
     if (code >= ZINT_ERROR) {
         return code;
     }
-    BarWidthReducer(symbol, bwr, whole ? int(doubled) : 2).reduce(image);
+    // Between whole pixel sizes the bars are found in the plot and narrowed
+    // after resampling, so that whole pixels come off the film's own runs.
+    BarWidthReducer reducer(symbol, bwr, whole ? int(doubled) : 2);
+    if (!reducer.locate(image)) {
+        return code;
+    }
     if (!whole) {
         image = resampled(image, scale);
     }
+    reducer.apply(image, whole ? 1.0f : scale);
     return code;
 }
 

@@ -42,7 +42,7 @@ private:
 void TestFilmPaths::landsAtChinesePath_data()
 {
     QTest::addColumn<QString>("extension");
-    for (const char *extension : {"eps", "svg", "emf", "bmp", "pcx", "gif", "tif", "txt"}) {
+    for (const char *extension : {"eps", "svg", "emf", "bmp", "pcx", "gif", "tif", "png", "txt"}) {
         QTest::newRow(extension) << QString::fromLatin1(extension);
     }
 }
@@ -72,10 +72,7 @@ void TestFilmPaths::libraryFormatsMatchLibrary_data()
     QTest::addColumn<float>("libraryScale");
     FilmCase film;
     film.scale = 0.75f;
-    QTest::newRow("emf") << film << "emf" << vectorScale(film.scale);
     QTest::newRow("txt") << film << "txt" << film.scale;
-    film.symbology = BARCODE_MAXICODE;
-    QTest::newRow("maxicode emf") << film << "emf" << vectorScale(film.scale);
 }
 
 void TestFilmPaths::libraryFormatsMatchLibrary()
@@ -102,6 +99,7 @@ void TestFilmPaths::unwritablePathReportsLibraryError_data()
     QTest::newRow("pcx") << "pcx" << 10 << "Error 621: Could not open output file " + missing;
     QTest::newRow("gif") << "gif" << 10 << "Error 611: Could not open output file " + missing;
     QTest::newRow("tif") << "tif" << 10 << "Error 672: Could not open output file " + missing;
+    QTest::newRow("png") << "png" << 10 << "Error 632: Could not open output file " + missing;
     QTest::newRow("txt") << "txt" << 10 << "Error 201: Could not open output file";
 }
 
@@ -116,7 +114,7 @@ void TestFilmPaths::unwritablePathReportsLibraryError()
     QCOMPARE(error, text);
 
     // The library's own text for the same failure (its EMF writer leaks on
-    // this path, so that one is taken as measured).
+    // this path, so that one is taken as measured; ours writes EMF itself).
     if (extension == "emf") {
         return;
     }
@@ -134,8 +132,6 @@ void TestFilmPaths::refusedNamesReportLibraryError_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    QTest::newRow("png") << "film.png" << 8 << "Error 660: PNG format disabled at compile time";
-    QTest::newRow("PNG") << "FILM.PNG" << 8 << "Error 660: PNG format disabled at compile time";
     QTest::newRow("unknown") << "film.jpg" << 8 << "Error 225: Unknown output format";
     QTest::newRow("no extension") << "film" << 8 << "Error 225: Unknown output format";
     QTest::newRow("three characters") << "eps" << 8 << "Error 226: Unknown output format";
@@ -212,7 +208,7 @@ void TestFilmPaths::contentErrorsComeFirst()
     film.symbology = BARCODE_EANX;
     film.content = "12345678901234567";
     QString error;
-    QCOMPARE(FilmReference::writeOurs(film, 0.0f, m_dir.filePath("x.png"), &error),
+    QCOMPARE(FilmReference::writeOurs(film, 0.0f, m_dir.filePath("x.jpg"), &error),
              ZINT_ERROR_TOO_LONG);
     QVERIFY2(error.startsWith("Error 294: "), qPrintable(error));
 }
@@ -224,7 +220,7 @@ void TestFilmPaths::warningsAreReturned()
     FilmCase film;
     film.symbology = BARCODE_DATAMATRIX;
     film.content = "\xe2\x82\xac\xd0\x96";
-    for (const char *extension : {"eps", "svg", "bmp", "txt", "emf"}) {
+    for (const char *extension : {"eps", "svg", "bmp", "txt", "emf", "png"}) {
         const QString path = m_dir.filePath(QStringLiteral("warn.") + extension);
         QString error;
         const int code = FilmReference::writeOurs(film, 0.0f, path, &error);

@@ -55,6 +55,15 @@ private slots:
     void ultracodeInkOutsideItsColours();
     void reducerFindsEverySymbol_data();
     void reducerFindsEverySymbol();
+    void everyRunLosesWholePixels_data();
+    void everyRunLosesWholePixels();
+    void vanishingReductionIsForeseen_data();
+    void vanishingReductionIsForeseen();
+    void dottedSymbolsKeepTheirDots_data();
+    void dottedSymbolsKeepTheirDots();
+    void pngMatchesLibraryPixels_data();
+    void pngMatchesLibraryPixels();
+    void pngCarriesTheReduction();
 
 private:
     QTemporaryDir m_dir;
@@ -239,8 +248,8 @@ void TestFilmRaster::reducesRunsAboutTheirCentre()
     const QVector<int> before = inkColumns(plain, 0);
     QCOMPARE(before.mid(0, 4), (QVector<int>{20, 21, 22, 23}));
     const QVector<int> after = inkColumns(reduced, 0);
-    // (0,2): W 4, r 1 -> start trunc(20.5) = 20, 3 pixels; (3,1): W 2, r 0.5
-    // -> trunc(26.25) = 26, 1 pixel.
+    // (0,2): W 4, r 1 -> R 1, left edge keeps its pixel: 20, 3 pixels;
+    // (3,1): W 2, r 0.5 rounds up to R 1 -> 26, 1 pixel.
     QCOMPARE(after.mid(0, 4), (QVector<int>{20, 21, 22, 26}));
     // Rows outside the bars (text) are untouched.
     QCOMPARE(reduced.height, plain.height);
@@ -252,9 +261,10 @@ void TestFilmRaster::reducesEanGuardExtensions_data()
     QTest::addColumn<float>("bwr");
     QTest::addColumn<int>("guardStart");
     QTest::addColumn<int>("guardWidth");
-    // si 2, G = 10: F = min(bwr, 10)% of 10 pixels.
-    QTest::newRow("bwr 30") << 30.0f << 0 << 1; // F 1: trunc(0.5) = 0, trunc(1)
-    QTest::newRow("bwr 5") << 5.0f << 0 << 1;   // F 0.5: trunc(0.25), trunc(1.5)
+    // si 2, G = 10: F = min(bwr, 10)% of 10 pixels, rounded half up.
+    QTest::newRow("bwr 30") << 30.0f << 0 << 1; // F 1: R 1, left edge 0
+    QTest::newRow("bwr 5") << 5.0f << 0 << 1;   // F 0.5: R 1
+    QTest::newRow("bwr 4") << 4.0f << 0 << 2;   // F 0.4: below half a pixel
     QTest::newRow("bwr 0") << 0.0f << 0 << 2;
 }
 
@@ -424,13 +434,219 @@ void TestFilmRaster::reducerFindsEverySymbol()
     QVERIFY2(code < ZINT_ERROR, symbol->errtxt);
     const int si = int(film.scale * 2.0f);
     const int before = image.pixels.count('1');
-    Zint::BarWidthReducer reducer(symbol.get(), 20.0f, si);
+    // 30 %: from two pixels per module on, even a single-module bar loses a
+    // whole pixel (0.6 rounds up), so a symbol of such bars shows the change.
+    Zint::BarWidthReducer reducer(symbol.get(), 30.0f, si);
     QVERIFY(reducer.reduce(image));
     const int after = image.pixels.count('1');
     // At one pixel per module single-module bars keep their pixel; from two
     // pixels on, every bar loses some. None is removed.
     QVERIFY(si == 1 ? after <= before : after < before);
     QVERIFY(after >= before / 2);
+}
+
+namespace
+{
+
+struct PixelRun {
+    int begin;
+    int end;
+};
+
+QVector<PixelRun> inkRuns(const Zint::RasterImage &image, int y)
+{
+    QVector<PixelRun> runs;
+    for (int x = 0; x < image.width;) {
+        if (image.at(x, y) != '1') {
+            ++x;
+            continue;
+        }
+        const int begin = x;
+        while (x < image.width && image.at(x, y) == '1') {
+            ++x;
+        }
+        runs.append({begin, x});
+    }
+    return runs;
+}
+
+Zint::RasterImage plotted(const FilmCase &film, float bwr)
+{
+    FilmReference::SymbolPtr symbol = FilmReference::prepare(film);
+    Zint::RasterImage image;
+    const int code = Zint::plotRasterFilm(symbol.get(), film.content, bwr, image);
+    if (code >= ZINT_ERROR) {
+        qWarning() << symbol->errtxt;
+    }
+    return image;
+}
+
+} // namespace
+
+void TestFilmRaster::everyRunLosesWholePixels_data()
+{
+    QTest::addColumn<FilmCase>("film");
+    QTest::addColumn<float>("bwr");
+    FilmCase code128;
+    FilmCase ean13;
+    ean13.symbology = BARCODE_EANX;
+    ean13.content = "6901234560015";
+    FilmCase code39;
+    code39.symbology = BARCODE_CODE39;
+    code39.content = "MARQ-2022";
+    const QPair<const char *, FilmCase> symbols[] = {
+        {"code128", code128}, {"ean-13", ean13}, {"code39", code39}};
+    // The dialogs' magnifications 60 % ... 200 % and a few beyond: whole
+    // and resampled pixel sizes.
+    for (const auto &symbol : symbols) {
+        for (const float scale : {0.3f, 0.5f, 0.6f, 0.65f, 0.75f, 0.9f, 1.0f, 1.25f, 1.5f, 2.0f}) {
+            for (const float bwr : {1.0f, 5.0f, 10.0f, 25.0f, 40.0f}) {
+                FilmCase film = symbol.second;
+                film.scale = scale;
+                QTest::addRow("%s scale %g bwr %g", symbol.first, double(scale), double(bwr))
+                    << film << bwr;
+            }
+        }
+    }
+}
+
+// The whole-pixel rule on the film's own pixels, at every pixel size: a dark
+// run of W pixels loses R = bwr % of W rounded half up, keeps at least one
+// pixel, and the left edge gives floor(R/2) of them.
+void TestFilmRaster::everyRunLosesWholePixels()
+{
+    QFETCH(FilmCase, film);
+    QFETCH(float, bwr);
+    const Zint::RasterImage plain = plotted(film, 0.0f);
+    const Zint::RasterImage reduced = plotted(film, bwr);
+    QCOMPARE(reduced.width, plain.width);
+    QCOMPARE(reduced.height, plain.height);
+    // The top pixel row lies in the bars of these symbols.
+    const QVector<PixelRun> before = inkRuns(plain, 0);
+    QVERIFY(!before.isEmpty());
+    QByteArray expected(plain.row(0), plain.width);
+    for (const PixelRun &run : before) {
+        const int width = run.end - run.begin;
+        const int cut = qBound(0, int(std::floor(double(bwr) * width / 100.0 + 0.5)), width - 1);
+        expected.replace(run.begin, width, QByteArray(width, '0'));
+        expected.replace(run.begin + cut / 2, width - cut, QByteArray(width - cut, '1'));
+    }
+    QCOMPARE(QByteArray(reduced.row(0), reduced.width), expected);
+}
+
+void TestFilmRaster::vanishingReductionIsForeseen_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<float>("bwr");
+    QTest::addColumn<bool>("vanishes");
+    // Code 128 bars are one to four modules wide.
+    QTest::newRow("100% bwr 10") << 0.5f << 10.0f << true;   // 4 px: 0.4
+    QTest::newRow("100% bwr 13") << 0.5f << 13.0f << false;  // 4 px: 0.52 -> 1
+    QTest::newRow("100% bwr 20") << 0.5f << 20.0f << false;  // 4 px: 0.8
+    QTest::newRow("60% bwr 10") << 0.3f << 10.0f << true;    // drawn as 100 %
+    QTest::newRow("150% bwr 5") << 0.75f << 5.0f << true;    // 6 px: 0.3
+    QTest::newRow("150% bwr 10") << 0.75f << 10.0f << false; // 6 px: 0.6
+    QTest::newRow("200% bwr 5") << 1.0f << 5.0f << true;     // 8 px: 0.4
+    QTest::newRow("200% bwr 10") << 1.0f << 10.0f << false;  // 8 px: 0.8
+    QTest::newRow("bwr 0") << 1.0f << 0.0f << false;
+}
+
+// The dialogs' note is foreseen from the magnification alone; the film
+// agrees: it is unchanged exactly when the note says so.
+void TestFilmRaster::vanishingReductionIsForeseen()
+{
+    QFETCH(float, scale);
+    QFETCH(float, bwr);
+    QFETCH(bool, vanishes);
+    QCOMPARE(Zint::rasterReductionVanishes(scale, bwr), vanishes);
+    if (bwr == 0.0f) {
+        return;
+    }
+    FilmCase film;
+    film.scale = scale;
+    QCOMPARE(plotted(film, bwr).pixels == plotted(film, 0.0f).pixels, vanishes);
+}
+
+void TestFilmRaster::dottedSymbolsKeepTheirDots_data()
+{
+    QTest::addColumn<FilmCase>("film");
+    FilmCase c;
+    c.symbology = BARCODE_DOTCODE;
+    for (const float scale : {0.75f, 1.0f, 1.25f, 2.0f}) {
+        c.scale = scale;
+        QTest::addRow("dotcode scale %g", double(scale)) << c;
+    }
+    c.symbology = BARCODE_QRCODE;
+    c.options = BARCODE_DOTTY_MODE;
+    c.scale = 1.5f;
+    QTest::newRow("qr dotty") << c;
+}
+
+void TestFilmRaster::dottedSymbolsKeepTheirDots()
+{
+    QFETCH(FilmCase, film);
+    QCOMPARE(plotted(film, 20.0f).pixels, plotted(film, 0.0f).pixels);
+}
+
+void TestFilmRaster::pngMatchesLibraryPixels_data()
+{
+    QTest::addColumn<FilmCase>("film");
+    FilmCase c;
+    QTest::newRow("code128") << c;
+    c.scale = 0.65f;
+    c.fg = "1a2b3c";
+    c.bg = "fedcba";
+    QTest::newRow("resampled colours") << c;
+    c.fg = "ff000080";
+    c.bg = "00ff0000";
+    QTest::newRow("transparent paper") << c;
+    c = FilmCase();
+    c.symbology = BARCODE_ULTRA;
+    c.scale = 1.0f;
+    QTest::newRow("ultracode") << c;
+    c = FilmCase();
+    c.symbology = BARCODE_MAXICODE;
+    QTest::newRow("maxicode") << c;
+}
+
+// The library writes PNG itself; our PNG has its pixels, alpha included.
+void TestFilmRaster::pngMatchesLibraryPixels()
+{
+    QFETCH(FilmCase, film);
+    const QString path = m_dir.filePath("ours.png");
+    QString error;
+    QVERIFY2(FilmReference::writeOurs(film, 0.0f, path, &error) < ZINT_ERROR, qPrintable(error));
+    const QImage ours = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QImage reference;
+    QVERIFY(reference.loadFromData(FilmReference::libraryFile(film, "png", film.scale), "png"));
+    reference = reference.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(ours.size(), reference.size());
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            if (ours.pixel(x, y) != reference.pixel(x, y)) {
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3, library %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(ours.pixel(x, y), 8, 16)
+                                     .arg(reference.pixel(x, y), 8, 16)));
+            }
+        }
+    }
+}
+
+void TestFilmRaster::pngCarriesTheReduction()
+{
+    FilmCase film;
+    film.scale = 1.0f;
+    const QString png = m_dir.filePath("reduced.png");
+    const QString bmp = m_dir.filePath("reduced.bmp");
+    const QString plain = m_dir.filePath("plain.png");
+    QCOMPARE(FilmReference::writeOurs(film, 25.0f, png), 0);
+    QCOMPARE(FilmReference::writeOurs(film, 25.0f, bmp), 0);
+    QCOMPARE(FilmReference::writeOurs(film, 0.0f, plain), 0);
+    const QImage fromPng = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(fromPng, QImage(bmp).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(fromPng != QImage(plain).convertToFormat(QImage::Format_RGB32));
 }
 
 MARQUETTA_TEST_MAIN(TestFilmRaster)
