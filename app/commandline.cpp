@@ -27,7 +27,7 @@ namespace CommandLine
 namespace
 {
 
-const QStringList filmFormats = {"eps", "svg", "emf", "bmp", "pcx", "gif", "tif", "txt"};
+const QStringList filmFormats = {"eps", "svg", "emf", "bmp", "pcx", "gif", "tif", "png", "txt"};
 const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
 const int maxNameLength = 120; // characters, leaving room for a suffix and a counter
 
@@ -39,6 +39,7 @@ struct Command {
     QString format = QStringLiteral(".eps");
     int type = 0;
     QString value;
+    QString primary; // linear part of a composite symbol
     float scale = 0.5f;
     float bwr = 0.0f;
     int dpi = LabelFiles::defaultPictureResolution; // pictures of --export
@@ -104,6 +105,10 @@ bool parseFilmOption(const QString &option, const QString &value, Command *comma
         command->value = value;
         return true;
     }
+    if (option == QLatin1String("--primary")) {
+        command->primary = value;
+        return true;
+    }
     if (option == QLatin1String("--type")) {
         bool ok = false;
         command->type = value.toInt(&ok);
@@ -141,7 +146,8 @@ bool parseFilm(ArgumentList &args, Command *command, QString *error)
             continue;
         }
         if (option != QLatin1String("--type") && option != QLatin1String("--value") &&
-            option != QLatin1String("--scale") && option != QLatin1String("--bwr")) {
+            option != QLatin1String("--scale") && option != QLatin1String("--bwr") &&
+            option != QLatin1String("--primary")) {
             *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
                                       : QStringLiteral("unexpected argument '%1'").arg(option);
             return false;
@@ -482,6 +488,7 @@ int runFilm(const Command &command, QTextStream &out, QTextStream &err)
     renderer.setSymbol(command.type);
     renderer.setOption2(0);
     renderer.setText(command.value);
+    renderer.setPrimary(command.primary);
     QFont font(QStringLiteral("OCRB"));
     font.setPixelSize(19);
     renderer.setFont(font);
@@ -569,6 +576,7 @@ QString helpText()
         "       marquetta --export IN.xml OUT [--dpi N] [--verify]\n"
         "       marquetta --films IN.xml DIR [--format .eps] [--verify]\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
+        "                        [--primary TEXT]\n"
         "\n"
         "Without a command, opens the label designer with each design file given\n"
         "in a window of its own. The commands run without a window:\n"
@@ -586,12 +594,14 @@ QString helpText()
         "                        DIR (created when missing), named after the barcode's\n"
         "                        content, and prints the path of each.\n"
         "    --format SUFFIX     Film format: .eps (default), .svg, .emf, .bmp, .pcx,\n"
-        "                        .gif, .tif or .txt.\n"
+        "                        .gif, .tif, .png or .txt.\n"
         "  --film OUT            Writes one film file from settings; the format comes\n"
         "                        from the suffix of OUT as above.\n"
         "    --type N            Barcode library symbology number (20 Code 128,\n"
         "                        58 QR Code, 13 EAN-13, ...).\n"
         "    --value TEXT        Content to encode.\n"
+        "    --primary TEXT      Linear part of a composite symbol (types 130-139);\n"
+        "                        the value is then its 2D part.\n"
         "    --scale S           Scale factor; 0.5 (the default) is 100 %.\n"
         "    --bwr P             Bar-width reduction in percent (default 0).\n"
         "  --verify              With --export, --films or --film: reads every barcode\n"

@@ -40,6 +40,13 @@ private:
     int m_count;
 };
 
+// Composite symbols (library numbers 130-139): the content is their 2D part,
+// the linear part is given separately.
+constexpr bool isCompositeSymbology(int symbology)
+{
+    return symbology >= 130 && symbology <= 139;
+}
+
 extern const SymbologyCatalogue oneDCatalogue;
 extern const SymbologyCatalogue twoDCatalogue;
 extern const SymbologyCatalogue productCatalogue;

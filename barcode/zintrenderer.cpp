@@ -57,6 +57,11 @@ void QZint::setText(const QString &text)
     m_text = text;
 }
 
+void QZint::setPrimary(const QString &primary)
+{
+    m_primary = primary;
+}
+
 void QZint::setInputMode(int mode)
 {
     m_inputMode = mode;
@@ -224,7 +229,11 @@ void QZint::applySettings(zint_symbol *symbol) const
     symbol->scale = m_scale;
     copyText(symbol->fgcolour, sizeof symbol->fgcolour, colourText(m_fgColor));
     copyText(symbol->bgcolour, sizeof symbol->bgcolour, colourText(m_bgColor));
-    symbol->primary[0] = '\0'; // no primary message is ever set
+    // Only composites read the primary message as their linear part; MaxiCode
+    // would take it as a structured carrier message, which no item asks for.
+    const bool composite = m_symbology >= BARCODE_EANX_CC && m_symbology <= BARCODE_DBAR_EXPSTK_CC;
+    copyText(symbol->primary, sizeof symbol->primary,
+             composite ? m_primary.toUtf8() : QByteArray());
 }
 
 // Vector units are points: one module is 0.33 mm at scale 0.5.

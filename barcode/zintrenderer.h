@@ -34,6 +34,9 @@ public:
 
     void setSymbol(int symbol);
     void setText(const QString &text);
+    // The linear part of a composite symbol (types 130-139), the library's
+    // primary message; ignored by other symbologies.
+    void setPrimary(const QString &primary);
     void setInputMode(int mode);
     void setOption2(int option);
     void setScale(float scale);
@@ -119,6 +122,7 @@ private:
     int m_symbology = 20;
     int m_inputMode = 1; // UNICODE_MODE
     QString m_text;
+    QString m_primary;
     int m_option2 = 0;
     float m_scale = 1.0f;
     float m_bwr = 0.0f;

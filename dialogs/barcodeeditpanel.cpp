@@ -14,6 +14,8 @@
 #include <QFontInfo>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <memory>
@@ -50,6 +52,12 @@ BarcodeEditPanel::BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget 
     ui->setupUi(this);
     // In the free space below the buttons: the dock keeps the panel's size.
     verificationLabel = VerificationStatus::addAt(ui->tab, kStatusPlace);
+    // The first tab is full; the linear part and the reduction note go below
+    // the other settings.
+    if (&kind.catalogue == &oneDCatalogue)
+        primaryRow = CompositeAndReduction::addPrimaryRow(ui->tab_2, QRect(0, 128, 61, 21),
+                                                          QRect(60, 128, 191, 21));
+    reductionNote = CompositeAndReduction::addReductionNote(ui->tab_2, QRect(0, 152, 285, 18));
     fillCombos();
     greyOutIdleControls();
     if (item)
@@ -116,6 +124,25 @@ void BarcodeEditPanel::fillFromItem()
     if (!kind.productFilm)
         qCDebug(marquettaDiag) << "barcode_type:" << s->barcode_type;
     refreshVerification();
+    refreshCompositeAndReduction();
+}
+
+void BarcodeEditPanel::refreshCompositeAndReduction()
+{
+    const BarcodeSettings *s = settings();
+    if (!s)
+        return;
+    CompositeAndReduction::refreshReductionNote(reductionNote, *s);
+    if (primaryRow.edit)
+        CompositeAndReduction::refreshPrimaryRow(primaryRow, *s);
+}
+
+void BarcodeEditPanel::setPrimary(const QString &primary)
+{
+    if (BarcodeSettings *s = settings()) {
+        s->primary = primary;
+        repaintItem();
+    }
 }
 
 void BarcodeEditPanel::connectControls()
@@ -151,6 +178,8 @@ void BarcodeEditPanel::connectControls()
         Q_UNUSED(connected)
     }
     connectCombos();
+    if (primaryRow.edit)
+        connect(primaryRow.edit, &QLineEdit::textEdited, this, &BarcodeEditPanel::setPrimary);
 }
 
 void BarcodeEditPanel::connectCombos()
@@ -350,6 +379,7 @@ void BarcodeEditPanel::setBarWidthReduction(double percent)
     if (BarcodeSettings *s = settings()) {
         s->bwr = float(percent);
         qCDebug(marquettaDiag) << "bwr all2:" << s->bwr;
+        refreshCompositeAndReduction();
         repaintItem();
     }
 }
@@ -361,6 +391,7 @@ void BarcodeEditPanel::setMagnification(int index)
     if (BarcodeSettings *s = settings()) {
         s->scale = Magnification::scaleAt(index);
         qCDebug(marquettaDiag) << "base_scale:" << Magnification::factorAt(index);
+        refreshCompositeAndReduction();
         repaintItem();
     }
 }
@@ -369,8 +400,10 @@ void BarcodeEditPanel::setMagnification(int index)
 // at the next repaint ("确定" or the design preview's refresh).
 void BarcodeEditPanel::setSymbology(int index)
 {
-    if (BarcodeSettings *s = settings())
+    if (BarcodeSettings *s = settings()) {
         s->barcode_type = symbologyAt(symbologies, index);
+        refreshCompositeAndReduction();
+    }
 }
 
 void BarcodeEditPanel::setBorderType(int index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/compositeandreduction.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QVector>
@@ -111,6 +113,10 @@ private:
     const char *context() const;
     void connectCombos();
     void onItemDestroyed();
+    // The reduction note and, on the 1D panel, the composite's linear part
+    // follow the item's settings.
+    void refreshCompositeAndReduction();
+    void setPrimary(const QString &primary);
 
     QPointer<BarcodeItem> item;
     // The item's verification status, below the form.
@@ -120,4 +126,6 @@ private:
     const bool hadItem;
     const Kind kind;
     QVector<int> symbologies;
+    QLabel *reductionNote = nullptr;
+    CompositeAndReduction::PrimaryRow primaryRow; // 1D panel only
 };

@@ -3,11 +3,13 @@
 
 #include "barcode/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
+#include "dialogs/compositeandreduction.h"
 #include "dialogs/filmdialogcontrols.h"
 #include "dialogs/filmdialogsupport.h"
 #include "items/graphicsjpitem.h"
 
 #include <QDebug>
+#include <QLabel>
 
 using namespace FilmDialogSupport;
 
@@ -33,6 +35,7 @@ jpDialog::jpDialog(GraphicsJpItem *item, QWidget *parent)
     : FilmDialogBase(item, parent), ui(new Ui::jpDialog)
 {
     ui->setupUi(this);
+    reductionNote = CompositeAndReduction::addReductionNote(ui->tab, QRect(220, 180, 195, 36));
     openOnItem();
 }
 
@@ -213,5 +216,6 @@ void jpDialog::doubleSpinBox_SpinValueChanged(double value)
 
 void jpDialog::refreshPreview()
 {
+    CompositeAndReduction::refreshReductionNote(reductionNote, settings());
     refreshFilm(ui->label_img, ui->comboBox_3);
 }

@@ -65,4 +65,5 @@ private:
     void connectCombos();
 
     std::unique_ptr<Ui::jpDialog> ui;
+    QLabel *reductionNote = nullptr;
 };

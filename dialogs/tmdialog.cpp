@@ -6,12 +6,18 @@
 #include "dialogs/filmdialogsupport.h"
 #include "items/graphicsoneditem.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 using namespace FilmDialogSupport;
 
 tmDialog::tmDialog(GraphicsOnedItem *item, QWidget *parent)
     : FilmDialogBase(item, parent), ui(new Ui::tmDialog)
 {
     ui->setupUi(this);
+    reductionNote = CompositeAndReduction::addReductionNote(ui->tab_2, QRect(30, 232, 360, 20));
+    primaryRow = CompositeAndReduction::addPrimaryRow(ui->tab, QRect(20, 244, 70, 21),
+                                                      QRect(90, 242, 251, 24));
     openOnItem();
 }
 
@@ -48,6 +54,8 @@ void tmDialog::connectControls()
     connectBorderAndDataMode(ui->filecomboBox_2, ui->filecomboBox_3);
     // The preview follows the content as it is typed.
     connect(ui->textEdit, &QTextEdit::textChanged, this, &tmDialog::refreshPreview);
+    connect(primaryRow.edit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { apply(&BarcodeSettings::primary, text); });
 }
 
 void tmDialog::yes_btn_clicked()
@@ -132,5 +140,13 @@ void tmDialog::doubleSpinBox_SpinValueChanged(double value)
 
 void tmDialog::refreshPreview()
 {
+    refreshCompositeAndReduction();
     refreshFilm(ui->label_img, ui->comboBox_3);
+}
+
+void tmDialog::refreshCompositeAndReduction()
+{
+    CompositeAndReduction::refreshReductionNote(reductionNote, settings());
+    const bool composite = CompositeAndReduction::refreshPrimaryRow(primaryRow, settings());
+    ui->textEdit->resize(ui->textEdit->width(), composite ? 68 : 91);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/compositeandreduction.h"
 #include "dialogs/filmdialogbase.h"
 
 #include <QFont>
@@ -53,6 +54,11 @@ private:
     void fillCombos() override;
     void fillFromItem() override;
     void connectControls() override;
+    // The reduction note and the composite's linear-part row follow the
+    // settings; the content box makes room for the row.
+    void refreshCompositeAndReduction();
 
     std::unique_ptr<Ui::tmDialog> ui;
+    QLabel *reductionNote = nullptr;
+    CompositeAndReduction::PrimaryRow primaryRow;
 };

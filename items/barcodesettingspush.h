@@ -9,6 +9,8 @@
 //  - 2D items paint with their own option 2 and dot mode, text always on;
 //  - product film items force option 2 = 2 for EAN/UPC; they paint with
 //    their font but write film files with the renderer's font.
+// The linear part of a composite goes with the content, for every kind and
+// output (the renderer hands it only to composite symbologies).
 // A template, so that tests can record the calls with a stand-in renderer.
 
 enum class BarcodeItemKind { Oned, Twod, Jp };
@@ -33,6 +35,7 @@ void pushBarcodeSettings(Renderer &r, const Settings &s, BarcodeItemKind kind, B
     r.setSymbol(s.barcode_type);
     r.setOption2(0);
     r.setText(s.value);
+    r.setPrimary(s.primary);
     if (oned || (jp && paint))
         r.setFont(s.font);
     if (oned)

@@ -14,6 +14,7 @@ public:
 
     void setSymbol(int v) { add("setSymbol", v); }
     void setText(const QString &v) { add("setText", v); }
+    void setPrimary(const QString &v) { add("setPrimary", v); }
     void setInputMode(int v) { add("setInputMode", v); }
     void setOption2(int v) { add("setOption2", v); }
     void setScale(float v) { add("setScale", v); }
@@ -78,10 +79,14 @@ private:
         s.dotSize = 0.5f;
         s.option2 = 7;
         s.inputMode = 2;
+        s.primary = QStringLiteral("331234567890");
         return s;
     }
 
-    static QStringList head() { return {"setSymbol(58)", "setOption2(0)", "setText(abc)"}; }
+    static QStringList head()
+    {
+        return {"setSymbol(58)", "setOption2(0)", "setText(abc)", "setPrimary(331234567890)"};
+    }
     static QStringList colours() { return {"setFgColor(#0a141e)", "setBgColor(#c8d2dc)"}; }
     static QStringList options()
     {

@@ -102,6 +102,26 @@ bool isComposite(int symbology)
     return symbology >= BARCODE_EANX_CC && symbology <= BARCODE_DBAR_EXPSTK_CC;
 }
 
+// The linear part each composite takes: EAN/UPC digits without check digit,
+// GS1-128 and DataBar Expanded an AI string, the other DataBars 13 digits.
+QString samplePrimary(int symbology)
+{
+    switch (symbology) {
+    case BARCODE_EANX_CC:
+        return QStringLiteral("331234567890");
+    case BARCODE_UPCA_CC:
+        return QStringLiteral("01234567890");
+    case BARCODE_UPCE_CC:
+        return QStringLiteral("0123456");
+    case BARCODE_GS1_128_CC:
+    case BARCODE_DBAR_EXP_CC:
+    case BARCODE_DBAR_EXPSTK_CC:
+        return QStringLiteral("[01]03312345678903");
+    default:
+        return QStringLiteral("0331234567890");
+    }
+}
+
 struct Rendered {
     int code;
     QString error;
@@ -114,7 +134,10 @@ Rendered renderLikeItem(int symbology, int option2)
 {
     Zint::QZint zint;
     zint.setSymbol(symbology);
-    zint.setText(sampleContent(symbology));
+    zint.setText(isComposite(symbology) ? QStringLiteral("[99]1234-abcd")
+                                        : sampleContent(symbology));
+    if (isComposite(symbology))
+        zint.setPrimary(samplePrimary(symbology));
     zint.setInputMode(0);
     zint.setOption2(option2);
     zint.setQuietZones(true);
@@ -286,19 +309,13 @@ void TestCatalogues::everyEntryEncodes_data()
     }
 }
 
-// Composite symbols need a primary (linear) message, which the renderer never
-// sets: they fail cleanly with the library's error.
+// Composites included: their 2D part is the content, their linear part the
+// primary message the renderer hands to the library.
 void TestCatalogues::everyEntryEncodes()
 {
     QFETCH(int, symbology);
     QFETCH(int, option2);
     const Rendered rendered = renderLikeItem(symbology, option2);
-    if (isComposite(symbology)) {
-        QCOMPARE(rendered.code, ZINT_ERROR_INVALID_OPTION);
-        QVERIFY2(rendered.error.contains(QLatin1String("445")), qPrintable(rendered.error));
-        QCOMPARE(rendered.width, 0.0f);
-        return;
-    }
     QVERIFY2(rendered.code < ZINT_ERROR, qPrintable(rendered.error));
     QVERIFY(rendered.width > 0);
 }

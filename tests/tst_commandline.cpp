@@ -183,7 +183,7 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("export, dpi without value")
         << QStringList{"--export", "in.xml", "out.png", "--dpi"} << "needs a value";
     QTest::newRow("films, bad format")
-        << QStringList{"--films", "in.xml", "dir", "--format", ".png"} << "unknown film format";
+        << QStringList{"--films", "in.xml", "dir", "--format", ".jpg"} << "unknown film format";
     QTest::newRow("films, format without value")
         << QStringList{"--films", "in.xml", "dir", "--format"} << "needs a value";
     QTest::newRow("film without type")
@@ -405,10 +405,20 @@ void TestCommandLine::filmFromSettings_data()
     QTest::newRow("code 128") << QStringList{"--type", "20", "--value", "HELLO-42"} << "HELLO-42";
     QTest::newRow("qr, magnified")
         << QStringList{"--type", "58", "--value", "条码", "--scale", "1"} << "条码";
+    // 400 %, four pixels per module: 5 % takes a whole pixel off the
+    // widest bars only (10 % would cut 2- and 3-module bars by a pixel but
+    // leave 1-module bars whole, beyond what the reader tolerates).
     QTest::newRow("ean-13 with reduction")
-        << QStringList{"--value", "690123456001", "--type", "13", "--bwr", "10", "--scale", "2"}
+        << QStringList{"--value", "690123456001", "--type", "13", "--bwr", "5", "--scale", "2"}
         << "6901234560015";
     QTest::newRow("ean-13 with letters") << QStringList{"--type", "13", "--value", "ABC"} << "";
+    // A composite's linear part reads back as its EAN-13.
+    QTest::newRow("ean-13 composite")
+        << QStringList{"--type",    "130",          "--value", "[99]1234-abcd",
+                       "--primary", "331234567890", "--scale", "1"}
+        << "3312345678903";
+    QTest::newRow("composite without linear part")
+        << QStringList{"--type", "130", "--value", "[99]1234-abcd"} << "";
 }
 
 void TestCommandLine::filmFromSettings()

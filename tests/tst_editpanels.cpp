@@ -16,6 +16,8 @@
 #include <QFontComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -534,6 +536,35 @@ private slots:
         QVERIFY(panel->isVisible());
         panel->no_btn_clicked();
         QVERIFY(panel->isVisible());
+    }
+
+    // The 1D panel asks for a composite's linear part and stores it; the
+    // note next to the reduction follows magnification and reduction.
+    void compositeLinearPartAndReductionNote()
+    {
+        auto *item = label->add<GraphicsOnedItem>();
+        item->barcode_type = 20;
+        item->scale = 0.5f;
+        item->bwr = 0.0f;
+        oneDesginDialog panel(item);
+        panel.show();
+        auto *primary = control<QLineEdit>(&panel, "primaryEdit");
+        auto *note = control<QLabel>(&panel, "reductionNoteLabel");
+        QVERIFY(primary->isHidden());
+        QVERIFY(note->isHidden());
+        control<QDoubleSpinBox>(&panel, "doubleSpinBox")->setValue(10.0);
+        QVERIFY(!note->isHidden()); // 100 %: no bar loses a whole pixel
+        comboBox(&panel, "comboBox_3")->setCurrentIndex(Magnification::count - 1);
+        QVERIFY(note->isHidden()); // 200 %: four-module bars lose one
+        comboBox(&panel, "tm_comboBox")->setCurrentIndex(oneDCatalogue.indexOf(130));
+        QVERIFY(!primary->isHidden());
+        QTest::keyClicks(primary, QStringLiteral("331234567890"));
+        QCOMPARE(item->primary, QStringLiteral("331234567890"));
+        comboBox(&panel, "tm_comboBox")->setCurrentIndex(oneDCatalogue.indexOf(20));
+        QVERIFY(primary->isHidden());
+
+        twoDesginDialog twod(label->add<GraphicsTwodItem>());
+        QVERIFY(!twod.findChild<QLineEdit *>(QStringLiteral("primaryEdit")));
     }
 
     void slotsAreDeclaredInTheDocumentedOrder()

@@ -69,7 +69,13 @@ void TestFilmDecode::decodesToContent_data()
          2.0f},
         {"qr", BARCODE_QRCODE, "Marquetta2022 条码", UNICODE_MODE, "Marquetta2022 条码"},
         {"micro qr", BARCODE_MICROQR, "Marquetta", UNICODE_MODE, "Marquetta"},
-        {"data matrix", BARCODE_DATAMATRIX, "Marquetta2022", UNICODE_MODE, "Marquetta2022"},
+        {"data matrix", BARCODE_DATAMATRIX, "Marquetta2022", UNICODE_MODE, "Marquetta2022",
+         // Raster films take whole pixels off each dark run of a row: at 5 %
+         // the long runs of its finder's solid edge lose several pixels while
+         // single modules keep all of theirs, and the reader no longer finds
+         // the finder. 1 % (under half a pixel on 8-pixel modules) still
+         // narrows the longest runs.
+         1.0f},
         {"pdf417", BARCODE_PDF417, "Marquetta2022", UNICODE_MODE, "Marquetta2022"},
         {"aztec", BARCODE_AZTEC, "Marquetta2022", UNICODE_MODE, "Marquetta2022"},
         {"maxicode", BARCODE_MAXICODE, "MARQUETTA2022", UNICODE_MODE, "MARQUETTA2022"},

@@ -1,4 +1,5 @@
 #include "app/modaldialogs.h"
+#include "barcode/symbologycatalogue.h"
 #include "dialogs/filmpreview.h"
 #include "dialogs/tmdialog.h"
 #include "items/graphicsoneditem.h"
@@ -12,6 +13,7 @@
 #include <QFontComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -347,6 +349,56 @@ private slots:
         QCOMPARE(messages.titles.value(0), QStringLiteral("Marquetta"));
         QVERIFY(!QFile::exists(save.answer));
         QVERIFY(dialog.isVisible());
+    }
+
+    // Composites show the linear-part field; with it the film is written.
+    void compositeTakesItsLinearPart()
+    {
+        QTemporaryDir dir;
+        SaveDialogRecorder save;
+        save.answer = dir.filePath(QStringLiteral("composite.bmp"));
+        save.install();
+        tmDialog dialog(item);
+        dialog.show();
+        auto *primary = child<QLineEdit>(&dialog, "primaryEdit");
+        QVERIFY(primary->isHidden());
+        combo(&dialog, "tm_comboBox")->setCurrentIndex(oneDCatalogue.indexOf(130));
+        QVERIFY(!primary->isHidden());
+        child<QTextEdit>(&dialog, "textEdit")->setPlainText(QStringLiteral("[99]1234-abcd"));
+        QTest::keyClicks(primary, QStringLiteral("331234567890"));
+        QCOMPARE(item->primary, QStringLiteral("331234567890"));
+        button(&dialog, "tm_pushButton_3")->click();
+        const QImage film(save.answer);
+        QVERIFY(!film.isNull());
+        QCOMPARE(BarcodeDecoder::decode(
+                     BarcodeDecoder::withQuietMargin(film.scaled(film.size() * 4), 40))
+                     .text,
+                 QStringLiteral("3312345678903"));
+    }
+
+    void reductionNoteFollowsMagnification_data()
+    {
+        QTest::addColumn<int>("magnification");
+        QTest::addColumn<double>("bwr");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("100% bwr 10") << 8 << 10.0 << true;
+        QTest::newRow("100% bwr 20") << 8 << 20.0 << false;
+        QTest::newRow("200% bwr 5") << 28 << 5.0 << true;
+        QTest::newRow("200% bwr 10") << 28 << 10.0 << false;
+        QTest::newRow("no reduction") << 8 << 0.0 << false;
+    }
+    void reductionNoteFollowsMagnification()
+    {
+        QFETCH(int, magnification);
+        QFETCH(double, bwr);
+        QFETCH(bool, shown);
+        tmDialog dialog(item);
+        dialog.show();
+        combo(&dialog, "comboBox_3")->setCurrentIndex(magnification);
+        child<QDoubleSpinBox>(&dialog, "doubleSpinBox")->setValue(bwr);
+        const auto *note = child<QLabel>(&dialog, "reductionNoteLabel");
+        QCOMPARE(note->text(), QString::fromUtf8("当前放大系数下位图胶片无法体现减少量"));
+        QCOMPARE(!note->isHidden(), shown);
     }
 
     void closeButtonClosesAndKeepsChanges()

@@ -733,8 +733,8 @@ void TestZintRenderer::saveToFileReportsFailure_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown type") << "film.xyz"
                                   << "225: Unknown output format";
-    QTest::newRow("png") << "film.png"
-                         << "660: PNG format disabled at compile time";
+    QTest::newRow("png, missing folder") << "missing/film.png"
+                                         << "632: Could not open output file";
     QTest::newRow("missing folder") << "missing/film.eps"
                                     << "Could not open output file";
 }
