@@ -42,11 +42,11 @@ FilmBench benchCase(int index)
     }
 }
 
-zint_symbol *prepared(const FilmBench &film)
+zint_symbol *prepared(const FilmBench &film, float scale = 0.5f)
 {
     zint_symbol *symbol = ZBarcode_Create();
     symbol->symbology = film.symbology;
-    symbol->scale = 0.5f;
+    symbol->scale = scale;
     symbol->input_mode = UNICODE_MODE;
     symbol->output_options = BARCODE_QUIET_ZONES;
     return symbol;
@@ -58,13 +58,13 @@ const QTemporaryDir &benchFolder()
     return folder;
 }
 
-void ours(benchmark::State &state, const char *extension)
+void ours(benchmark::State &state, const char *extension, float bwr = 0.0f, float scale = 0.5f)
 {
     const FilmBench film = benchCase(int(state.range(0)));
     const QString path = benchFolder().filePath(QStringLiteral("ours.") + extension);
     for (auto _ : state) {
-        zint_symbol *symbol = prepared(film);
-        benchmark::DoNotOptimize(Zint::writeFilmFile(symbol, film.content, 0.0f, path));
+        zint_symbol *symbol = prepared(film, scale);
+        benchmark::DoNotOptimize(Zint::writeFilmFile(symbol, film.content, bwr, path));
         ZBarcode_Delete(symbol);
     }
 }
@@ -104,11 +104,49 @@ void BM_LibraryBmp(benchmark::State &state)
     library(state, "bmp", false);
 }
 
+// The raster writers with a bar-width reduction of 10 %: at 200 % (whole
+// pixels per module) and at 150 % (plotted at two pixels and resampled).
+void BM_OursBmpReduced200(benchmark::State &state)
+{
+    ours(state, "bmp", 10.0f, 1.0f);
+}
+void BM_OursBmpReduced150(benchmark::State &state)
+{
+    ours(state, "bmp", 10.0f, 0.75f);
+}
+void BM_OursGifReduced200(benchmark::State &state)
+{
+    ours(state, "gif", 10.0f, 1.0f);
+}
+void BM_OursTifReduced200(benchmark::State &state)
+{
+    ours(state, "tif", 10.0f, 1.0f);
+}
+void BM_OursPngReduced200(benchmark::State &state)
+{
+    ours(state, "png", 10.0f, 1.0f);
+}
+void BM_OursEmf(benchmark::State &state)
+{
+    ours(state, "emf", 10.0f);
+}
+void BM_LibraryEmf(benchmark::State &state)
+{
+    library(state, "emf", true);
+}
+
 // 0: Code 128 "Marquetta2022", 1: QR "Marquetta2022", 2: QR of 200 characters.
 BENCHMARK(BM_OursEps)->DenseRange(0, 2);
 BENCHMARK(BM_LibraryEps)->DenseRange(0, 2);
 BENCHMARK(BM_OursBmp)->DenseRange(0, 2);
 BENCHMARK(BM_LibraryBmp)->DenseRange(0, 2);
+BENCHMARK(BM_OursBmpReduced200)->DenseRange(0, 2);
+BENCHMARK(BM_OursBmpReduced150)->DenseRange(0, 2);
+BENCHMARK(BM_OursGifReduced200)->DenseRange(0, 2);
+BENCHMARK(BM_OursTifReduced200)->DenseRange(0, 2);
+BENCHMARK(BM_OursPngReduced200)->DenseRange(0, 2);
+BENCHMARK(BM_OursEmf)->DenseRange(0, 2);
+BENCHMARK(BM_LibraryEmf)->DenseRange(0, 2);
 
 } // namespace
 

@@ -8,7 +8,7 @@ PACKAGES=(
   libzint-dev libzxing-dev libbenchmark-dev
   fonts-ocr-b fonts-wqy-microhei
   clang libclang-rt-14-dev
-  poppler-utils
+  poppler-utils ghostscript
   qt5-image-formats-plugins
   libcsv-dev libqt5sql5-sqlite libqt5sql5-psql postgresql
   cups cups-bsd printer-driver-cups-pdf
