@@ -86,7 +86,8 @@ class TestPanelsFollow : public QObject
     {
         auto *label = qobject_cast<QLabel *>(
             window->findChild<QDockWidget *>(QStringLiteral("previewDock"))->widget());
-        return label->pixmap() ? label->pixmap()->toImage() : QImage();
+        return label->pixmap() ? label->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32)
+                               : QImage();
     }
     QUndoStack *undoStack() const { return window->findChild<QUndoStack *>(); }
 
@@ -179,14 +180,17 @@ private slots:
         QString message;
         QVERIFY(!item->writeFilmFile(scratchBitmapPath(), &message));
         QVERIFY2(message.contains(QLatin1String("Error")), qPrintable(message));
-        QCOMPARE(designPreview(), FilmPreview::errorCanvas(message));
+        QCOMPARE(designPreview(),
+                 FilmPreview::errorCanvas(message).convertToFormat(QImage::Format_ARGB32));
 
         // The film dialog's preview as well, right away.
         tmDialog dialog(item);
-        QCOMPARE(shownPreview(&dialog), FilmPreview::errorCanvas(message));
+        QCOMPARE(shownPreview(&dialog).convertToFormat(QImage::Format_ARGB32),
+                 FilmPreview::errorCanvas(message).convertToFormat(QImage::Format_ARGB32));
         dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))
             ->setPlainText(QStringLiteral("690123456789"));
-        QVERIFY(shownPreview(&dialog) != FilmPreview::errorCanvas(message));
+        QVERIFY(shownPreview(&dialog).convertToFormat(QImage::Format_ARGB32) !=
+                FilmPreview::errorCanvas(message).convertToFormat(QImage::Format_ARGB32));
         QVERIFY(holdsSymbolUncovered(shownPreview(&dialog), filmBitmapOf(*item)));
     }
 
