@@ -4,6 +4,7 @@
 #include "barcode/barwidthreducer.h"
 #include "barcode/symbologycatalogue.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,6 +15,11 @@ namespace CompositeAndReduction
 
 namespace
 {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CompositeAndReduction", text);
+}
 
 // Symbols whose raster films are drawn with dots or coloured modules carry no
 // bar-width reduction at any magnification; the note is about magnification.
@@ -28,7 +34,7 @@ bool hasRasterBars(const BarcodeSettings &settings)
 
 QLabel *addReductionNote(QWidget *parent, const QRect &geometry)
 {
-    auto *note = new QLabel(QStringLiteral("当前放大系数下位图胶片无法体现减少量"), parent);
+    auto *note = new QLabel(tr("当前放大系数下位图胶片无法体现减少量"), parent);
     note->setObjectName(QStringLiteral("reductionNoteLabel"));
     note->setGeometry(geometry);
     note->setWordWrap(true);
@@ -46,15 +52,15 @@ void refreshReductionNote(QLabel *note, const BarcodeSettings &settings)
 PrimaryRow addPrimaryRow(QWidget *parent, const QRect &labelGeometry, const QRect &editGeometry)
 {
     PrimaryRow row;
-    row.label = new QLabel(QStringLiteral("线性部分："), parent);
+    row.label = new QLabel(tr("线性部分："), parent);
     row.label->setObjectName(QStringLiteral("primaryLabel"));
     row.label->setGeometry(labelGeometry);
     row.edit = new QLineEdit(parent);
     row.edit->setObjectName(QStringLiteral("primaryEdit"));
     row.edit->setGeometry(editGeometry);
     row.edit->setPlaceholderText(QStringLiteral("331234567890"));
-    row.edit->setToolTip(QStringLiteral("组合码的线性部分（EAN/UPC 数字，或 GS1-128 / "
-                                        "DataBar 的 GS1 数据），条码内容为二维部分"));
+    row.edit->setToolTip(tr("组合码的线性部分（EAN/UPC 数字，或 GS1-128 / "
+                            "DataBar 的 GS1 数据），条码内容为二维部分"));
     row.label->hide();
     row.edit->hide();
     return row;

@@ -43,6 +43,21 @@
     </message>
 </context>
 <context>
+    <name>CompositeAndReduction</name>
+    <message>
+        <source>当前放大系数下位图胶片无法体现减少量</source>
+        <translation>At this magnification raster films cannot show the reduction</translation>
+    </message>
+    <message>
+        <source>线性部分：</source>
+        <translation>Linear part:</translation>
+    </message>
+    <message>
+        <source>组合码的线性部分（EAN/UPC 数字，或 GS1-128 / DataBar 的 GS1 数据），条码内容为二维部分</source>
+        <translation>The linear part of the composite symbol (EAN/UPC digits, or GS1 data for GS1-128 / DataBar); the content is the 2D part</translation>
+    </message>
+</context>
+<context>
     <name>ControlShapeCommand</name>
     <message>
         <source>Redo Control %1,%2</source>
