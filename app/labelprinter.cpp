@@ -1,5 +1,8 @@
 #include "app/labelprinter.h"
 
+#include "canvas/scenestock.h"
+#include "stock/stocklayout.h"
+
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/pagelayout.h"
@@ -102,11 +105,15 @@ bool printLabel(QGraphicsScene *scene, QPrinter &printer)
 bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,
                LabelRenderer::Options options)
 {
+    // A label with stock is placed on the stock's page; one without fills
+    // a page of its own size.
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    const SingleLabelLayout single;
+    const StockLayout onStock(stock.value_or(LabelStock()));
     const LabelRenderer renderer(scene, options);
-    const SingleLabelLayout layout;
     LabelJob job;
     job.renderer = &renderer;
-    job.layout = &layout;
+    job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
     return LabelFiles::writePdf(job, path, errorString);
 }
 
