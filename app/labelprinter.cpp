@@ -95,10 +95,18 @@ bool printJob(const LabelJob &job, QPrinter &printer)
 bool printLabel(QGraphicsScene *scene, QPrinter &printer)
 {
     const LabelRenderer renderer(scene, outputOptions());
-    const SingleLabelLayout layout;
+    // A label with stock prints on the stock's page: a roll's label, a
+    // sheet's paper with the label in its first place.
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    const SingleLabelLayout single;
+    const StockLayout onStock(stock.value_or(LabelStock()));
+    if (stock) {
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageSize(onStock.filePageSize(renderer.labelSize()));
+    }
     LabelJob job;
     job.renderer = &renderer;
-    job.layout = &layout;
+    job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
     return printJob(job, printer);
 }
 

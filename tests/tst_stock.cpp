@@ -4,6 +4,7 @@
 #include "support/pdfpages.h"
 
 #include "app/commandline.h"
+#include "app/labelprinter.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "output/labelfiles.h"
@@ -14,6 +15,7 @@
 #include "stock/stocklayout.h"
 
 #include <QGraphicsRectItem>
+#include <QPrinter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -111,6 +113,7 @@ private slots:
     void pdfPlacesLabelsOnTheStock();
     void exportUsesTheStockForPdfPages_data();
     void exportUsesTheStockForPdfPages();
+    void printingUsesTheStockPage();
     void listStocksPrintsTheCatalogue();
     void stockUsageErrors_data();
     void stockUsageErrors();
@@ -500,6 +503,28 @@ void TestStock::exportUsesTheStockForPdfPages()
     // PDF pages come in whole points: within half a point of the stock.
     QVERIFY2(qAbs(page.width() - pageMm.width() * pointsPerMm) <= 0.5 + 1e-6 &&
                  qAbs(page.height() - pageMm.height() * pointsPerMm) <= 0.5 + 1e-6,
+             qPrintable(QStringLiteral("%1 x %2 pt").arg(page.width()).arg(page.height())));
+}
+
+void TestStock::printingUsesTheStockPage()
+{
+    if (!PdfPages::available())
+        QSKIP("poppler's tools are missing");
+    const LabelStock stock = catalogueStock(QStringLiteral("热敏卷标 100×50 mm"));
+    DrawScene scene;
+    SceneStock::setStock(&scene, stock);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(pdf);
+    // Whatever paper the printer had, the roll's page is printed, the
+    // wide label not turned.
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    LabelPrinter::prepareForLabel(printer, scene.sceneRect().size());
+    QVERIFY(LabelPrinter::printLabel(&scene, printer));
+    const QSizeF page = PdfPages::pageSize(pdf);
+    QVERIFY2(qAbs(page.width() - 100 * pointsPerMm) <= 0.5 + 1e-6 &&
+                 qAbs(page.height() - 53 * pointsPerMm) <= 0.5 + 1e-6,
              qPrintable(QStringLiteral("%1 x %2 pt").arg(page.width()).arg(page.height())));
 }
 
