@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
+#include <QGraphicsItem>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
