@@ -313,7 +313,8 @@ private slots:
         QCOMPARE(actionTexts(menus.at(1)->menu()->actions()),
                  QStringList({"撤销 ", "恢复 ", "剪切 ", "复制 ", "粘贴 ", "&删除 "}));
         QCOMPARE(actionTexts(menus.at(4)->menu()->actions()),
-                 QStringList({"&打印... ", "&预览... ", "&导出为pdf... ", "&导出位图... "}));
+                 QStringList({"&打印... ", "&预览... ", "&导出为pdf... ", "&导出位图... ", "|",
+                              "打印网格和辅助线"}));
         const QList<QAction *> design = menus.at(3)->menu()->actions();
         QCOMPARE(actionTexts(design),
                  QStringList({"&设计元素 ", "设计排版 ", "|", "验证全部条码"}));
