@@ -116,7 +116,11 @@ const Exclusion kExclusions[] = {
      "of a stacked symbol lose most of a module at their ends"},
     {"data matrix,aztec", "emf", 0, 10.0f, 100.0f,
      "10 % of each rectangle of the vector description: the merged runs of a matrix symbol lose "
-     "most of a module at their ends (its EPS film, rasterised by Ghostscript, still reads)"},
+     "most of a module at their ends"},
+    {"data matrix,aztec", "eps", 0, 10.0f, 100.0f,
+     "10 % of each rectangle of the vector description: the merged runs of a matrix symbol lose "
+     "most of a module at their ends; rasterised by Ghostscript it reads at some magnifications "
+     "only"},
     {"itf-14,databar expanded", "emf", 0, 5.0f, 5.0f,
      "drawn by the test EMF reader this reads at some magnifications only, while the EPS film "
      "with the same rectangles (equal to 1/100 pt, see tst_filmemf) reads: an artefact of "

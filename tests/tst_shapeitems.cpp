@@ -280,7 +280,8 @@ private slots:
         QCOMPARE(copy->scale, 0.75f);
         QCOMPARE(copy->font.family(), QStringLiteral("OCRB"));
         QCOMPARE(copy->shapeKind, 7);
-        QCOMPARE(copy->value, QStringLiteral("Marquetta2022"));
+        // A copy carries every setting of its original, content included.
+        QCOMPARE(copy->value, source->value);
         QCOMPARE(copy->handles.size(), 10);
 
         QScopedPointer<QGraphicsItem> second(ShapeOps::cloneItem(copy));
