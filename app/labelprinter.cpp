@@ -1,8 +1,5 @@
 #include "app/labelprinter.h"
 
-#include "canvas/scenestock.h"
-#include "stock/stocklayout.h"
-
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/pagelayout.h"
@@ -95,33 +92,21 @@ bool printJob(const LabelJob &job, QPrinter &printer)
 bool printLabel(QGraphicsScene *scene, QPrinter &printer)
 {
     const LabelRenderer renderer(scene, outputOptions());
-    // A label with stock prints on the stock's page: a roll's label, a
-    // sheet's paper with the label in its first place.
-    const std::optional<LabelStock> stock = SceneStock::stock(scene);
-    const SingleLabelLayout single;
-    const StockLayout onStock(stock.value_or(LabelStock()));
-    if (stock) {
-        printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setPageSize(onStock.filePageSize(renderer.labelSize()));
-    }
+    const SingleLabelLayout layout;
     LabelJob job;
     job.renderer = &renderer;
-    job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
+    job.layout = &layout;
     return printJob(job, printer);
 }
 
 bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,
                LabelRenderer::Options options)
 {
-    // A label with stock is placed on the stock's page; one without fills
-    // a page of its own size.
-    const std::optional<LabelStock> stock = SceneStock::stock(scene);
-    const SingleLabelLayout single;
-    const StockLayout onStock(stock.value_or(LabelStock()));
     const LabelRenderer renderer(scene, options);
+    const SingleLabelLayout layout;
     LabelJob job;
     job.renderer = &renderer;
-    job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
+    job.layout = &layout;
     return LabelFiles::writePdf(job, path, errorString);
 }
 
