@@ -61,7 +61,4 @@ void write(QXmlStreamWriter &xml, Family family, const ItemState &state);
 // Reads those of the family's attributes that are present and readable.
 void read(const QXmlStreamAttributes &attributes, Family family, ItemState &state);
 
-// Longest text a string attribute may hold ("value", "primary", paths).
-constexpr int maxTextLength = 1024 * 1024;
-
 } // namespace ItemAttributes

@@ -52,8 +52,6 @@ bool ImgTool::completeItem()
                                   .arg(QFileInfo(path).fileName(), picture.errorText));
         return false;
     }
-    if (!item)
-        return false;
     image->filepath = QFileInfo(path).absoluteFilePath();
     return true;
 }
