@@ -7,10 +7,14 @@
 #include "barcode/zintrenderer.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
+#include "canvas/scenestock.h"
 #include "file/atomicwrite.h"
 #include "items/barcodeitem.h"
 #include "output/labelfiles.h"
+#include "output/labeljob.h"
 #include "output/labelrenderer.h"
+#include "stock/stockcatalogue.h"
+#include "stock/stocklayout.h"
 #include "verify/barcodeverifier.h"
 #include "verify/filmverifier.h"
 
@@ -32,7 +36,7 @@ const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
 const int maxNameLength = 120; // characters, leaving room for a suffix and a counter
 
 struct Command {
-    enum Kind { Window, Help, Export, Films, Film } kind = Window;
+    enum Kind { Window, Help, Export, Films, Film, ListStocks } kind = Window;
     QStringList files;
     QString input;
     QString output;
@@ -43,7 +47,9 @@ struct Command {
     float scale = 0.5f;
     float bwr = 0.0f;
     int dpi = LabelFiles::defaultPictureResolution; // pictures of --export
-    bool verify = false; // --verify: read every barcode back and report it
+    bool verify = false;             // --verify: read every barcode back and report it
+    std::optional<LabelStock> stock; // --stock: replaces the design's stock
+    int firstPosition = 1;           // --first: the first free place on a sheet
 };
 
 // Reads the arguments of one command from a list, front to back.
@@ -205,6 +211,55 @@ bool parseFilms(ArgumentList &args, Command *command, QString *error)
     return true;
 }
 
+bool parseStock(const QString &value, Command *command, QString *error)
+{
+    command->stock = StockCatalogue::find(StockCatalogue::allStocks(), value);
+    if (!command->stock)
+        command->stock = LabelStock::fromSizeText(value);
+    if (!command->stock)
+        *error = QStringLiteral("option '--stock' needs a stock name from --list-stocks or a "
+                                "label size such as 70x37mm or 4x6in, not '%1'")
+                     .arg(value);
+    return command->stock.has_value();
+}
+
+bool parseFirstPosition(const QString &value, Command *command, QString *error)
+{
+    bool ok = false;
+    command->firstPosition = value.toInt(&ok);
+    if (!ok || command->firstPosition < 1 ||
+        command->firstPosition > LabelStock::maxLabelsPerPage) {
+        *error =
+            QStringLiteral("option '--first' needs a sheet position from 1, not '%1'").arg(value);
+        return false;
+    }
+    return true;
+}
+
+bool parseExportValue(const QString &option, const QString &value, Command *command, QString *error)
+{
+    if (option == QLatin1String("--stock"))
+        return parseStock(value, command, error);
+    if (option == QLatin1String("--first"))
+        return parseFirstPosition(value, command, error);
+    bool ok = false;
+    command->dpi = value.toInt(&ok);
+    if (!ok || command->dpi < 1 || command->dpi > 9600) {
+        *error = QStringLiteral("option '--dpi' needs a whole number from 1 to 9600, not '%1'")
+                     .arg(value);
+        return false;
+    }
+    return true;
+}
+
+bool parseListStocks(ArgumentList &args, Command *, QString *error)
+{
+    if (args.atEnd())
+        return true;
+    *error = QStringLiteral("unexpected argument '%1'").arg(args.peek());
+    return false;
+}
+
 bool parseExport(ArgumentList &args, Command *command, QString *error)
 {
     QStringList operands;
@@ -218,21 +273,17 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
             command->verify = true;
             continue;
         }
-        if (option != QLatin1String("--dpi")) {
+        static const QStringList valued = {QStringLiteral("--dpi"), QStringLiteral("--stock"),
+                                           QStringLiteral("--first")};
+        if (!valued.contains(option)) {
             *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
                                       : QStringLiteral("unexpected argument '%1'").arg(option);
             return false;
         }
         QString value;
-        if (!args.takeValue(option, &value, error))
+        if (!args.takeValue(option, &value, error) ||
+            !parseExportValue(option, value, command, error))
             return false;
-        bool ok = false;
-        command->dpi = value.toInt(&ok);
-        if (!ok || command->dpi < 1 || command->dpi > 9600) {
-            *error = QStringLiteral("option '--dpi' needs a whole number from 1 to 9600, not '%1'")
-                         .arg(value);
-            return false;
-        }
     }
     if (!exportFormats.contains(QFileInfo(command->output).suffix().toLower())) {
         *error = QStringLiteral("cannot tell the output format of '%1' (use .pdf, .png, .bmp, "
@@ -256,6 +307,7 @@ const CommandSpec commandSpecs[] = {
     {"--export", Command::Export, Startup::Widgets, parseExport},
     {"--films", Command::Films, Startup::Core, parseFilms},
     {"--film", Command::Film, Startup::Core, parseFilm},
+    {"--list-stocks", Command::ListStocks, Startup::Core, parseListStocks},
 };
 
 const CommandSpec *commandSpec(Command::Kind kind)
@@ -371,18 +423,51 @@ bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
     return allPassed;
 }
 
+// The label on its stock's pages, from the given sheet position on.
+bool writeStockPdf(DrawScene &scene, const Command &command, QString *reason)
+{
+    const std::optional<LabelStock> stock = SceneStock::stock(&scene);
+    if (!stock)
+        return LabelPrinter::exportPdf(&scene, command.output, reason);
+    const StockLayout layout(*stock, command.firstPosition - 1);
+    const LabelRenderer renderer(&scene);
+    LabelJob job;
+    job.renderer = &renderer;
+    job.layout = &layout;
+    return LabelFiles::writePdf(job, command.output, reason);
+}
+
+int runListStocks(QTextStream &out)
+{
+    for (const LabelStock &stock : StockCatalogue::allStocks()) {
+        out << stock.name << '\t' << (stock.kind == LabelStock::Sheet ? "sheet" : "roll") << '\t'
+            << stock.description() << '\n';
+    }
+    return Success;
+}
+
 int runExport(const Command &command, QTextStream &out, QTextStream &err)
 {
     HeadlessLabel label;
     if (!label.load(command.input, err))
         return Failure;
+    if (command.stock)
+        SceneStock::setStock(&label.scene, command.stock);
+    if (command.firstPosition > 1 &&
+        command.firstPosition >
+            SceneStock::stock(&label.scene).value_or(LabelStock()).labelsPerPage()) {
+        err << QStringLiteral("marquetta: position %1 is not on the label's sheet")
+                   .arg(command.firstPosition)
+            << '\n';
+        return UsageError;
+    }
     const QString suffix = QFileInfo(command.output).suffix().toLower();
     QString reason;
     bool written = false;
     if (suffix == QLatin1String("xml")) {
         written = DesignWriter::save(&label.scene, command.output, &reason);
     } else if (suffix == QLatin1String("pdf")) {
-        written = LabelPrinter::exportPdf(&label.scene, command.output, &reason);
+        written = writeStockPdf(label.scene, command, &reason);
     } else {
         const LabelRenderer renderer(&label.scene);
         written = LabelFiles::writePicture(renderer, command.dpi, command.output, &reason);
@@ -558,6 +643,8 @@ int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out
         return runFilms(command, out, err);
     case Command::Film:
         return runFilm(command, out, err);
+    case Command::ListStocks:
+        return runListStocks(out);
     }
     return UsageError;
 }
@@ -573,7 +660,9 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: marquetta [--lang zh|en] [--verbose] [FILE.xml...]\n"
-        "       marquetta --export IN.xml OUT [--dpi N] [--verify]\n"
+        "       marquetta --export IN.xml OUT [--dpi N] [--stock STOCK] [--first N]\n"
+        "                 [--verify]\n"
+        "       marquetta --list-stocks\n"
         "       marquetta --films IN.xml DIR [--format .eps] [--verify]\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
         "                        [--primary TEXT]\n"
@@ -590,6 +679,16 @@ QString helpText()
         "                        being a point (default 72: one pixel per unit).\n"
         "                        Pictures above 20000 pixels a side or 400 MB are\n"
         "                        refused.\n"
+        "    --stock STOCK       Prints on STOCK instead of the design's own stock: a\n"
+        "                        name from --list-stocks or a roll label's size such\n"
+        "                        as 70x37mm or 4x6in. The label takes its size. A\n"
+        "                        PDF's pages are the stock's: one per label on a\n"
+        "                        roll, the paper with the label in place on a sheet.\n"
+        "    --first N           On a sheet, starts at position N (1 is the top left,\n"
+        "                        counting along the rows), for partly used sheets.\n"
+        "  --list-stocks         Prints the label stocks to pick from: the built-in\n"
+        "                        catalogue, then the user's own, one a line with\n"
+        "                        name, kind (roll or sheet) and size, tab separated.\n"
         "  --films IN.xml DIR    Writes one film file per barcode item of IN.xml into\n"
         "                        DIR (created when missing), named after the barcode's\n"
         "                        content, and prints the path of each.\n"

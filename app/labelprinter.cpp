@@ -1,5 +1,8 @@
 #include "app/labelprinter.h"
 
+#include "canvas/scenestock.h"
+#include "stock/stocklayout.h"
+
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/pagelayout.h"
@@ -92,21 +95,33 @@ bool printJob(const LabelJob &job, QPrinter &printer)
 bool printLabel(QGraphicsScene *scene, QPrinter &printer)
 {
     const LabelRenderer renderer(scene, outputOptions());
-    const SingleLabelLayout layout;
+    // A label with stock prints on the stock's page: a roll's label, a
+    // sheet's paper with the label in its first place.
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    const SingleLabelLayout single;
+    const StockLayout onStock(stock.value_or(LabelStock()));
+    if (stock) {
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageSize(onStock.filePageSize(renderer.labelSize()));
+    }
     LabelJob job;
     job.renderer = &renderer;
-    job.layout = &layout;
+    job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
     return printJob(job, printer);
 }
 
 bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,
                LabelRenderer::Options options)
 {
+    // A label with stock is placed on the stock's page; one without fills
+    // a page of its own size.
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    const SingleLabelLayout single;
+    const StockLayout onStock(stock.value_or(LabelStock()));
     const LabelRenderer renderer(scene, options);
-    const SingleLabelLayout layout;
     LabelJob job;
     job.renderer = &renderer;
-    job.layout = &layout;
+    job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
     return LabelFiles::writePdf(job, path, errorString);
 }
 

@@ -1,6 +1,7 @@
 #include "canvas/designloader.h"
 
 #include "canvas/drawscene.h"
+#include "canvas/scenestock.h"
 #include "items/graphicsbezier.h"
 #include "items/graphicsellipseitem.h"
 #include "items/graphicsimgitem.h"
@@ -88,6 +89,11 @@ void DesignLoader::setCanvasSize(int width, int height)
 {
     m_foundCanvas = true;
     m_scene->setSceneRect(0, 0, width, height);
+}
+
+void DesignLoader::setStock(const LabelStock &stock)
+{
+    SceneStock::setStock(m_scene, stock);
 }
 
 void DesignLoader::readItem(DesignElement element, QXmlStreamReader &xml)
@@ -181,15 +187,18 @@ void writeItems(QGraphicsScene *scene, QXmlStreamWriter &xml)
 
 void write(QGraphicsScene *scene, QIODevice *device)
 {
-    writeDesignDocument(device, scene->sceneRect().size(),
-                        [scene](QXmlStreamWriter &xml) { writeItems(scene, xml); });
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    writeDesignDocument(
+        device, scene->sceneRect().size(),
+        [scene](QXmlStreamWriter &xml) { writeItems(scene, xml); }, stock ? &*stock : nullptr);
 }
 
 bool save(QGraphicsScene *scene, const QString &path, QString *errorString)
 {
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
     return saveDesignFile(
         path, scene->sceneRect().size(), [scene](QXmlStreamWriter &xml) { writeItems(scene, xml); },
-        errorString);
+        errorString, stock ? &*stock : nullptr);
 }
 
 } // namespace DesignWriter

@@ -42,6 +42,7 @@ public:
     static QGraphicsItem *createItem(DesignElement element);
 
     void setCanvasSize(int width, int height) override;
+    void setStock(const LabelStock &stock) override;
     void readItem(DesignElement element, QXmlStreamReader &xml) override;
     void beginGroup(double rotation) override;
     // Keeps the group element's optional attributes for the group endGroup

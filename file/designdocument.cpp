@@ -4,6 +4,7 @@
 #include "file/designformat.h"
 #include "file/designlimits.h"
 #include "file/designpaths.h"
+#include "stock/labelstock.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -64,7 +65,7 @@ QString designElementName(DesignElement element)
 }
 
 void writeDesignDocument(QIODevice *device, const QSizeF &canvasSize,
-                         const DesignItemsWriter &writeItems)
+                         const DesignItemsWriter &writeItems, const LabelStock *stock)
 {
     const DesignPaths::Scope paths(device);
     QXmlStreamWriter xml(device);
@@ -72,8 +73,15 @@ void writeDesignDocument(QIODevice *device, const QSizeF &canvasSize,
     xml.writeStartDocument();
     xml.writeDTD(QString::fromLatin1(DesignDocument::docType));
     xml.writeStartElement(QString::fromLatin1(DesignDocument::canvasElement));
-    xml.writeAttribute(QStringLiteral("width"), DesignFormat::real(canvasSize.width()));
-    xml.writeAttribute(QStringLiteral("height"), DesignFormat::real(canvasSize.height()));
+    const QSizeF size =
+        stock ? QSizeF(qRound(canvasSize.width()), qRound(canvasSize.height())) : canvasSize;
+    xml.writeAttribute(QStringLiteral("width"), DesignFormat::real(size.width()));
+    xml.writeAttribute(QStringLiteral("height"), DesignFormat::real(size.height()));
+    if (stock) {
+        xml.writeEmptyElement(QStringLiteral("stock"));
+        for (const auto &attribute : stock->attributes())
+            xml.writeAttribute(attribute.first, attribute.second);
+    }
     if (writeItems)
         writeItems(xml);
     xml.writeEndElement();
@@ -81,14 +89,15 @@ void writeDesignDocument(QIODevice *device, const QSizeF &canvasSize,
 }
 
 bool saveDesignFile(const QString &path, const QSizeF &canvasSize,
-                    const DesignItemsWriter &writeItems, QString *errorString)
+                    const DesignItemsWriter &writeItems, QString *errorString,
+                    const LabelStock *stock)
 {
     // The whole document is built in memory first; the file is then
     // replaced in one checked write.
     const DesignPaths::Scope paths(path);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly | QIODevice::Text);
-    writeDesignDocument(&buffer, canvasSize, writeItems);
+    writeDesignDocument(&buffer, canvasSize, writeItems, stock);
     return AtomicWrite::writeBytes(path, buffer.data(), errorString);
 }
 
@@ -97,6 +106,10 @@ DesignSink::~DesignSink() = default;
 void DesignSink::beginGroupElement(const QXmlStreamAttributes &attributes)
 {
     beginGroup(DesignFormat::readReal(attributes, QStringLiteral("rotate")));
+}
+
+void DesignSink::setStock(const LabelStock &)
+{
 }
 
 bool DesignReader::read(QIODevice *device)
@@ -115,7 +128,9 @@ bool DesignReader::read(QXmlStreamReader &xml)
             return std::min(std::max(value, 0), DesignLimits::maxCanvasSide);
         };
         m_sink.setCanvasSize(side("width"), side("height"));
-        readItems(xml);
+        const StockOutcome outcome = readStock(xml);
+        if (outcome != StockOutcome::CanvasEnded)
+            readItemsFrom(xml, outcome == StockOutcome::OnFirstItem);
     }
     m_errorString = xml.errorString();
     m_errorLine = xml.hasError() ? xml.lineNumber() : 0;
@@ -146,14 +161,43 @@ bool refuseLongAttribute(QXmlStreamReader &xml)
 
 } // namespace
 
+DesignReader::StockOutcome DesignReader::readStock(QXmlStreamReader &xml)
+{
+    // Look at the first child without taking it, so the items' reader still
+    // sees it when it is not a stock.
+    QXmlStreamReader::TokenType token = xml.readNext();
+    while (!xml.atEnd() && token != QXmlStreamReader::StartElement &&
+           token != QXmlStreamReader::EndElement)
+        token = xml.readNext();
+    if (token != QXmlStreamReader::StartElement)
+        return StockOutcome::CanvasEnded; // an empty canvas, or an error
+    if (xml.name() != QLatin1String("stock"))
+        return StockOutcome::OnFirstItem;
+    const QXmlStreamAttributes attributes = xml.attributes();
+    // A stock that makes no sense is ignored: the label keeps the canvas
+    // size, as a reader without stocks would.
+    if (const std::optional<LabelStock> stock = LabelStock::fromAttributes(
+            [&attributes](const QString &name) { return attributes.value(name).toString(); }))
+        m_sink.setStock(*stock);
+    xml.skipCurrentElement();
+    return StockOutcome::Read;
+}
+
 void DesignReader::readItems(QXmlStreamReader &xml)
+{
+    readItemsFrom(xml, false);
+}
+
+void DesignReader::readItemsFrom(QXmlStreamReader &xml, bool onFirstItem)
 {
     // Groups nest through a counter rather than recursion, so that a file of
     // deeply nested groups cannot exhaust the stack.
     int openGroups = 0;
     int itemCount = 0;
     for (;;) {
-        if (xml.readNextStartElement()) {
+        const bool onStart = onFirstItem || xml.readNextStartElement();
+        onFirstItem = false;
+        if (onStart) {
             const DesignElement element = designElementFromName(xml.name());
             if (element != DesignElement::Unknown && refuseLongAttribute(xml))
                 continue;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+struct LabelStock;
+
 class QIODevice;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
@@ -47,15 +49,18 @@ QString designElementName(DesignElement element);
 using DesignItemsWriter = std::function<void(QXmlStreamWriter &xml)>;
 
 // Writes the whole document (declaration, document type, canvas element
-// with the label size, the items) to `device`.
+// with the label size, the label's stock when it has one, the items) to
+// `device`. With a stock the canvas carries the label size rounded to whole
+// points for readers that know no stock; the stock holds the exact size.
 void writeDesignDocument(QIODevice *device, const QSizeF &canvasSize,
-                         const DesignItemsWriter &writeItems);
+                         const DesignItemsWriter &writeItems, const LabelStock *stock = nullptr);
 
 // Writes the document to `path` atomically: the file is replaced only once
 // the whole document has been written, so a failed save leaves any earlier
 // file untouched. On failure returns false and fills `errorString`.
 bool saveDesignFile(const QString &path, const QSizeF &canvasSize,
-                    const DesignItemsWriter &writeItems, QString *errorString);
+                    const DesignItemsWriter &writeItems, QString *errorString,
+                    const LabelStock *stock = nullptr);
 
 // Receives what DesignReader finds. Groups arrive as a bracket of
 // beginGroup/endGroup around their children; endGroup is called for every
@@ -65,6 +70,9 @@ class DesignSink
 public:
     virtual ~DesignSink();
     virtual void setCanvasSize(int width, int height) = 0;
+    // The label's stock, the canvas's optional first child; sinks that only
+    // want the items ignore it.
+    virtual void setStock(const LabelStock &stock);
     // The reader stands on the start element of a known item element (not a
     // group); the sink reads it and leaves the reader after its end element.
     virtual void readItem(DesignElement element, QXmlStreamReader &xml) = 0;
@@ -101,6 +109,14 @@ public:
     static constexpr int maxGroupDepth = 64;
 
 private:
+    // Reads the canvas's first child when it is the label's stock. When it
+    // is something else the reader stands on its start; when the canvas has
+    // no child, on the canvas's end.
+    enum class StockOutcome { Read, OnFirstItem, CanvasEnded };
+    StockOutcome readStock(QXmlStreamReader &xml);
+    // readItems(), starting on the current start element when `onFirstItem`.
+    void readItemsFrom(QXmlStreamReader &xml, bool onFirstItem);
+
     DesignSink &m_sink;
     QString m_errorString;
     qint64 m_errorLine = 0;

@@ -14,8 +14,9 @@ bool paintLabelJob(QPainter &painter, QPagedPaintDevice &device, const QSizeF &p
     const int perPage = qMax(1, job.layout->labelsPerPage());
     const QSizeF labelSize = job.renderer->labelSize();
     const qreal pixelsPerPoint = dotsPerInch / LabelRenderer::pointsPerInch;
+    const int first = qBound(0, job.layout->firstSlot(), perPage - 1);
     for (int label = 0; label < job.labelCount; ++label) {
-        const int slot = label % perPage;
+        const int slot = (first + label) % perPage;
         if (label > 0 && slot == 0 && !device.newPage())
             return false;
         if (job.prepareLabel)

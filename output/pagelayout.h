@@ -24,6 +24,11 @@ public:
     // How many labels one page holds (at least 1).
     virtual int labelsPerPage() const = 0;
 
+    // The place the first label of a job goes to (0 .. labelsPerPage() - 1):
+    // on a partly used sheet the first free one. The following labels fill
+    // the places after it, then whole pages.
+    virtual int firstSlot() const { return 0; }
+
     // The rectangle of place `slot` (0 .. labelsPerPage() - 1) on a page of
     // `pageSize`, for labels of `labelSize`. Parts outside the page are
     // clipped by the device.
