@@ -14,6 +14,16 @@
 namespace AtomicWrite
 {
 
+// Both writers follow a symbolic link at `path` and write the file it
+// points to, leaving the link. A file that is replaced keeps its permission
+// bits; a new one gets those the process's file-creation mask allows. Where
+// the folder takes no new file but the file itself is writable, the file is
+// backed up and overwritten in place; a failed write puts the old bytes
+// back, or the message names the backup copy.
+
+// The file a path stands for: the end of any chain of symbolic links.
+QString resolvedPath(const QString &path);
+
 // Replaces the file at `path` with `data` in one step. Every write is
 // checked, also the short writes of a full disk that the toolkit's own
 // buffered writing lets pass, so a file is never left cut short.
