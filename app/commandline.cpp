@@ -621,6 +621,24 @@ Startup startupFor(const QStringList &arguments)
     return spec ? spec->startup : Startup::Core;
 }
 
+namespace
+{
+
+// The design files among `files` that can be read; each other one is
+// reported, whatever keeps it from being read.
+QStringList readableDesigns(const QStringList &files, QTextStream &err)
+{
+    QStringList readable;
+    for (const QString &path : files) {
+        HeadlessLabel label;
+        if (label.load(path, err))
+            readable << path;
+    }
+    return readable;
+}
+
+} // namespace
+
 int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out, QTextStream &err)
 {
     Command command;
@@ -632,7 +650,7 @@ int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out
     switch (command.kind) {
     case Command::Window:
         if (filesToOpen)
-            *filesToOpen = command.files;
+            *filesToOpen = readableDesigns(command.files, err);
         return -1;
     case Command::Help:
         out << helpText();

@@ -109,5 +109,7 @@ int main(int argc, char *argv[])
     }
     for (const QString &fileName : qAsConst(designFiles))
         window.openFile(fileName);
+    // Labels a crashed or killed run left unsaved.
+    window.offerRecovery();
     return app.exec();
 }

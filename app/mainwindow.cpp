@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/autosaver.h"
 #include "app/modaldialogs.h"
 #include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QSignalMapper>
 #include <QStatusBar>
+#include <QUndoGroup>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -30,7 +32,8 @@ const char *const manualUrl = "http://www.marquetta.com/PDFile/Marquetta2022_for
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
-    undoStack = new QUndoStack(this);
+    undoGroup = new QUndoGroup(this);
+    m_autosaver = new Autosaver(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/favicon.ico")));
 
     mdiArea = new QMdiArea;
@@ -50,6 +53,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     createToolbars();
     // The status bar shows the actions' status tips and the pointer position.
     statusBar();
+    connect(m_autosaver, &Autosaver::failed, this,
+            [this](const QString &message) { statusBar()->showMessage(message); });
     createDocks();
     createDesktopFeatures();
 
@@ -73,7 +78,9 @@ MainWindow::~MainWindow()
     for (DrawScene *scene : scenes)
         disconnect(scene, nullptr, this, nullptr);
     // The commands refer to the scenes' items, so they go first.
-    undoStack->clear();
+    const QList<QUndoStack *> stacks = undoGroup->stacks();
+    for (QUndoStack *stack : stacks)
+        stack->clear();
 }
 
 DrawView *MainWindow::activeMdiChild() const
@@ -90,10 +97,12 @@ void MainWindow::newFile()
     view->show();
 }
 
-DrawView *MainWindow::createMdiChild()
+DrawView *MainWindow::createMdiChild(DrawScene *scene)
 {
-    auto *scene = new DrawScene(this);
-    scene->setSceneRect(QRectF(0, 0, 800, 600));
+    if (!scene) {
+        scene = new DrawScene(this);
+        scene->setSceneRect(QRectF(0, 0, 800, 600));
+    }
     const QRectF rect = scene->sceneRect();
     qCDebug(marquettaDiag) << rect.bottomLeft() << rect.size() << rect.topLeft();
 
@@ -108,7 +117,15 @@ DrawView *MainWindow::createMdiChild()
     auto *view = new DrawView(scene);
     scene->setView(view);
     new ViewNavigator(view);
+    undoGroup->addStack(view->undoStack());
+    // Whatever changes the history (a new step, undo, redo) changes the
+    // item the panels edit, so their next edit starts from there.
+    connect(view->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::syncItemEdit);
+    m_autosaver->watch(view);
     connect(view, &DrawView::positionChanged, this, &MainWindow::positionChanged);
+    // A dialog opened by a double click edits the item in place.
+    connect(scene, &DrawScene::doubleClickHandled, this,
+            [this] { recordItemEdit(EditSource::Dialog); });
 
     view->setRenderHint(QPainter::Antialiasing);
     view->setCacheMode(QGraphicsView::CacheBackground);
@@ -133,8 +150,10 @@ void MainWindow::updateMenus()
     nextAct->setEnabled(hasLabel);
     previousAct->setEnabled(hasLabel);
     separatorAct->setVisible(hasLabel);
-    if (!hasLabel)
-        undoStack->clear();
+    // Undo follows the active label; with none, there is nothing to undo.
+    undoGroup->setActiveStack(hasLabel ? activeMdiChild()->undoStack() : nullptr);
+    syncItemEdit();
+    saveAsAct->setEnabled(hasLabel);
 
     const bool hasSelection = hasLabel && !activeMdiChild()->scene()->selectedItems().isEmpty();
     cutAct->setEnabled(hasSelection);
@@ -195,8 +214,34 @@ void MainWindow::helper()
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(manualUrl)));
 }
 
+bool MainWindow::maybeSaveAll()
+{
+    // Every label is asked before any closes, so that Cancel at any prompt
+    // leaves every window open.
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+    for (QMdiSubWindow *window : windows) {
+        auto *view = qobject_cast<DrawView *>(window->widget());
+        if (!view || !view->isModified())
+            continue;
+        mdiArea->setActiveSubWindow(window);
+        if (!view->maybeSave())
+            return false;
+    }
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!maybeSaveAll()) {
+        event->ignore();
+        return;
+    }
+    // Nothing is left to ask: the answers were given above.
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+    for (QMdiSubWindow *window : windows) {
+        if (auto *view = qobject_cast<DrawView *>(window->widget()))
+            view->setCloseConfirmed();
+    }
     mdiArea->closeAllSubWindows();
     if (mdiArea->currentSubWindow()) {
         event->ignore();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "commands/itemstate.h"
+#include "file/recoverystore.h"
+
 #include <QGraphicsItem>
 #include <QMainWindow>
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
 
+class Autosaver;
 class DrawScene;
 class DrawView;
 class ObjectController;
@@ -22,13 +26,14 @@ class QSignalMapper;
 class QTextEdit;
 class QToolBar;
 class QToolBox;
-class QUndoStack;
+class QUndoCommand;
+class QUndoGroup;
 class VerifyAllDialog;
 class RecentFiles;
 
 // The application window: a multiple-document area of label windows, every
-// action, menu and tool bar, the undo stack shared by all labels and the
-// docked selection panels.
+// action, menu and tool bar, the group of the labels' undo histories (the
+// active label's is the active one) and the docked selection panels.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -39,6 +44,10 @@ public:
     // Opens a design file in a new label window, or activates the window
     // that already shows it. False when it cannot be loaded.
     bool openFile(const QString &fileName);
+    // Offers, one by one, the recovery copies that processes now gone left
+    // behind: opened as modified labels, discarded, or kept for later.
+    void offerRecovery();
+    Autosaver *autosaver() const { return m_autosaver; }
 
     // Puts back the geometry and the dock and tool-bar layout of the last
     // run; false when there is no saved geometry.
@@ -49,7 +58,9 @@ public slots:
     void newFile();
     void open();
     void save();
-    DrawView *createMdiChild();
+    void saveAs();
+    // A new label window showing `scene`, or a new empty label.
+    DrawView *createMdiChild(DrawScene *scene = nullptr);
     void updateMenus();
     void updateWindowMenu();
     void setActiveSubWindow(QWidget *window);
@@ -97,6 +108,27 @@ private slots:
     void followEditedItem(QGraphicsItem *item);
 
 private:
+    // The label whose scene holds `item`, else that of the signalling
+    // scene, else the active one.
+    DrawView *labelOf(QGraphicsItem *item) const;
+    // Pushes `command` onto the label's history, unless an operation is
+    // gathering its steps into one command.
+    void record(DrawView *view, QUndoCommand *command);
+    // Takes the state of the active label's first selected item as the start
+    // of its next edit through the docks, panels or dialogs.
+    void syncItemEdit();
+    // Where an edit of the item came from; edits from one place merge into
+    // one step until another item is edited.
+    enum class EditSource { Content, Panel, Property, Dialog };
+    // Records the difference from that state, if any, as one undo step.
+    void recordItemEdit(EditSource source);
+    // Records what the barcode edit panel changes, as recordItemEdit says.
+    void recordPanelEdits(QWidget *panel);
+    void restack(bool toFront);
+    void openRecovered(const RecoveryStore::Entry &entry);
+    // Asks about every modified label; false when the user cancelled.
+    bool maybeSaveAll();
+
     void createActions();
     void createArrangeActions();
     void createToolActions();
@@ -127,7 +159,16 @@ private:
                             int kind);
 
     QTimer updateTimer;
-    QUndoStack *undoStack = nullptr;
+    QUndoGroup *undoGroup = nullptr;
+    Autosaver *m_autosaver = nullptr;
+    // Set while an operation gathers the commands of its steps.
+    QUndoCommand *gatheringCommand = nullptr;
+    // The item edited through the docks, panels and dialogs, and its state
+    // before the next such edit.
+    QGraphicsItem *recordedItem = nullptr;
+    QPointer<QObject> recordedObject;
+    ItemState recordedState;
+    int editSession = 0;
     QMdiArea *mdiArea = nullptr;
     QSignalMapper *windowMapper = nullptr;
     QMenu *windowMenu = nullptr;
@@ -140,6 +181,7 @@ private:
     QAction *imageAct = nullptr;
     QAction *proofAct = nullptr;
     QAction *saveAct = nullptr;
+    QAction *saveAsAct = nullptr;
     QAction *exitAct = nullptr;
     QAction *closeAct = nullptr;
     QAction *closeAllAct = nullptr;

@@ -14,7 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QUndoStack>
+#include <QUndoGroup>
 
 QAction *MainWindow::makeAction(const char *name, const QString &text, const QString &iconPath,
                                 const QString &statusTip)
@@ -70,6 +70,10 @@ void MainWindow::createActions()
     saveAct = makeAction("saveAct", tr("&保存 "), QString(), tr("保存文件到本地磁盘"));
     saveAct->setShortcuts(QKeySequence::Save);
     connect(saveAct, &QAction::triggered, this, &MainWindow::save);
+
+    saveAsAct = makeAction("saveAsAct", tr("另存为..."), QString(), tr("以新的名称保存标签"));
+    saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAsAct, &QAction::triggered, this, &MainWindow::saveAs);
 
     exitAct = makeAction("exitAct", tr("关闭程序 "), QString(), tr("退出应用程序"));
     exitAct->setShortcuts(QKeySequence::Quit);
@@ -182,12 +186,12 @@ void MainWindow::createEditActions()
     deleteAct->setShortcut(QKeySequence(QKeySequence::Delete));
     connect(deleteAct, &QAction::triggered, this, &MainWindow::deleteItem);
 
-    undoAct = undoStack->createUndoAction(this, tr("撤销 "));
+    undoAct = undoGroup->createUndoAction(this, tr("撤销"));
     undoAct->setObjectName(QStringLiteral("undoAct"));
     undoAct->setIcon(QIcon(QStringLiteral(":/icons/undo.png")));
     undoAct->setShortcuts(QKeySequence::Undo);
 
-    redoAct = undoStack->createRedoAction(this, tr("恢复 "));
+    redoAct = undoGroup->createRedoAction(this, tr("恢复"));
     redoAct->setObjectName(QStringLiteral("redoAct"));
     redoAct->setIcon(QIcon(QStringLiteral(":/icons/redo.png")));
     redoAct->setShortcuts(QKeySequence::Redo);
@@ -218,6 +222,7 @@ void MainWindow::createMenus()
     fileMenu->addAction(newAct);
     fileMenu->addAction(openAct);
     fileMenu->addAction(saveAct);
+    fileMenu->addAction(saveAsAct);
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
 
@@ -296,9 +301,6 @@ void MainWindow::updateActions()
     }
     zoomInAct->setEnabled(scene != nullptr);
     zoomOutAct->setEnabled(scene != nullptr);
-
-    undoAct->setEnabled(undoStack->canUndo());
-    redoAct->setEnabled(undoStack->canRedo());
 
     for (QAction *action : {bringToFrontAct, sendToBackAct, groupAct, copyAct, cutAct})
         action->setEnabled(count > 0);

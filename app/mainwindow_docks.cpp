@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QTextEdit>
 #include <QToolBox>
+#include <QUndoGroup>
 #include <QUndoStack>
 
 namespace
@@ -98,11 +99,12 @@ void MainWindow::createDocks()
 
     currentObject = nullptr;
     connect(contentEdit, &QTextEdit::textChanged, this, &MainWindow::contentChanged);
-    connect(propertyEditor, &ObjectController::objectEdited, this, [](QObject *object) {
+    connect(propertyEditor, &ObjectController::objectEdited, this, [this](QObject *object) {
+        recordItemEdit(EditSource::Property);
         DrawScene::announceItemEdited(dynamic_cast<QGraphicsItem *>(object));
     });
     // Undo and redo change items behind the panels' backs.
-    connect(undoStack, &QUndoStack::indexChanged, this, [this] { followEditedItem(nullptr); });
+    connect(undoGroup, &QUndoGroup::indexChanged, this, [this] { followEditedItem(nullptr); });
 }
 
 void MainWindow::itemSelected()
@@ -114,6 +116,7 @@ void MainWindow::itemSelected()
     if (selected.isEmpty())
         return;
     QGraphicsItem *item = selected.first();
+    syncItemEdit();
 
     currentObject = dynamic_cast<QObject *>(item);
     propertyEditor->setEditedObject(currentObject);
@@ -123,6 +126,7 @@ void MainWindow::itemSelected()
         contentEdit->setPlainText(settings->value);
 
     if (QWidget *panel = createEditPanel(item)) {
+        recordPanelEdits(panel);
         editDialogDock->setWidget(panel);
         delete editDialog;
         editDialog = panel;
@@ -148,6 +152,14 @@ void MainWindow::contentChanged()
     // Text items show their content at once; barcodes would otherwise wait
     // for the preview's refresh.
     item->update();
+    recordItemEdit(EditSource::Content);
+}
+
+void MainWindow::recordPanelEdits(QWidget *panel)
+{
+    if (auto *barcodePanel = qobject_cast<BarcodeEditPanel *>(panel))
+        connect(barcodePanel, &BarcodeEditPanel::edited, this,
+                [this] { recordItemEdit(EditSource::Panel); });
 }
 
 void MainWindow::followEditedItem(QGraphicsItem *item)
@@ -179,6 +191,7 @@ void MainWindow::followEditedItem(QGraphicsItem *item)
         if (!typingIn(panel))
             panel->refreshFromItem();
     } else if (QWidget *replacement = createEditPanel(shown)) {
+        recordPanelEdits(replacement);
         editDialogDock->setWidget(replacement);
         // The old panel may be the one announcing this edit.
         editDialog->deleteLater();

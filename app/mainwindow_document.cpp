@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/autosaver.h"
 #include "app/modaldialogs.h"
 #include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
@@ -7,6 +8,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -15,9 +17,12 @@
 
 void MainWindow::open()
 {
-    const QString fileName = ModalDialogs::getOpenFileName(this);
-    if (!fileName.isEmpty())
-        openFile(fileName);
+    const QString fileName = ModalDialogs::getOpenFileName(this, tr("打开"), DrawView::lastFolder(),
+                                                           DrawView::designFileFilter());
+    if (fileName.isEmpty())
+        return;
+    DrawView::rememberFolderOf(fileName);
+    openFile(fileName);
 }
 
 bool MainWindow::openFile(const QString &fileName)
@@ -26,27 +31,82 @@ bool MainWindow::openFile(const QString &fileName)
         mdiArea->setActiveSubWindow(existing);
         return true;
     }
-    DrawView *child = createMdiChild();
-    if (child->loadFile(fileName)) {
-        noteRecentFile(child->currentFile);
-        statusBar()->showMessage(tr("File loaded"), 2000);
-        child->show();
-        return true;
+    // Read first, into a scene of its own: a file that is no readable
+    // design opens no window and gives its name to no label.
+    auto *scene = new DrawScene(this);
+    scene->setSceneRect(QRectF(0, 0, 800, 600));
+    QString reason;
+    if (!DrawView::readDesign(scene, fileName, &reason)) {
+        delete scene;
+        ModalDialogs::warning(this, tr("Marquetta"),
+                              tr("Cannot read file %1:\n%2.").arg(fileName, reason));
+        return false;
     }
-    // Nothing refers to the new label yet, so its scene goes with it.
-    DrawScene *scene = child->drawScene();
-    if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
-        window->close();
+    DrawView *child = createMdiChild(scene);
+    child->setCurrentFile(fileName);
+    noteRecentFile(child->currentFile);
+    statusBar()->showMessage(tr("File loaded"), 2000);
+    child->show();
+    return true;
+}
+
+void MainWindow::offerRecovery()
+{
+    const QList<RecoveryStore::Entry> entries = RecoveryStore::orphans();
+    for (const RecoveryStore::Entry &entry : entries) {
+        const QString when = QLocale().toString(entry.written, QLocale::ShortFormat);
+        const QMessageBox::StandardButton answer = ModalDialogs::question(
+            this, tr("恢复标签"),
+            tr("上次未正常退出时, 标签 '%1' 有未保存的修改 (%2 自动保存)。\n"
+               "打开: 恢复该标签; 丢弃: 删除恢复副本; 忽略: 下次再问。")
+                .arg(entry.labelName, when),
+            QMessageBox::Open | QMessageBox::Discard | QMessageBox::Ignore, QMessageBox::Open);
+        if (answer == QMessageBox::Discard)
+            RecoveryStore::remove(entry.designPath);
+        else if (answer == QMessageBox::Open)
+            openRecovered(entry);
+    }
+}
+
+void MainWindow::openRecovered(const RecoveryStore::Entry &entry)
+{
+    auto *scene = new DrawScene(this);
+    scene->setSceneRect(QRectF(0, 0, 800, 600));
+    QString reason;
+    if (!DrawView::readDesign(scene, entry.designPath, &reason)) {
+        delete scene;
+        ModalDialogs::warning(this, tr("Marquetta"),
+                              tr("Cannot read file %1:\n%2.").arg(entry.designPath, reason));
+        return;
+    }
+    DrawView *view = createMdiChild(scene);
+    // Under its own name where its file still exists, else untitled; either
+    // way modified, so nothing is written until the user saves.
+    if (!entry.originalFile.isEmpty() && QFileInfo::exists(entry.originalFile) &&
+        !findMdiChild(entry.originalFile))
+        view->setCurrentFile(entry.originalFile);
     else
-        child->close();
-    scene->deleteLater();
-    return false;
+        view->newFile();
+    view->setModified(true);
+    view->show();
+    // The label now belongs to this process, which keeps its own copy.
+    m_autosaver->saveNow(view);
+    RecoveryStore::remove(entry.designPath);
 }
 
 void MainWindow::save()
 {
     DrawView *view = activeMdiChild();
     if (view && view->save()) {
+        noteRecentFile(view->currentFile);
+        statusBar()->showMessage(tr("File saved"), 2000);
+    }
+}
+
+void MainWindow::saveAs()
+{
+    DrawView *view = activeMdiChild();
+    if (view && view->saveAs()) {
         noteRecentFile(view->currentFile);
         statusBar()->showMessage(tr("File saved"), 2000);
     }

@@ -2,8 +2,11 @@
 
 #include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
+#include "canvas/drawtool.h"
 #include "canvas/drawview.h"
 #include "commands/addshapecommand.h"
+#include "commands/changeitemcommand.h"
+#include "commands/commandstring.h"
 #include "commands/controlshapecommand.h"
 #include "commands/groupshapecommand.h"
 #include "commands/moveshapecommand.h"
@@ -18,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDebug>
 #include <QGraphicsItem>
 #include <QUndoStack>
 
@@ -49,58 +51,118 @@ double stackedZ(QGraphicsItem *item, bool toFront)
 
 // --- Recording the edits the tools announce
 
+void MainWindow::record(DrawView *view, QUndoCommand *command)
+{
+    // A command made while an operation gathers its steps already belongs
+    // to that operation's command.
+    if (!gatheringCommand)
+        view->undoStack()->push(command);
+}
+
+DrawView *MainWindow::labelOf(QGraphicsItem *item) const
+{
+    // The signal's own scene first: edits of one label must never land in
+    // the history of another that happens to be active.
+    QGraphicsScene *scene = item ? item->scene() : nullptr;
+    if (!scene)
+        scene = qobject_cast<QGraphicsScene *>(sender());
+    // A closed label's scene has no view and records nothing.
+    if (auto *drawScene = qobject_cast<DrawScene *>(scene))
+        return qobject_cast<DrawView *>(drawScene->view());
+    return activeMdiChild();
+}
+
 void MainWindow::itemAdded(QGraphicsItem *item)
 {
-    DrawView *view = activeMdiChild();
+    DrawView *view = labelOf(item);
     if (!view)
         return;
-    view->modified = true;
-    undoStack->push(new AddShapeCommand(item, item->scene()));
+    view->undoStack()->push(new AddShapeCommand(item, item->scene()));
 }
 
 void MainWindow::itemMoved(QGraphicsItem *item, QPointF oldPosition)
 {
-    DrawView *view = activeMdiChild();
-    if (!view)
+    DrawView *view = labelOf(item);
+    // The signal carries the displacement; a move by nothing is no edit.
+    if (!view || oldPosition.isNull())
         return;
-    view->modified = true;
-    // The signal carries the displacement; a null item stands for the
-    // selection of the active label.
+    // A null item stands for the selection of the label.
     if (item)
-        undoStack->push(new MoveShapeCommand(item, oldPosition));
-    else
-        undoStack->push(new MoveShapeCommand(view->scene(), oldPosition));
+        record(view, new MoveShapeCommand(item, oldPosition, gatheringCommand));
+    else if (!view->scene()->selectedItems().isEmpty())
+        record(view, new MoveShapeCommand(view->scene(), oldPosition, gatheringCommand));
 }
 
 void MainWindow::itemRotate(QGraphicsItem *item, qreal oldAngle)
 {
-    DrawView *view = activeMdiChild();
+    DrawView *view = labelOf(item);
     if (!view)
         return;
-    view->modified = true;
-    undoStack->push(new RotateShapeCommand(item, oldAngle));
+    view->undoStack()->push(new RotateShapeCommand(item, oldAngle));
 }
 
 void MainWindow::itemResize(QGraphicsItem *item, int handle, QPointF scale)
 {
-    DrawView *view = activeMdiChild();
+    DrawView *view = labelOf(item);
     if (!view)
         return;
-    view->modified = true;
-    // A stretch to nothing (or by a factor that is not finite) has no
-    // inverse; recording it would make its undo divide by zero.
-    if (!ResizeShapeCommand::isReversible(handle, scale))
+    // The drag that creates an item sizes it too; that belongs to the
+    // addition announced at its end, so that one drawn item is one step.
+    if (DrawTool::currentShape != selection && DrawTool::currentShape != rotation &&
+        DrawTool::selectMode == sizing)
         return;
-    undoStack->push(new ResizeShapeCommand(item, handle, scale));
+    // A stretch to nothing (or by a factor that is not finite) has no
+    // inverse; recording it would make its undo divide by zero. The label
+    // has still changed.
+    if (!ResizeShapeCommand::isReversible(handle, scale)) {
+        view->setModified(true);
+        return;
+    }
+    record(view, new ResizeShapeCommand(item, handle, scale, gatheringCommand));
 }
 
 void MainWindow::itemControl(QGraphicsItem *item, int handle, QPointF newPos, QPointF lastPos_)
 {
-    DrawView *view = activeMdiChild();
+    DrawView *view = labelOf(item);
     if (!view)
         return;
-    view->modified = true;
-    undoStack->push(new ControlShapeCommand(item, handle, newPos, lastPos_));
+    view->undoStack()->push(new ControlShapeCommand(item, handle, newPos, lastPos_));
+}
+
+// --- Edits of one item through the docks, panels and dialogs
+
+void MainWindow::syncItemEdit()
+{
+    // The state every later edit of the item starts from.
+    DrawView *view = activeMdiChild();
+    const QList<QGraphicsItem *> selected =
+        view ? view->scene()->selectedItems() : QList<QGraphicsItem *>();
+    QGraphicsItem *item = selected.isEmpty() ? nullptr : selected.first();
+    if (item != recordedItem)
+        ++editSession;
+    recordedItem = item;
+    recordedObject = dynamic_cast<QObject *>(item);
+    if (item)
+        recordedState = ItemState::capture(item);
+}
+
+void MainWindow::recordItemEdit(EditSource source)
+{
+    // A deleted item leaves its QObject guard null before the item pointer
+    // could be used.
+    if (!recordedItem || !recordedObject || !recordedItem->scene())
+        return;
+    DrawView *view = labelOf(recordedItem);
+    if (!view)
+        return;
+    const ItemState now = ItemState::capture(recordedItem);
+    if (now == recordedState)
+        return;
+    const ItemState before = recordedState;
+    recordedState = now;
+    view->undoStack()->push(new ChangeItemCommand(
+        recordedItem, before, now, tr("修改 %1").arg(CommandText::kindName(recordedItem)),
+        source == EditSource::Dialog ? -1 : editSession * 4 + int(source)));
 }
 
 // --- Arrangement of the selection
@@ -109,42 +171,43 @@ void MainWindow::deleteItem()
 {
     qCDebug(marquettaDiag) << "deleteItem";
     DrawView *view = activeMdiChild();
-    if (!view)
+    if (!view || view->scene()->selectedItems().isEmpty())
         return;
-    view->modified = true;
-    if (view->scene()->selectedItems().isEmpty())
+    view->undoStack()->push(new RemoveShapeCommand(view->scene()));
+}
+
+void MainWindow::restack(bool toFront)
+{
+    DrawView *view = activeMdiChild();
+    if (!view || view->scene()->selectedItems().isEmpty())
         return;
-    undoStack->push(new RemoveShapeCommand(view->scene()));
+    QGraphicsItem *item = view->scene()->selectedItems().first();
+    const ItemState before = ItemState::capture(item);
+    item->setZValue(stackedZ(item, toFront));
+    const ItemState after = ItemState::capture(item);
+    if (after == before)
+        return;
+    const QString text = toFront ? tr("置顶 %1") : tr("置底 %1");
+    view->undoStack()->push(
+        new ChangeItemCommand(item, before, after, text.arg(CommandText::kindName(item))));
+    syncItemEdit();
 }
 
 void MainWindow::on_actionBringToFront_triggered()
 {
-    DrawView *view = activeMdiChild();
-    if (!view || view->scene()->selectedItems().isEmpty())
-        return;
-    view->modified = true;
-    QGraphicsItem *item = view->scene()->selectedItems().first();
-    item->setZValue(stackedZ(item, true));
+    restack(true);
 }
 
 void MainWindow::on_actionSendToBack_triggered()
 {
-    DrawView *view = activeMdiChild();
-    if (!view || view->scene()->selectedItems().isEmpty())
-        return;
-    view->modified = true;
-    QGraphicsItem *item = view->scene()->selectedItems().first();
-    item->setZValue(stackedZ(item, false));
+    restack(false);
 }
 
 void MainWindow::on_aglin_triggered()
 {
     DrawView *view = activeMdiChild();
-    if (!view)
-        return;
-    view->modified = true;
     const QAction *action = qobject_cast<QAction *>(sender());
-    if (!action)
+    if (!view || !action)
         return;
     const struct {
         QAction *action;
@@ -158,10 +221,19 @@ void MainWindow::on_aglin_triggered()
         {alignAllAct, AlignType::all},
     };
     for (const auto &entry : types) {
-        if (entry.action == action) {
-            view->drawScene()->align(entry.type);
-            return;
-        }
+        if (entry.action != action)
+            continue;
+        // Every move and stretch of one alignment is one step; one that
+        // changes nothing leaves none.
+        auto *macro = new QUndoCommand(tr("对齐"));
+        gatheringCommand = macro;
+        view->drawScene()->align(entry.type);
+        gatheringCommand = nullptr;
+        if (macro->childCount() > 0)
+            view->undoStack()->push(macro);
+        else
+            delete macro;
+        return;
     }
 }
 
@@ -175,7 +247,7 @@ void MainWindow::on_group_triggered()
     if (selected.isEmpty())
         return;
     GraphicsItemGroup *group = scene->createGroup(selected, true);
-    undoStack->push(new GroupShapeCommand(group, scene));
+    view->undoStack()->push(new GroupShapeCommand(group, scene));
 }
 
 void MainWindow::on_unGroup_triggered()
@@ -187,7 +259,7 @@ void MainWindow::on_unGroup_triggered()
     if (selected.isEmpty())
         return;
     if (auto *group = dynamic_cast<GraphicsItemGroup *>(selected.first()))
-        undoStack->push(new UnGroupShapeCommand(group, view->scene()));
+        view->undoStack()->push(new UnGroupShapeCommand(group, view->scene()));
 }
 
 // --- Clipboard
@@ -209,7 +281,8 @@ void MainWindow::on_cut()
     // The payload makes its own copies, so it is built while the items are
     // still at hand; no intermediate copies are needed.
     auto *payload = new ShapeMimeData(scene->selectedItems());
-    undoStack->push(new RemoveShapeCommand(scene));
+    if (!scene->selectedItems().isEmpty())
+        view->undoStack()->push(new RemoveShapeCommand(scene));
     if (payload->shapes().isEmpty())
         delete payload;
     else
@@ -226,14 +299,21 @@ void MainWindow::on_paste()
     if (!payload)
         return;
     QGraphicsScene *scene = view->scene();
-    scene->clearSelection();
     const QList<QGraphicsItem *> held = payload->shapes();
+    QList<QGraphicsItem *> copies;
     for (QGraphicsItem *item : held) {
-        QGraphicsItem *copy = ShapeOps::cloneItem(item);
-        if (!copy)
-            continue;
+        if (QGraphicsItem *copy = ShapeOps::cloneItem(item))
+            copies << copy;
+    }
+    if (copies.isEmpty())
+        return;
+    scene->clearSelection();
+    // One paste is one step, however many items it brings.
+    auto *paste = new QUndoCommand(tr("粘贴 %1").arg(CommandText::itemsName(copies)));
+    for (QGraphicsItem *copy : qAsConst(copies)) {
         copy->setSelected(true);
         copy->moveBy(10, 10);
-        undoStack->push(new AddShapeCommand(copy, scene));
+        new AddShapeCommand(copy, scene, paste);
     }
+    view->undoStack()->push(paste);
 }

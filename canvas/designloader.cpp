@@ -34,6 +34,7 @@ bool DesignLoader::read(QIODevice *device)
     const bool ok = reader.read(device);
     m_errorString = reader.errorString();
     m_errorLine = reader.errorLine();
+    m_errorColumn = reader.errorColumn();
     return ok;
 }
 

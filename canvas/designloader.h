@@ -28,6 +28,7 @@ public:
     bool read(QIODevice *device);
     QString errorString() const { return m_errorString; }
     qint64 errorLine() const { return m_errorLine; }
+    qint64 errorColumn() const { return m_errorColumn; }
     // Whether the document's root element was "canvas".
     bool foundCanvas() const { return m_foundCanvas; }
 
@@ -63,6 +64,7 @@ private:
     GraphicsItemGroup *m_lastGroup = nullptr;
     QString m_errorString;
     qint64 m_errorLine = 0;
+    qint64 m_errorColumn = 0;
     bool m_foundCanvas = false;
 };
 

@@ -97,9 +97,12 @@ bool isArrowKey(int key)
 void DrawScene::keyPressEvent(QKeyEvent *event)
 {
     const QPointF offset = nudgeFor(event->key());
-    nudged = isArrowKey(event->key());
+    // A modifier pressed before the arrow must not end the nudge: only an
+    // arrow starts one, and only its release (or another key) reports it.
+    if (isArrowKey(event->key()))
+        nudged = true;
     nudgeOffset += offset;
-    if (nudged) {
+    if (isArrowKey(event->key())) {
         const QList<QGraphicsItem *> items = selectedItems();
         for (QGraphicsItem *item : items)
             item->moveBy(offset.x(), offset.y());
@@ -109,8 +112,11 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
 
 void DrawScene::keyReleaseEvent(QKeyEvent *event)
 {
-    if (nudged && !selectedItems().isEmpty())
+    // Releasing a modifier after the arrow reports nothing more; a nudge
+    // that moved nothing is no edit.
+    if (nudged && !nudgeOffset.isNull() && !selectedItems().isEmpty())
         emit itemMoved(nullptr, nudgeOffset);
+    nudged = false;
     nudgeOffset = QPointF(0, 0);
     QGraphicsScene::keyReleaseEvent(event);
 }
@@ -139,6 +145,7 @@ void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     if (DrawTool *tool = DrawTool::findTool(DrawTool::currentShape))
         tool->mouseDoubleClickEvent(event, this);
+    emit doubleClickHandled();
 }
 
 void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)

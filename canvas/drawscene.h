@@ -68,6 +68,9 @@ signals:
     void itemControl(QGraphicsItem *item, int handle, const QPointF &newPos,
                      const QPointF &lastPos_);
     void itemEdited(QGraphicsItem *item);
+    // A double click was handled; the dialog it may have opened is closed
+    // and its edits made.
+    void doubleClickHandled();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

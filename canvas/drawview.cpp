@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QUndoStack>
 
 namespace
 {
@@ -15,13 +16,23 @@ constexpr double zoomFactor = 1.2;
 
 int DrawView::sequenceNumber = 1;
 
-DrawView::DrawView(DrawScene *scene) : QGraphicsView(scene, nullptr)
+DrawView::DrawView(DrawScene *scene)
+    : QGraphicsView(scene, nullptr), m_undoStack(new QUndoStack(this))
 {
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &DrawView::updateModified);
     horizontalRuler = new QtRuleBar(Qt::Horizontal, this, this);
     verticalRuler = new QtRuleBar(Qt::Vertical, this, this);
     cornerBox = new QtCornerBox(this);
     setViewport(new QWidget);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+DrawView::~DrawView()
+{
+    // The history goes first, while this is still a label window: clearing
+    // it reports a change of its clean state that must reach no one.
+    disconnect(m_undoStack, nullptr, this, nullptr);
+    delete m_undoStack;
 }
 
 DrawScene *DrawView::drawScene() const
@@ -70,12 +81,34 @@ void DrawView::newFile()
     setWindowTitle(currentFile + QStringLiteral("[*]"));
 }
 
+bool DrawView::isModified() const
+{
+    return m_changedOutsideHistory || !m_undoStack->isClean();
+}
+
+void DrawView::setModified(bool modified)
+{
+    m_changedOutsideHistory = modified;
+    if (!modified)
+        m_undoStack->setClean();
+    updateModified();
+}
+
+void DrawView::updateModified()
+{
+    const bool modified = isModified();
+    setWindowModified(modified);
+    if (modified != m_wasModified) {
+        m_wasModified = modified;
+        emit modificationChanged(modified);
+    }
+}
+
 void DrawView::setCurrentFile(const QString &fileName)
 {
     currentFile = QFileInfo(fileName).canonicalFilePath();
     untitled = false;
-    modified = false;
-    setWindowModified(false);
+    setModified(false);
     setWindowTitle(userFriendlyCurrentFile() + QStringLiteral("[*]"));
 }
 

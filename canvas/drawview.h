@@ -7,6 +7,7 @@ class DrawScene;
 class GraphicsItemGroup;
 class QtCornerBox;
 class QtRuleBar;
+class QUndoStack;
 class QXmlStreamReader;
 
 // A label window: the view over one label scene, with rulers along its top
@@ -16,6 +17,7 @@ class DrawView : public QGraphicsView
     Q_OBJECT
 public:
     explicit DrawView(DrawScene *scene);
+    ~DrawView() override;
 
     DrawScene *drawScene() const;
 
@@ -30,21 +32,52 @@ public:
     QString userFriendlyCurrentFile() const;
 
     // Document operations.
-    bool loadFile(const QString &fileName);
+    // Reads a design into `scene`; false with the reason (the reader's error
+    // with its line and column, or a root that is not a label's) when the
+    // file is no readable design.
+    static bool readDesign(DrawScene *scene, const QString &fileName, QString *reason);
+    // Reads the design into this label and names the label after the file;
+    // on failure the label keeps its name and `reason` says why.
+    bool loadFile(const QString &fileName, QString *reason = nullptr);
     bool save();
+    // Asks for a name, starting in the folder last used, and saves there.
+    bool saveAs();
     bool saveFile(const QString &fileName);
     // True when the window may close (nothing to save, saved or discarded).
     bool maybeSave();
+    // The answer to the close prompt was given already (quitting asks every
+    // label first): the next close does not ask again.
+    void setCloseConfirmed() { closeConfirmed = true; }
+
+    // "Marquetta 设计 (*.xml)" and all files, for the open and save dialogs.
+    static QString designFileFilter();
+    // The folder of the design last opened or saved, else the home folder.
+    static QString lastFolder();
+    static void rememberFolderOf(const QString &fileName);
     // Reads the item elements below the current element into the scene.
     void loadCanvas(QXmlStreamReader *xml);
     // Reads one "group" element; null for an empty group.
     GraphicsItemGroup *loadGroup(QXmlStreamReader *xml);
 
+    // The label's own undo history; it goes with the window.
+    QUndoStack *undoStack() const { return m_undoStack; }
+    // Modified while the history is away from its saved state, or after a
+    // change that the history does not hold.
+    bool isModified() const;
+    // False marks the present state as saved; true records a change
+    // outside the history.
+    void setModified(bool modified);
+
     QString currentFile;
     bool untitled = true;
-    bool modified = false;
 
 signals:
+    // The label became modified or unmodified.
+    void modificationChanged(bool modified);
+    // The label was written to its file.
+    void saved();
+    // The window closes with the user's consent: nothing of it is to be kept.
+    void closedCleanly();
     // Pointer position in scene coordinates, truncated toward zero.
     void positionChanged(int x, int y);
 
@@ -55,6 +88,12 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void updateModified();
+
+    QUndoStack *m_undoStack;
+    bool m_changedOutsideHistory = false;
+    bool closeConfirmed = false;
+    bool m_wasModified = false;
     QtRuleBar *horizontalRuler;
     QtRuleBar *verticalRuler;
     QtCornerBox *cornerBox;

@@ -6,24 +6,66 @@
 #include "canvas/drawscene.h"
 
 #include <QCloseEvent>
-#include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
-bool DrawView::loadFile(const QString &fileName)
+namespace
+{
+const char *const lastFolderKey = "files/lastFolder";
+} // namespace
+
+QString DrawView::designFileFilter()
+{
+    return tr("Marquetta 设计 (*.xml);;所有文件 (*)");
+}
+
+QString DrawView::lastFolder()
+{
+    const QString folder = QSettings().value(QLatin1String(lastFolderKey)).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void DrawView::rememberFolderOf(const QString &fileName)
+{
+    QSettings().setValue(QLatin1String(lastFolderKey), QFileInfo(fileName).absolutePath());
+}
+
+bool DrawView::readDesign(DrawScene *scene, const QString &fileName, QString *reason)
 {
     QFile file(fileName);
     if (!file.open(QFile::ReadOnly | QFile::Text)) {
-        ModalDialogs::warning(this, tr("Marquetta"),
-                              tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+        *reason = file.errorString();
         return false;
     }
-    DesignLoader loader(drawScene());
+    DesignLoader loader(scene);
     const bool wellFormed = loader.read(&file);
     qCDebug(marquettaDiag) << loader.errorString();
-    // A label read only in part must not claim the file: saving it would
-    // overwrite the design with what was read before the error.
-    if (!wellFormed)
+    if (!wellFormed) {
+        *reason = tr("%1 (第 %2 行, 第 %3 列)")
+                      .arg(loader.errorString())
+                      .arg(loader.errorLine())
+                      .arg(loader.errorColumn());
         return false;
+    }
+    if (!loader.foundCanvas()) {
+        *reason = tr("这不是标签设计文件 (根元素不是 \"canvas\")");
+        return false;
+    }
+    return true;
+}
+
+bool DrawView::loadFile(const QString &fileName, QString *reason)
+{
+    QString why;
+    // A label read only in part, or a foreign file, must not claim the
+    // file: saving it would overwrite it with what was read.
+    if (!readDesign(drawScene(), fileName, &why)) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
     setCurrentFile(fileName);
     return true;
 }
@@ -32,9 +74,17 @@ bool DrawView::save()
 {
     if (!untitled)
         return saveFile(currentFile);
-    const QString fileName = ModalDialogs::getSaveFileName(this, tr("Save As"), currentFile);
+    return saveAs();
+}
+
+bool DrawView::saveAs()
+{
+    const QString start = QDir(lastFolder()).filePath(userFriendlyCurrentFile());
+    const QString fileName =
+        ModalDialogs::getSaveFileName(this, tr("另存为"), start, designFileFilter());
     if (fileName.isEmpty())
         return false;
+    rememberFolderOf(fileName);
     return saveFile(fileName);
 }
 
@@ -49,12 +99,13 @@ bool DrawView::saveFile(const QString &fileName)
         return false;
     }
     setCurrentFile(fileName);
+    emit saved();
     return true;
 }
 
 bool DrawView::maybeSave()
 {
-    if (!modified)
+    if (!isModified())
         return true;
     const QMessageBox::StandardButton answer = ModalDialogs::warning(
         this, tr("变更 "),
@@ -67,10 +118,12 @@ bool DrawView::maybeSave()
 
 void DrawView::closeEvent(QCloseEvent *event)
 {
-    if (maybeSave())
+    if (closeConfirmed || maybeSave()) {
         event->accept();
-    else
+        emit closedCleanly();
+    } else {
         event->ignore();
+    }
 }
 
 void DrawView::loadCanvas(QXmlStreamReader *xml)

@@ -10,6 +10,7 @@ AddShapeCommand::AddShapeCommand(QGraphicsItem *item, QGraphicsScene *scene, QUn
     : QUndoCommand(parent), item(item), scene(scene), initialPosition(item->pos())
 {
     ItemHolder::retain(item);
+    setText(tr("添加 %1").arg(CommandText::kindName(item)));
 }
 
 AddShapeCommand::~AddShapeCommand()
@@ -26,12 +27,10 @@ void AddShapeCommand::redo()
     if (!item->scene())
         scene->addItem(item);
     scene->update();
-    setText(tr("Redo Add %1").arg(createCommandString(item, initialPosition)));
 }
 
 void AddShapeCommand::undo()
 {
     scene->removeItem(item);
     scene->update();
-    setText(tr("Undo Add %1").arg(createCommandString(item, initialPosition)));
 }

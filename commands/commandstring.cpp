@@ -1,11 +1,114 @@
 #include "commands/commandstring.h"
 
-#include <QCoreApplication>
+#include "canvas/drawtool.h"
+#include "items/graphicsbezier.h"
+#include "items/graphicsellipseitem.h"
+#include "items/graphicslineitem.h"
+#include "items/graphicspolygonitem.h"
+#include "items/graphicsrectitem.h"
+#include "items/shapeops.h"
 
-QString createCommandString(QGraphicsItem *item, const QPointF &pos)
+#include <QCoreApplication>
+#include <QGraphicsItemGroup>
+
+#include <cmath>
+
+namespace CommandText
 {
-    Q_UNUSED(item)
-    return QCoreApplication::translate("ShapeCommand", "Item at (%1, %2)")
-        .arg(pos.x())
-        .arg(pos.y());
+namespace
+{
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CommandText", text);
 }
+
+QString number(double value)
+{
+    // Two decimals at most; a rounded 0 carries no sign.
+    double rounded = std::round(value * 100) / 100;
+    if (rounded == 0)
+        rounded = 0;
+    QString text = QString::number(rounded, 'f', 2);
+    while (text.contains(QLatin1Char('.')) &&
+           (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, QChar(0x2212));
+    return text;
+}
+
+} // namespace
+
+namespace
+{
+
+// Shapes drawn by the plain tools carry no content kind; their class says
+// what they are.
+int drawnKind(const QGraphicsItem *item)
+{
+    if (const auto *curve = dynamic_cast<const GraphicsBezier *>(item))
+        return curve->curved ? bezier : polyline;
+    if (dynamic_cast<const GraphicsLineItem *>(item))
+        return line;
+    if (dynamic_cast<const GraphicsPolygonItem *>(item))
+        return polygon;
+    if (dynamic_cast<const GraphicsEllipseItem *>(item))
+        return ellipse;
+    if (const auto *rect = dynamic_cast<const GraphicsRectItem *>(item))
+        return rect->rounded ? roundrect : rectangle;
+    return -1;
+}
+
+} // namespace
+
+QString kindName(const QGraphicsItem *item)
+{
+    if (dynamic_cast<const QGraphicsItemGroup *>(item))
+        return tr("组合");
+    int kind = ShapeOps::shapeKind(item);
+    if (kind < 0)
+        kind = drawnKind(item);
+    switch (kind) {
+    case line:
+        return tr("线条");
+    case rectangle:
+        return tr("矩形");
+    case roundrect:
+        return tr("圆角矩形");
+    case ellipse:
+        return tr("椭圆");
+    case bezier:
+        return tr("曲线");
+    case polygon:
+        return tr("多边形");
+    case polyline:
+        return tr("折线");
+    case text:
+        return tr("文本");
+    case img:
+        return tr("图片");
+    case oned:
+        return tr("一维码");
+    case twod:
+        return tr("二维码");
+    case jp:
+        return tr("数字胶片");
+    default:
+        return tr("对象");
+    }
+}
+
+QString itemsName(const QList<QGraphicsItem *> &items)
+{
+    if (items.size() == 1)
+        return kindName(items.first());
+    return tr("%1 个对象").arg(items.size());
+}
+
+QString offset(const QPointF &delta)
+{
+    return QStringLiteral("(%1, %2)").arg(number(delta.x()), number(delta.y()));
+}
+
+} // namespace CommandText

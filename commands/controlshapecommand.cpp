@@ -1,5 +1,6 @@
 #include "commands/controlshapecommand.h"
 
+#include "commands/commandstring.h"
 #include "commands/itemholder.h"
 #include "items/shapeops.h"
 
@@ -10,6 +11,7 @@ ControlShapeCommand::ControlShapeCommand(QGraphicsItem *item, int handle, const 
     : QUndoCommand(parent), item(item), handle(handle), lastPos(lastPos), newPos(newPos)
 {
     ItemHolder::retain(item);
+    setText(tr("调整 %1 的控制点").arg(CommandText::kindName(item)));
 }
 
 ControlShapeCommand::~ControlShapeCommand()
@@ -31,14 +33,12 @@ void ControlShapeCommand::redo()
     // The push-time redo finds the point already dragged by the user.
     if (!firstRedo)
         moveTo(newPos);
-    setText(tr("Redo Control %1,%2").arg(newPos.x()).arg(newPos.y()));
 }
 
 void ControlShapeCommand::undo()
 {
     moveTo(lastPos);
     firstRedo = false;
-    setText(tr("Undo Control %1,%2").arg(lastPos.x()).arg(lastPos.y()));
 }
 
 bool ControlShapeCommand::mergeWith(const QUndoCommand *command)
@@ -53,6 +53,5 @@ bool ControlShapeCommand::mergeWith(const QUndoCommand *command)
     handle = newer->handle;
     lastPos = newer->lastPos;
     newPos = newer->newPos;
-    setText(tr(" mergeWith Control %1,%2,%3").arg(newPos.x()).arg(newPos.y()).arg(handle));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "commands/groupshapecommand.h"
 
+#include "commands/commandstring.h"
 #include "commands/groupmembers.h"
 #include "items/graphicsitemgroup.h"
 
@@ -10,6 +11,7 @@ GroupShapeCommand::GroupShapeCommand(GraphicsItemGroup *group, QGraphicsScene *s
     : QUndoCommand(parent), items(group->shapeChildren()), group(group), scene(scene)
 {
     GroupMembers::retainAll(group, items);
+    setText(tr("编组 %1").arg(CommandText::itemsName(items)));
 }
 
 GroupShapeCommand::~GroupShapeCommand()
@@ -28,7 +30,6 @@ void GroupShapeCommand::redo()
             scene->addItem(group);
         scene->update();
     }
-    setText(tr("Redo Group %1").arg(items.count()));
 }
 
 void GroupShapeCommand::undo()
@@ -41,5 +42,4 @@ void GroupShapeCommand::undo()
     scene->removeItem(group);
     scene->update();
     regroup = true;
-    setText(tr("Undo Group %1").arg(items.count()));
 }

@@ -1,5 +1,6 @@
 #include "commands/moveshapecommand.h"
 
+#include "commands/commandstring.h"
 #include "commands/itemholder.h"
 
 #include <QGraphicsItem>
@@ -9,6 +10,7 @@ MoveShapeCommand::MoveShapeCommand(QGraphicsItem *item, const QPointF &delta, QU
     : QUndoCommand(parent), item(item), delta(delta)
 {
     ItemHolder::retain(item);
+    setText(tr("移动 %1").arg(CommandText::offset(delta)));
 }
 
 MoveShapeCommand::MoveShapeCommand(QGraphicsScene *scene, const QPointF &delta,
@@ -17,6 +19,7 @@ MoveShapeCommand::MoveShapeCommand(QGraphicsScene *scene, const QPointF &delta,
 {
     for (QGraphicsItem *each : qAsConst(items))
         ItemHolder::retain(each);
+    setText(tr("移动 %1").arg(CommandText::offset(delta)));
 }
 
 MoveShapeCommand::~MoveShapeCommand()
@@ -44,12 +47,10 @@ void MoveShapeCommand::redo()
     // The push-time redo finds the items already moved by the user.
     if (!firstRedo)
         moveAll(delta);
-    setText(tr("Redo Move %1,%2").arg(delta.x()).arg(delta.y()));
 }
 
 void MoveShapeCommand::undo()
 {
     moveAll(-delta);
-    setText(tr("Undo Move %1,%2").arg(-delta.x()).arg(-delta.y()));
     firstRedo = false;
 }

@@ -1,5 +1,6 @@
 #include "commands/removeshapecommand.h"
 
+#include "commands/commandstring.h"
 #include "commands/itemholder.h"
 
 #include <QGraphicsItemGroup>
@@ -18,6 +19,7 @@ RemoveShapeCommand::RemoveShapeCommand(QGraphicsScene *scene, QUndoCommand *pare
 {
     for (QGraphicsItem *item : qAsConst(items))
         ItemHolder::retain(item);
+    setText(tr("删除 %1").arg(CommandText::itemsName(items)));
 }
 
 RemoveShapeCommand::~RemoveShapeCommand()
@@ -32,7 +34,6 @@ void RemoveShapeCommand::redo()
         if (!insideGroup(item))
             scene->removeItem(item);
     }
-    setText(tr("Redo Delete %1").arg(items.count()));
 }
 
 void RemoveShapeCommand::undo()
@@ -42,5 +43,4 @@ void RemoveShapeCommand::undo()
             scene->addItem(item);
     }
     scene->update();
-    setText(tr("Undo Delete %1").arg(items.count()));
 }

@@ -1,5 +1,6 @@
 #include "commands/resizeshapecommand.h"
 
+#include "commands/commandstring.h"
 #include "commands/itemholder.h"
 #include "items/abstractshapetype.h"
 #include "items/shapeops.h"
@@ -9,12 +10,6 @@
 
 namespace
 {
-
-// Resize texts show factors as fixed two-decimal numbers in fields of 8.
-QString factor(double value)
-{
-    return QStringLiteral("%1").arg(value, 8, 'f', 2);
-}
 
 bool nearlyEqual(double a, double b)
 {
@@ -59,6 +54,7 @@ ResizeShapeCommand::ResizeShapeCommand(QGraphicsItem *item, int handle, const QP
     visitShape(item, [&](auto *shape) {
         dragStartSize = QSizeF(shape->width / std::fabs(sx), shape->height / std::fabs(sy));
     });
+    setText(tr("缩放 %1").arg(CommandText::kindName(item)));
 }
 
 ResizeShapeCommand::~ResizeShapeCommand()
@@ -100,8 +96,6 @@ void ResizeShapeCommand::redo()
         ShapeOps::commitGeometry(item);
         item->update();
     }
-    setText(
-        tr("Redo Resize %1,%2 ,handle:%3").arg(factor(scale.x()), factor(scale.y())).arg(handle));
 }
 
 void ResizeShapeCommand::undo()
@@ -112,9 +106,6 @@ void ResizeShapeCommand::undo()
     ShapeOps::commitGeometry(item);
     item->update();
     firstRedo = false;
-    setText(tr("Undo Resize %1,%2 ,handle:%3")
-                .arg(factor(1 / scale.x()), factor(1 / scale.y()))
-                .arg(h));
 }
 
 bool ResizeShapeCommand::mergeWith(const QUndoCommand *command)
@@ -128,9 +119,5 @@ bool ResizeShapeCommand::mergeWith(const QUndoCommand *command)
     mirroredHandle = mirrorOf(handle, newer->scale.x(), newer->scale.y());
     handle = newer->handle;
     scale = newer->scale;
-    setText(tr(" mergeWith Resize %1,%2,%3,%4")
-                .arg(factor(scale.x()), factor(scale.y()))
-                .arg(handle)
-                .arg(mirroredHandle));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "commands/rotateshapecommand.h"
 
+#include "commands/commandstring.h"
 #include "commands/itemholder.h"
 
 #include <QGraphicsItem>
@@ -9,6 +10,7 @@ RotateShapeCommand::RotateShapeCommand(QGraphicsItem *item, qreal oldAngle, QUnd
     : QUndoCommand(parent), item(item), oldAngle(oldAngle), newAngle(item->rotation())
 {
     ItemHolder::retain(item);
+    setText(tr("旋转 %1").arg(CommandText::kindName(item)));
 }
 
 RotateShapeCommand::~RotateShapeCommand()
@@ -20,7 +22,6 @@ void RotateShapeCommand::redo()
 {
     item->setRotation(newAngle);
     item->update();
-    setText(tr("Redo Rotate %1").arg(newAngle));
 }
 
 void RotateShapeCommand::undo()
@@ -28,6 +29,4 @@ void RotateShapeCommand::undo()
     item->setRotation(oldAngle);
     if (item->scene())
         item->scene()->update();
-    // Both texts name the angle the item was turned to.
-    setText(tr("Undo Rotate %1").arg(newAngle));
 }

@@ -10,6 +10,7 @@ UnGroupShapeCommand::UnGroupShapeCommand(GraphicsItemGroup *group, QGraphicsScen
     : QUndoCommand(parent), items(group->shapeChildren()), group(group), scene(scene)
 {
     GroupMembers::retainAll(group, items);
+    setText(tr("取消编组"));
 }
 
 UnGroupShapeCommand::~UnGroupShapeCommand()
@@ -23,11 +24,9 @@ void UnGroupShapeCommand::redo()
     GroupMembers::takeOut(group, true);
     scene->removeItem(group);
     scene->update();
-    setText(tr("Redo UnGroup %1").arg(items.count()));
 }
 
 void UnGroupShapeCommand::undo()
 {
     GroupMembers::putBack(group, items, scene);
-    setText(tr("Undo UnGroup %1").arg(items.count()));
 }

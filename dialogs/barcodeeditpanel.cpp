@@ -205,6 +205,7 @@ void BarcodeEditPanel::repaintItem()
     announcing = true;
     DrawScene::announceItemEdited(item);
     announcing = false;
+    emit edited();
     refreshVerification();
 }
 

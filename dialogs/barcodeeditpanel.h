@@ -51,6 +51,10 @@ public:
     // dialog, the property panel, undo), without writing anything back.
     void refreshFromItem();
 
+signals:
+    // A control changed the item's settings.
+    void edited();
+
 protected:
     // Which of the item's settings reach its renderer, and so which controls
     // act; the others are shown greyed out.

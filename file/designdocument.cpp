@@ -134,6 +134,7 @@ bool DesignReader::read(QXmlStreamReader &xml)
     }
     m_errorString = xml.errorString();
     m_errorLine = xml.hasError() ? xml.lineNumber() : 0;
+    m_errorColumn = xml.hasError() ? xml.columnNumber() : 0;
     return !xml.hasError();
 }
 

@@ -98,6 +98,7 @@ public:
     QString errorString() const { return m_errorString; }
     // Line of the error, 0 when there was none.
     qint64 errorLine() const { return m_errorLine; }
+    qint64 errorColumn() const { return m_errorColumn; }
 
     // Reads the item elements below the current element up to its end,
     // skipping unknown elements with all their content at every level.
@@ -120,4 +121,5 @@ private:
     DesignSink &m_sink;
     QString m_errorString;
     qint64 m_errorLine = 0;
+    qint64 m_errorColumn = 0;
 };

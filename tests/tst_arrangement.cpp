@@ -79,7 +79,7 @@ private slots:
         item->setSelected(true);
         edit->action(toFront ? "bringToFrontAct" : "sendToBackAct")->trigger();
         QVERIFY(near(item->zValue(), expected));
-        QVERIFY(edit->view->modified);
+        QVERIFY(edit->view->isModified());
         QCOMPARE(edit->stack->count(), 0);
     }
 
@@ -122,7 +122,7 @@ private slots:
         // The reference itself moved 0.6 units left.
         QVERIFY(near(reference->sceneBoundingRect().left(), 10));
         QCOMPARE(edit->stack->count(), 3);
-        QVERIFY(edit->view->modified);
+        QVERIFY(edit->view->isModified());
 
         // One undo takes back one item's move only.
         edit->stack->undo();
@@ -314,7 +314,7 @@ private slots:
         // The second paste's copy is what stays selected.
         QCOMPARE(edit->scene->selectedItems(), QList<QGraphicsItem *>{copies[1]});
         QVERIFY(!item->isSelected());
-        QVERIFY(!edit->view->modified);
+        QVERIFY(!edit->view->isModified());
         edit->stack->undo();
         QVERIFY(!copies[1]->scene());
         QCOMPARE(copies[0]->scene(), edit->scene);
@@ -334,7 +334,7 @@ private slots:
             qobject_cast<const ShapeMimeData *>(QApplication::clipboard()->mimeData());
         QVERIFY(payload);
         QCOMPARE(payload->shapes().size(), 2);
-        QVERIFY(!edit->view->modified);
+        QVERIFY(!edit->view->isModified());
 
         edit->window->on_paste();
         QCOMPARE(edit->stack->count(), 3);
@@ -347,7 +347,7 @@ private slots:
     {
         GraphicsRectItem *item = edit->addRect(QRectF(50, 60, 40, 10));
         edit->action("deleteAct")->trigger();
-        QVERIFY(edit->view->modified);
+        QVERIFY(edit->view->isModified());
         QCOMPARE(edit->stack->count(), 0);
         item->setSelected(true);
         edit->action("deleteAct")->trigger();
@@ -367,7 +367,7 @@ private slots:
         QVERIFY(group);
         QCOMPARE(b->parentItem(), group);
         QCOMPARE(edit->stack->count(), 1);
-        QVERIFY(!edit->view->modified);
+        QVERIFY(!edit->view->isModified());
 
         // Ungroup with a plain shape first in the selection does nothing.
         GraphicsRectItem *plain = edit->addRect(QRectF(300, 300, 10, 10));
@@ -382,14 +382,14 @@ private slots:
         QCOMPARE(edit->stack->count(), 2);
         QVERIFY(!a->parentItem());
         QVERIFY(near(a->sceneBoundingRect(), QRectF(50, 60, 40, 10)));
-        QVERIFY(!edit->view->modified);
+        QVERIFY(!edit->view->isModified());
     }
 
     void nothingHappensWithoutALabel()
     {
         GraphicsRectItem *item = edit->addRect(QRectF(50, 60, 40, 10));
         item->setSelected(true);
-        edit->view->modified = false;
+        edit->view->setModified(false);
         edit->action("closeAct")->trigger();
         QTRY_VERIFY(edit->area->subWindowList().isEmpty());
         edit->window->deleteItem();

@@ -145,10 +145,23 @@ void TestCommandLine::windowModeListsDesignFiles()
     Result none = runCommand({});
     QCOMPARE(none.code, -1);
     QVERIFY(none.files.isEmpty());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    for (const char *name : {"a.xml", "b.xml", "--c.xml"})
+        QVERIFY(writeAll(QString::fromLatin1(name), labelDesign));
     Result files = runCommand({"a.xml", "b.xml", "--", "--c.xml"});
+    // Every file that cannot be opened is reported and left out, not only
+    // a missing one.
+    QVERIFY(writeAll(QStringLiteral("junk.xml"), "<canvas><rect"));
+    Result unreadable = runCommand({"a.xml", "missing.xml", "junk.xml"});
+    QDir::setCurrent(previous);
     QCOMPARE(files.code, -1);
     QCOMPARE(files.files, QStringList({"a.xml", "b.xml", "--c.xml"}));
     QVERIFY(files.err.isEmpty());
+    QCOMPARE(unreadable.code, -1);
+    QCOMPARE(unreadable.files, QStringList({"a.xml"}));
+    QVERIFY2(unreadable.err.contains("missing.xml") && unreadable.err.contains("junk.xml"),
+             qPrintable(unreadable.err));
 }
 
 void TestCommandLine::helpDocumentsTheCommands()

@@ -3,7 +3,6 @@
 #include "support/viewdriver.h"
 
 #include "commands/addshapecommand.h"
-#include "commands/commandstring.h"
 #include "commands/controlshapecommand.h"
 #include "commands/groupshapecommand.h"
 #include "commands/moveshapecommand.h"
@@ -11,6 +10,7 @@
 #include "commands/resizeshapecommand.h"
 #include "commands/rotateshapecommand.h"
 #include "commands/ungroupshapecommand.h"
+#include "items/graphicsellipseitem.h"
 #include "items/graphicsitemgroup.h"
 #include "items/graphicspolygonitem.h"
 #include "items/graphicsrectitem.h"
@@ -54,57 +54,51 @@ class TestCommands : public QObject
 private slots:
     void cleanup() { stack.clear(); }
 
+    // The history names the edit and the kind of item, in the interface
+    // language, and says the same before and after an undo.
     void textsOfEveryCommand()
     {
         QGraphicsScene scene;
         auto *rect = rectAt(scene, QRectF(10, 20, 40, 30));
         rect->setRotation(12.5);
 
-        QCOMPARE(createCommandString(rect, QPointF(1.5, -2)), QStringLiteral("Item at (1.5, -2)"));
-
-        stack.push(new RotateShapeCommand(rect, 3));
-        QCOMPARE(stack.undoText(), QStringLiteral("Redo Rotate 12.5"));
-        stack.undo();
-        // Both texts name the angle the item was turned to.
-        QCOMPARE(stack.redoText(), QStringLiteral("Undo Rotate 12.5"));
-        QCOMPARE(rect->rotation(), 3.0);
-        stack.redo();
-        QCOMPARE(rect->rotation(), 12.5);
-
-        stack.push(new MoveShapeCommand(rect, QPointF(0.25, -3)));
-        QCOMPARE(stack.undoText(), QStringLiteral("Redo Move 0.25,-3"));
-        stack.undo();
-        QCOMPARE(stack.redoText(), QStringLiteral("Undo Move -0.25,3"));
-
-        stack.push(new ResizeShapeCommand(rect, 5, QPointF(2, 0.5)));
-        QCOMPARE(stack.undoText(), QStringLiteral("Redo Resize     2.00,    0.50 ,handle:5"));
-        stack.undo();
-        QCOMPARE(stack.redoText(), QStringLiteral("Undo Resize     0.50,    2.00 ,handle:5"));
-
-        stack.push(new ControlShapeCommand(rect, 9, QPointF(7, 8.5), QPointF(1, 2)));
-        QCOMPARE(stack.undoText(), QStringLiteral("Redo Control 7,8.5"));
-        stack.undo();
-        QCOMPARE(stack.redoText(), QStringLiteral("Undo Control 1,2"));
-
+        const auto pushed = [this](QUndoCommand *command, const QString &text) {
+            stack.push(command);
+            QCOMPARE(stack.undoText(), text);
+            stack.undo();
+            QCOMPARE(stack.redoText(), text);
+            stack.redo();
+        };
+        pushed(new RotateShapeCommand(rect, 3), QStringLiteral("旋转 矩形"));
+        pushed(new MoveShapeCommand(rect, QPointF(0.25, -3)), QStringLiteral("移动 (0.25, −3)"));
+        pushed(new MoveShapeCommand(rect, QPointF(12, -0.001)), QStringLiteral("移动 (12, 0)"));
+        pushed(new ResizeShapeCommand(rect, 5, QPointF(2, 0.5)), QStringLiteral("缩放 矩形"));
+        pushed(new ControlShapeCommand(rect, 9, QPointF(7, 8.5), QPointF(1, 2)),
+               QStringLiteral("调整 矩形 的控制点"));
         rect->setSelected(true);
-        stack.push(new RemoveShapeCommand(&scene));
-        QCOMPARE(stack.undoText(), QStringLiteral("Redo Delete 1"));
+        pushed(new RemoveShapeCommand(&scene), QStringLiteral("删除 矩形"));
         stack.undo();
-        QCOMPARE(stack.redoText(), QStringLiteral("Undo Delete 1"));
+        auto *other = rectAt(scene, QRectF(60, 20, 10, 10));
+        auto *ellipse = new GraphicsEllipseItem(QRect(0, 0, 10, 10), false);
+        scene.addItem(ellipse);
+        other->setSelected(true);
+        ellipse->setSelected(true);
+        rect->setSelected(true);
+        pushed(new RemoveShapeCommand(&scene), QStringLiteral("删除 3 个对象"));
     }
 
-    void addTextsNameTheInitialPosition()
+    void addTextsNameTheKind()
     {
         QGraphicsScene scene;
-        auto *rect = new GraphicsRectItem(QRect(0, 0, 10, 10), false);
+        auto *rect = new GraphicsRectItem(QRect(0, 0, 10, 10), true);
         rect->setPos(30, 40.5);
         stack.push(new AddShapeCommand(rect, &scene));
         QCOMPARE(rect->scene(), &scene);
         QCOMPARE(rect->pos(), QPointF(30, 40.5));
-        QCOMPARE(stack.undoText(), QStringLiteral("Redo Add Item at (30, 40.5)"));
+        QCOMPARE(stack.undoText(), QStringLiteral("添加 圆角矩形"));
         stack.undo();
         QVERIFY(!rect->scene());
-        QCOMPARE(stack.redoText(), QStringLiteral("Undo Add Item at (30, 40.5)"));
+        QCOMPARE(stack.redoText(), QStringLiteral("添加 圆角矩形"));
     }
 
     void mirroredHandle_data()
@@ -161,7 +155,7 @@ private slots:
         auto *command = static_cast<const ResizeShapeCommand *>(stack.command(0));
         QCOMPARE(command->mirroredHandle, 1);
         QCOMPARE(command->scale, QPointF(-2, -1.5));
-        QCOMPARE(stack.undoText(), QStringLiteral(" mergeWith Resize    -2.00,   -1.50,5,1"));
+        QCOMPARE(stack.undoText(), QStringLiteral("缩放 矩形"));
         // Turned over about the old top-left corner.
         QVERIFY(near(rect->sceneBoundingRect(), QRectF(20, 70, 80, 30)));
 
@@ -261,7 +255,7 @@ private slots:
         }
         polygon->commitGeometry();
         QCOMPARE(stack.count(), 1);
-        QCOMPARE(stack.undoText(), QStringLiteral(" mergeWith Control 80,25,10"));
+        QCOMPARE(stack.undoText(), QStringLiteral("调整 多边形 的控制点"));
         stack.undo();
         QCOMPARE(polygon->mapToScene(polygon->points.at(1)), press);
         stack.redo();
@@ -358,12 +352,12 @@ private slots:
         GraphicsItemGroup *group = scene.createGroup(scene.selectedItems(), true);
         QPointer<GraphicsItemGroup> watch(group);
         stack.push(new GroupShapeCommand(group, &scene));
-        QCOMPARE(stack.undoText(), QStringLiteral("Redo Group 2"));
+        QCOMPARE(stack.undoText(), QStringLiteral("编组 2 个对象"));
         QVERIFY(group->isSelected());
         QCOMPARE(a->parentItem(), group);
 
         stack.undo();
-        QCOMPARE(stack.redoText(), QStringLiteral("Undo Group 2"));
+        QCOMPARE(stack.redoText(), QStringLiteral("编组 2 个对象"));
         QVERIFY(!group->scene());
         QVERIFY(!a->parentItem() && !b->parentItem());
         QVERIFY(near(a->sceneBoundingRect(), QRectF(0, 0, 10, 10)));
@@ -377,12 +371,12 @@ private slots:
         QVERIFY(near(b->sceneBoundingRect(), QRectF(40, 20, 20, 10)));
 
         stack.push(new UnGroupShapeCommand(group, &scene));
-        QCOMPARE(stack.undoText(), QStringLiteral("Redo UnGroup 2"));
+        QCOMPARE(stack.undoText(), QStringLiteral("取消编组"));
         QVERIFY(!group->scene());
         QCOMPARE(a->scene(), &scene);
         QVERIFY(!a->parentItem());
         stack.undo();
-        QCOMPARE(stack.redoText(), QStringLiteral("Undo UnGroup 2"));
+        QCOMPARE(stack.redoText(), QStringLiteral("取消编组"));
         QCOMPARE(a->parentItem(), group);
         QVERIFY(group->isSelected());
 
@@ -462,10 +456,8 @@ private slots:
         auto *command = static_cast<const ResizeShapeCommand *>(edit.stack->command(0));
         QCOMPARE(command->handle, 5);
         QCOMPARE(command->mirroredHandle, 0);
-        QCOMPARE(edit.stack->undoText(), QStringLiteral(" mergeWith Resize %1,%2,5,0")
-                                             .arg(command->scale.x(), 8, 'f', 2)
-                                             .arg(command->scale.y(), 8, 'f', 2));
-        QVERIFY(edit.view->modified);
+        QCOMPARE(edit.stack->undoText(), QStringLiteral("缩放 矩形"));
+        QVERIFY(edit.view->isModified());
         QVERIFY(rect->sceneBoundingRect().width() > before.width() + 50);
 
         edit.stack->undo();
@@ -477,19 +469,22 @@ private slots:
         EditWindow edit;
         GraphicsRectItem *rect = edit.addRect(QRectF(100, 100, 80, 40));
         emit edit.scene->itemAdded(rect);
-        QVERIFY(edit.view->modified);
-        edit.view->modified = false;
+        QVERIFY(edit.view->isModified());
+        edit.view->setModified(false);
         rect->moveBy(1, 2);
         emit edit.scene->itemMoved(rect, QPointF(1, 2));
         rect->setRotation(30);
         emit edit.scene->itemRotate(rect, 0);
         emit edit.scene->itemControl(rect, 9, QPointF(1, 1), QPointF(0, 0));
         QCOMPARE(edit.stack->count(), 4);
-        QVERIFY(edit.view->modified);
+        QVERIFY(edit.view->isModified());
 
-        // A selection move records the active label's selection.
+        // A selection move records the label's selection; a move by
+        // nothing is no step.
         rect->setSelected(true);
         emit edit.scene->itemMoved(nullptr, QPointF(0, 0));
+        QCOMPARE(edit.stack->count(), 4);
+        emit edit.scene->itemMoved(nullptr, QPointF(0, 1));
         auto *move = static_cast<const MoveShapeCommand *>(edit.stack->command(4));
         QCOMPARE(move->items, QList<QGraphicsItem *>{rect});
         QCOMPARE(move->scene, edit.scene);
@@ -504,7 +499,7 @@ private slots:
         emit edit.scene->itemResize(rect, 5, QPointF(0, 1));
         emit edit.scene->itemResize(rect, 4, QPointF(qInf(), 1));
         QCOMPARE(edit.stack->count(), 0);
-        QVERIFY(edit.view->modified);
+        QVERIFY(edit.view->isModified());
         emit edit.scene->itemResize(rect, 4, QPointF(2, 0));
         QCOMPARE(edit.stack->count(), 1);
     }
@@ -514,13 +509,19 @@ private slots:
         EditWindow edit;
         GraphicsRectItem *rect = edit.addRect(QRectF(100, 100, 80, 40));
         DrawScene *scene = edit.scene;
-        edit.view->modified = false;
+        edit.view->setModified(false);
+        const QPointer<QUndoStack> history(edit.stack);
         edit.action("closeAct")->trigger();
         QTRY_VERIFY(edit.area->subWindowList().isEmpty());
+        // The label's history went with it.
+        QTRY_VERIFY(!history);
+        // A new label does not take the closed one's edits.
+        edit.action("newAct")->trigger();
+        auto *fresh = qobject_cast<DrawView *>(edit.area->activeSubWindow()->widget());
         emit scene->itemAdded(rect);
         emit scene->itemMoved(rect, QPointF(1, 1));
         emit scene->itemResize(rect, 5, QPointF(2, 2));
-        QCOMPARE(edit.stack->count(), 0);
+        QCOMPARE(fresh->undoStack()->count(), 0);
     }
 
 private:

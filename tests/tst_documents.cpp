@@ -2,6 +2,7 @@
 
 #include "support/filesizelimit.h"
 
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/modaldialogs.h"
 #include "canvas/drawscene.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 namespace
 {
@@ -72,7 +74,9 @@ private slots:
     void openingAnOpenFileActivatesItsWindow();
     void unreadableFileIsReported();
     void malformedFileLeavesNoWindow();
-    void nonCanvasRootGivesEmptyLabel();
+    void badDesignFileOpensNoWindow_data();
+    void badDesignFileOpensNoWindow();
+    void openAndSaveDialogsOfferDesignsFromTheLastFolder();
     void savingUntitledAsksForName();
     void savingLoadedFileWritesWithoutDialog();
     void failedSaveKeepsPreviousFile_data();
@@ -122,7 +126,7 @@ void TestDocuments::cleanup()
     // Nothing may ask questions while the window goes.
     for (QMdiSubWindow *sub : windows()) {
         if (auto *view = qobject_cast<DrawView *>(sub->widget()))
-            view->modified = false;
+            view->setModified(false);
     }
     delete window;
     window = nullptr;
@@ -167,7 +171,7 @@ void TestDocuments::openLoadsDesignIntoNewWindow()
     QCOMPARE(view->currentFile, QFileInfo(path).canonicalFilePath());
     QCOMPARE(view->windowTitle(), QStringLiteral("open.xml[*]"));
     QVERIFY(!view->untitled);
-    QVERIFY(!view->modified);
+    QVERIFY(!view->isModified());
     QCOMPARE(view->scene()->sceneRect(), QRectF(0, 0, 640, 480));
     QCOMPARE(shapeCount(view->scene()), 1);
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File loaded"));
@@ -209,10 +213,14 @@ void TestDocuments::malformedFileLeavesNoWindow()
 {
     const QString path = dir.filePath(QStringLiteral("broken.xml"));
     QVERIFY(writeAll(path, "<canvas width=\"800\" height=\"600\"><rect x=\"1\"/><rect </canvas>"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\".+\"$")));
     openThroughDialog(path);
-    QTRY_COMPARE(windows().size(), 1);
-    QVERIFY(messages.isEmpty());
+    QCOMPARE(windows().size(), 1);
+    // The message names the file and says where the reader stopped.
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).text.startsWith(QStringLiteral("Cannot read file %1:\n").arg(path)),
+             qPrintable(messages.at(0).text));
+    QVERIFY2(messages.at(0).text.contains(QStringLiteral("第 1 行, 第 ")),
+             qPrintable(messages.at(0).text));
     for (QMdiSubWindow *sub : windows())
         QVERIFY(qobject_cast<DrawView *>(sub->widget())->currentFile !=
                 QFileInfo(path).canonicalFilePath());
@@ -224,17 +232,100 @@ void TestDocuments::malformedFileLeavesNoWindow()
     QCOMPARE(shapeCount(activeView()->scene()), 1);
 }
 
-void TestDocuments::nonCanvasRootGivesEmptyLabel()
+void TestDocuments::badDesignFileOpensNoWindow_data()
 {
-    const QString path = dir.filePath(QStringLiteral("other.xml"));
-    QVERIFY(writeAll(path, "<?xml version=\"1.0\"?><design width=\"10\"><rect/></design>"));
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason"); // a part of the message
+
+    QByteArray deep = "<canvas width=\"10\" height=\"10\">";
+    for (int i = 0; i < 70; ++i)
+        deep += "<group rotate=\"0\">";
+    deep += "<rect x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>";
+    for (int i = 0; i < 70; ++i)
+        deep += "</group>";
+    deep += "</canvas>";
+    QByteArray binary;
+    for (int i = 0; i < 256; ++i)
+        binary += char(255 - i);
+
+    QTest::newRow("empty") << QByteArray() << "行";
+    QTest::newRow("truncated") << smallDesign.left(smallDesign.size() / 2) << "行";
+    QTest::newRow("binary") << binary << "行";
+    QTest::newRow("wrong root")
+        << QByteArray("<?xml version=\"1.0\"?><design width=\"10\"><rect/></design>") << "canvas";
+    QTest::newRow("nested too deep") << deep << "64";
+}
+
+// Neither the menu nor the command line opens a file that is no readable
+// design: a message names it and why, no window opens, the file stays.
+void TestDocuments::badDesignFileOpensNoWindow()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString path = dir.filePath(QStringLiteral("bad.xml"));
+    QVERIFY(writeAll(path, content));
+    const int labelsBefore = windows().size();
+
     openThroughDialog(path);
-    QCOMPARE(windows().size(), 2);
-    DrawView *view = activeView();
-    QCOMPARE(view->scene()->sceneRect(), QRectF(0, 0, 800, 600));
-    QCOMPARE(shapeCount(view->scene()), 0);
-    QCOMPARE(view->userFriendlyCurrentFile(), QStringLiteral("other.xml"));
-    QVERIFY(!view->untitled);
+    QCOMPARE(windows().size(), labelsBefore);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).text.contains(path), qPrintable(messages.at(0).text));
+    QVERIFY2(messages.at(0).text.contains(reason), qPrintable(messages.at(0).text));
+    // A save now cannot reach the file: no label took its name.
+    for (QMdiSubWindow *sub : windows())
+        QVERIFY(qobject_cast<DrawView *>(sub->widget())->currentFile !=
+                QFileInfo(path).canonicalFilePath());
+    QCOMPARE(readAll(path), content);
+
+    // The command line reports it too and leaves it out of the files to open.
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QStringList toOpen;
+    const QString good = dir.filePath(QStringLiteral("good.xml"));
+    QVERIFY(writeAll(good, smallDesign));
+    QCOMPARE(CommandLine::run({path, good}, &toOpen, outStream, errStream), -1);
+    errStream.flush();
+    QCOMPARE(toOpen, QStringList{good});
+    QVERIFY2(err.contains(path), qPrintable(err));
+    QCOMPARE(readAll(path), content);
+}
+
+void TestDocuments::openAndSaveDialogsOfferDesignsFromTheLastFolder()
+{
+    QString openFolder;
+    QString openFilter;
+    const QString sub = dir.filePath(QStringLiteral("designs"));
+    QVERIFY(QDir().mkpath(sub));
+    const QString path = QDir(sub).filePath(QStringLiteral("one.xml"));
+    QVERIFY(writeAll(path, smallDesign));
+    ModalDialogs::setOpenFileHook(
+        [&](QWidget *, const QString &, const QString &folder, const QString &filter) {
+            openFolder = folder;
+            openFilter = filter;
+            return path;
+        });
+    action("openAct")->trigger();
+    QCOMPARE(openFilter, QStringLiteral("Marquetta 设计 (*.xml);;所有文件 (*)"));
+    action("openAct")->trigger(); // the folder is remembered
+    QCOMPARE(QDir(openFolder).canonicalPath(), QDir(sub).canonicalPath());
+
+    // Save As names the label anew, from the same folder.
+    const QString copy = QDir(sub).filePath(QStringLiteral("two.xml"));
+    answerSaveDialog(copy);
+    QVERIFY(action("saveAsAct")->isEnabled());
+    QCOMPARE(action("saveAsAct")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    action("saveAsAct")->trigger();
+    QCOMPARE(saveRequests.size(), 1);
+    QCOMPARE(saveRequests.at(0).caption, QStringLiteral("另存为"));
+    QCOMPARE(saveRequests.at(0).filter, QStringLiteral("Marquetta 设计 (*.xml);;所有文件 (*)"));
+    QCOMPARE(QFileInfo(saveRequests.at(0).dir).dir().canonicalPath(), QDir(sub).canonicalPath());
+    QCOMPARE(QFileInfo(saveRequests.at(0).dir).fileName(), QStringLiteral("one.xml"));
+    QCOMPARE(activeView()->currentFile, QFileInfo(copy).canonicalFilePath());
+    QCOMPARE(readAll(path), smallDesign);
+    QCOMPARE(shapeCount(activeView()->scene()), 1);
+    QVERIFY(readAll(copy).contains("<rect "));
 }
 
 void TestDocuments::savingUntitledAsksForName()
@@ -246,19 +337,19 @@ void TestDocuments::savingUntitledAsksForName()
                 .hasMatch());
     const QString path = dir.filePath(QStringLiteral("saved.xml"));
     answerSaveDialog(path);
-    view->modified = true;
+    view->setModified(true);
     action("saveAct")->trigger();
 
     QCOMPARE(saveRequests.size(), 1);
     QCOMPARE(saveRequests.at(0).parent, static_cast<QWidget *>(view));
-    QCOMPARE(saveRequests.at(0).caption, QStringLiteral("Save As"));
-    QCOMPARE(saveRequests.at(0).dir, untitledName);
-    QCOMPARE(saveRequests.at(0).filter, QString());
+    QCOMPARE(saveRequests.at(0).caption, QStringLiteral("另存为"));
+    QCOMPARE(QFileInfo(saveRequests.at(0).dir).fileName(), untitledName);
+    QCOMPARE(saveRequests.at(0).filter, DrawView::designFileFilter());
     QCOMPARE(readAll(path), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                        "<!DOCTYPE Marquetta2022>\n"
                                        "<canvas width=\"800\" height=\"600\"/>\n"));
     QVERIFY(!view->untitled);
-    QVERIFY(!view->modified);
+    QVERIFY(!view->isModified());
     QCOMPARE(view->currentFile, QFileInfo(path).canonicalFilePath());
     QCOMPARE(view->windowTitle(), QStringLiteral("saved.xml[*]"));
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
@@ -280,9 +371,9 @@ void TestDocuments::savingLoadedFileWritesWithoutDialog()
     auto *rect = new GraphicsRectItem(QRect(0, 0, 10, 10), false);
     view->scene()->addItem(rect);
     rect->commitGeometry();
-    view->modified = true;
+    view->setModified(true);
     action("saveAct")->trigger(); // the save-dialog hook fails the test if asked
-    QVERIFY(!view->modified);
+    QVERIFY(!view->isModified());
     QCOMPARE(readAll(path).count("<rect "), 2);
 }
 
@@ -305,7 +396,7 @@ void TestDocuments::failedSaveKeepsPreviousFile()
     if (failure == "write") {
         openThroughDialog(path);
         view = activeView();
-        view->modified = true;
+        view->setModified(true);
         FileSizeLimit limit(16);
         saved = view->save();
     } else {
@@ -314,7 +405,7 @@ void TestDocuments::failedSaveKeepsPreviousFile()
         if (failure == "directory")
             QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.xml")));
         answerSaveDialog(target);
-        view->modified = true;
+        view->setModified(true);
         saved = view->save();
     }
     QVERIFY(!saved);
@@ -325,7 +416,7 @@ void TestDocuments::failedSaveKeepsPreviousFile()
              qPrintable(messages.at(0).text));
     QVERIFY(messages.at(0).text.endsWith(QLatin1Char('.')));
     // The label's document state is as before the attempt.
-    QVERIFY(view->modified);
+    QVERIFY(view->isModified());
     QCOMPARE(view->untitled, failure != "write");
 }
 
@@ -369,7 +460,7 @@ void TestDocuments::closePrompt()
     auto *rect = new GraphicsRectItem(QRect(0, 0, 10, 10), false);
     view->scene()->addItem(rect);
     rect->commitGeometry();
-    view->modified = modified;
+    view->setModified(modified);
     const QString friendlyName = view->userFriendlyCurrentFile();
     const int before = windows().size();
     answerMessages(QMessageBox::StandardButton(answer));
@@ -391,12 +482,12 @@ void TestDocuments::closePrompt()
     }
     if (saveName != "-") {
         QCOMPARE(saveRequests.size(), 1);
-        QCOMPARE(saveRequests.at(0).caption, QStringLiteral("Save As"));
+        QCOMPARE(saveRequests.at(0).caption, QStringLiteral("另存为"));
     }
     const QString writtenPath = titled ? titledPath : dir.filePath(QStringLiteral("named.xml"));
     QCOMPARE(readAll(writtenPath).contains("<rect "), written);
     if (!closes) {
-        QVERIFY(view->modified);
+        QVERIFY(view->isModified());
         QVERIFY(view->untitled);
     }
 }

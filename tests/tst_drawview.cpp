@@ -63,7 +63,7 @@ private slots:
     void constructionGivesAnUntitledUnmodifiedLabel()
     {
         QVERIFY(view->untitled);
-        QVERIFY(!view->modified);
+        QVERIFY(!view->isModified());
         QVERIFY(view->currentFile.isEmpty());
         QVERIFY(view->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(view->drawScene(), scene);

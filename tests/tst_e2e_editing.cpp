@@ -44,7 +44,7 @@ class TestE2eEditing : public QObject
     {
         const QByteArray after = ui->snapshot();
         QVERIFY(after != before);
-        QCOMPARE(ui->undoStack->index(), ui->undoStack->count());
+        QCOMPARE(ui->stack()->index(), ui->stack()->count());
         ui->undo(steps);
         QCOMPARE(ui->snapshot(), before);
         ui->redo(steps);
@@ -77,7 +77,7 @@ private slots:
     {
         // Each drawn item: the add last, with the resizes of its drag
         // before it (a polygon made of clicks has no resize).
-        QCOMPARE(ui->undoStack->count(), 5);
+        QCOMPARE(ui->stack()->count(), 5);
         ui->undo(2);
         QCOMPARE(ui->shapes().size(), 2);
         QVERIFY(!text->scene());
@@ -114,7 +114,7 @@ private slots:
         ui->drag(grip, grip + QPointF(40, 30));
 
         QCOMPARE(sceneRectOf(item), was.translated(40, 30));
-        QVERIFY(ui->view()->modified);
+        QVERIFY(ui->view()->isModified());
         checkUndoRedo(before, 1);
     }
 
@@ -169,12 +169,12 @@ private slots:
     {
         ui->select({rect, text});
         const QByteArray before = ui->snapshot();
-        const int history = ui->undoStack->count();
+        const int history = ui->stack()->count();
 
         ui->trigger("alignLeftAct");
 
         QVERIFY(std::abs(sceneRectOf(rect).left() - sceneRectOf(text).left()) < 1);
-        const int moves = ui->undoStack->count() - history;
+        const int moves = ui->stack()->count() - history;
         QVERIFY(moves >= 1 && moves <= 2);
         checkUndoRedo(before, moves);
     }

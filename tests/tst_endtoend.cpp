@@ -106,15 +106,14 @@ private slots:
         // The tool bar follows at the window's next refresh.
         ui->window->updateActions();
         QVERIFY(ui->action("selectAct")->isChecked());
-        QVERIFY(ui->view()->modified);
+        QVERIFY(ui->view()->isModified());
         // New items start from the unit rectangle at (1, 1) of the press point.
         QCOMPARE(sceneRectOf(item).topLeft(), QPointF(101, 101));
         QVERIFY(sceneRectOf(item).width() > 300);
 
-        // The drag's resizes merge into one entry, below the add.
-        QCOMPARE(ui->undoStack->count(), 2);
-        QVERIFY(dynamic_cast<const ResizeShapeCommand *>(ui->undoStack->command(0)));
-        QVERIFY(dynamic_cast<const AddShapeCommand *>(ui->undoStack->command(1)));
+        // The drag's sizing belongs to the addition: one step.
+        QCOMPARE(ui->stack()->count(), 1);
+        QVERIFY(dynamic_cast<const AddShapeCommand *>(ui->stack()->command(0)));
 
         item->Tbrush = QBrush(Qt::black); // new items take a random bar colour
         const QByteArray drawn = ui->snapshot();
@@ -237,7 +236,7 @@ private slots:
             [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
         ui->trigger("saveAct");
         QVERIFY(QFileInfo::exists(path));
-        QVERIFY(!ui->view()->modified);
+        QVERIFY(!ui->view()->isModified());
         QCOMPARE(ui->view()->currentFile, path);
 
         ui->trigger("closeAct");

@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(view->currentFile, QStringLiteral("Marquetta-design1.xml"));
         QCOMPARE(view->userFriendlyCurrentFile(), QStringLiteral("Marquetta-design1.xml"));
         QVERIFY(view->untitled);
-        QVERIFY(!view->modified);
+        QVERIFY(!view->isModified());
         // Tiled: the only label fills the whole area, without being maximised.
         QVERIFY(!subs.first()->isMaximized());
         QCOMPARE(subs.first()->geometry(), mdiArea->viewport()->rect());
@@ -121,6 +121,10 @@ private slots:
     {
         undoStack->push(new NoteCommand);
         QVERIFY(undoStack->canUndo());
+        // The step makes the label modified: its close prompt is answered.
+        ModalDialogs::setMessageHook(
+            [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+               QMessageBox::StandardButton) { return QMessageBox::Discard; });
         const QStringList windowActions{"saveAct",    "closeAct", "closeAllAct", "tileAct",
                                         "cascadeAct", "nextAct",  "previousAct"};
         for (const QString &name : windowActions)
@@ -131,7 +135,8 @@ private slots:
         for (const QString &name : windowActions)
             QVERIFY2(!action(name)->isEnabled(), qPrintable(name));
         QVERIFY(!action("separatorAct")->isVisible());
-        QCOMPARE(undoStack->count(), 0);
+        // The label's history went with it.
+        QVERIFY(!action("undoAct")->isEnabled());
 
         // The tool and zoom actions follow at the next refresh.
         QVERIFY(action("rectAct")->isEnabled());
@@ -151,13 +156,23 @@ private slots:
         QVERIFY(action("rectAct")->isEnabled());
     }
 
-    void switchingLabelsKeepsTheSharedHistory()
+    // Each label has its own history; undo follows the active label.
+    void switchingLabelsSwitchesTheHistory()
     {
         action("newAct")->trigger();
-        undoStack->push(new NoteCommand);
+        QUndoStack *second = activeView()->undoStack();
+        QVERIFY(second != undoStack);
+        second->push(new NoteCommand);
+        QVERIFY(action("undoAct")->isEnabled());
         action("previousAct")->trigger();
         QCOMPARE(mdiArea->subWindowList().indexOf(mdiArea->activeSubWindow()), 0);
-        QCOMPARE(undoStack->count(), 1);
+        QVERIFY(!action("undoAct")->isEnabled());
+        action("undoAct")->trigger();
+        QCOMPARE(second->index(), 1);
+        action("nextAct")->trigger();
+        QVERIFY(action("undoAct")->isEnabled());
+        action("undoAct")->trigger();
+        QCOMPARE(second->index(), 0);
     }
 
     void arrangeActionsFollowTheSelectionCount_data()
@@ -308,10 +323,10 @@ private slots:
                                       "|", "语言 / Language", "&帮助 "}));
         const QList<QAction *> menus = window->menuBar()->actions();
         QCOMPARE(actionTexts(menus.at(0)->menu()->actions()),
-                 QStringList({"&新建 ", "&打开... ", "&保存 ", "|", "最近打开的文件", "|",
-                              "关闭程序 "}));
+                 QStringList({"&新建 ", "&打开... ", "&保存 ", "另存为...", "|", "最近打开的文件",
+                              "|", "关闭程序 "}));
         QCOMPARE(actionTexts(menus.at(1)->menu()->actions()),
-                 QStringList({"撤销 ", "恢复 ", "剪切 ", "复制 ", "粘贴 ", "&删除 "}));
+                 QStringList({"撤销", "恢复", "剪切 ", "复制 ", "粘贴 ", "&删除 "}));
         QCOMPARE(actionTexts(menus.at(4)->menu()->actions()),
                  QStringList({"&打印... ", "&预览... ", "&导出为pdf... ", "&导出位图... ", "|",
                               "打印网格和辅助线"}));
@@ -411,7 +426,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, closes);
-        activeView()->modified = true;
+        activeView()->setModified(true);
         int questions = 0;
         ModalDialogs::setMessageHook([&](QWidget *, const QString &, const QString &,
                                          QMessageBox::StandardButtons,

@@ -65,16 +65,18 @@ private slots:
         DrawTool::dragHandle = 0;
     }
 
-    void barcodeDragUndoesAsResizeThenAdd()
+    // The creation drag's sizing belongs to the addition: one drawn item is
+    // one step.
+    void barcodeDragUndoesInOneStep()
     {
         pickTool(oned);
         QCOMPARE(DrawTool::currentShape, oned);
         drag(view, QPointF(100, 100), QPointF(300, 200));
         QCOMPARE(DrawTool::currentShape, selection);
-        QCOMPARE(undoStack->count(), 2);
-        QVERIFY(dynamic_cast<const ResizeShapeCommand *>(undoStack->command(0)));
-        QVERIFY(dynamic_cast<const AddShapeCommand *>(undoStack->command(1)));
-        QVERIFY(view->modified);
+        QCOMPARE(undoStack->count(), 1);
+        QVERIFY(dynamic_cast<const AddShapeCommand *>(undoStack->command(0)));
+        QCOMPARE(undoStack->undoText(), QStringLiteral("添加 一维码"));
+        QVERIFY(view->isModified());
 
         QGraphicsItem *item = singleShape();
         QVERIFY(item);
@@ -83,8 +85,7 @@ private slots:
 
         undoStack->undo();
         QVERIFY(!item->scene());
-        undoStack->undo();
-        undoStack->redo();
+        QVERIFY(!view->isModified());
         undoStack->redo();
         QCOMPARE(item->scene(), view->scene());
         QVERIFY(fuzzyEqual(sceneRectOf(item), drawn));

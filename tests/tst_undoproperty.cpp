@@ -448,7 +448,7 @@ private slots:
     void cleanup()
     {
         // The label is modified; nothing may ask about saving it.
-        view->modified = false;
+        view->setModified(false);
         delete window;
         window = nullptr;
     }

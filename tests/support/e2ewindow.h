@@ -45,7 +45,6 @@ public:
         window = new MainWindow;
         window->showMaximized();
         mdiArea = window->findChild<QMdiArea *>();
-        undoStack = window->findChild<QUndoStack *>();
     }
     ~E2eWindow()
     {
@@ -64,6 +63,8 @@ public:
         return sub ? qobject_cast<DrawView *>(sub->widget()) : nullptr;
     }
     DrawScene *scene() const { return view() ? view()->drawScene() : nullptr; }
+    // The history of the active label.
+    QUndoStack *stack() const { return view() ? view()->undoStack() : nullptr; }
 
     QAction *action(const char *name) const
     {
@@ -140,17 +141,16 @@ public:
     void undo(int steps = 1)
     {
         for (int i = 0; i < steps; ++i)
-            undoStack->undo();
+            stack()->undo();
     }
     void redo(int steps = 1)
     {
         for (int i = 0; i < steps; ++i)
-            undoStack->redo();
+            stack()->redo();
     }
 
     MainWindow *window = nullptr;
     QMdiArea *mdiArea = nullptr;
-    QUndoStack *undoStack = nullptr;
     QStringList messages;
 };
 

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 // A shown main window with its one untitled label, for tests of the edit
-// slots and the undo history.
+// slots and the label's undo history.
 struct EditWindow {
     EditWindow()
     {
@@ -21,9 +21,9 @@ struct EditWindow {
         window = new MainWindow;
         window->showMaximized();
         exposed = QTest::qWaitForWindowExposed(window);
-        stack = window->findChild<QUndoStack *>();
         area = window->findChild<QMdiArea *>();
         view = qobject_cast<DrawView *>(area->activeSubWindow()->widget());
+        stack = view->undoStack();
         scene = view->drawScene();
     }
     ~EditWindow()
@@ -31,7 +31,7 @@ struct EditWindow {
         // Nothing may ask whether to save the edited label.
         for (QMdiSubWindow *sub : area->subWindowList()) {
             if (auto *label = qobject_cast<DrawView *>(sub->widget()))
-                label->modified = false;
+                label->setModified(false);
         }
         delete window;
         DrawTool::currentShape = selection;
