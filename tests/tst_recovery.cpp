@@ -81,7 +81,7 @@ private slots:
         environment.insert(QString::fromLatin1(childFlag), QStringLiteral("1"));
         environment.insert(QString::fromLatin1(expectedFlag), expected);
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
         QVERIFY(child.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(child.readAllStandardOutput().contains("ready") ||
                                      child.state() == QProcess::NotRunning,
@@ -151,8 +151,8 @@ private slots:
             offered << entry.labelName;
         offered.sort();
         QCOMPARE(offered, QStringList({"parent.xml", "reused.xml"}));
-        for (const QString &name : {"mine.xml", "reused.xml", "parent.xml"})
-            RecoveryStore::remove(QDir(RecoveryStore::folder()).filePath(name));
+        for (const char *name : {"mine.xml", "reused.xml", "parent.xml"})
+            RecoveryStore::remove(QDir(RecoveryStore::folder()).filePath(QLatin1String(name)));
     }
 };
 
