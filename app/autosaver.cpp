@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
@@ -41,7 +42,12 @@ void Autosaver::watch(DrawView *view)
     Watched watched;
     watched.timer = new QTimer(this);
     watched.timer->setSingleShot(true);
-    watched.path = RecoveryStore::designPathFor(nextNumber++);
+    // A copy left by a dead process with the same number (after a restart
+    // of the machine or the container) is not overwritten before it is
+    // offered.
+    do
+        watched.path = RecoveryStore::designPathFor(nextNumber++);
+    while (QFileInfo::exists(watched.path));
     labels.insert(view, watched);
 
     connect(watched.timer, &QTimer::timeout, this, [this, view] { saveNow(view); });

@@ -80,7 +80,11 @@ private slots:
         edit->action(toFront ? "bringToFrontAct" : "sendToBackAct")->trigger();
         QVERIFY(near(item->zValue(), expected));
         QVERIFY(edit->view->isModified());
-        QCOMPARE(edit->stack->count(), 0);
+        // Stacking is one step of its own, undone to the old z value.
+        QCOMPARE(edit->stack->count(), 1);
+        edit->stack->undo();
+        QVERIFY(near(item->zValue(), start));
+        QVERIFY(!edit->view->isModified());
     }
 
     void groupsDoNotCountForStackOrder()
@@ -121,18 +125,13 @@ private slots:
             QVERIFY(near(item->sceneBoundingRect().left(), 10));
         // The reference itself moved 0.6 units left.
         QVERIFY(near(reference->sceneBoundingRect().left(), 10));
-        QCOMPARE(edit->stack->count(), 3);
+        // The whole alignment is one step: one undo takes back every move.
+        QCOMPARE(edit->stack->count(), 1);
         QVERIFY(edit->view->isModified());
-
-        // One undo takes back one item's move only.
         edit->stack->undo();
-        int restored = 0;
-        for (int i = 0; i < items.size(); ++i)
-            restored += near(items[i]->sceneBoundingRect(), before[i]) ? 1 : 0;
-        QCOMPARE(restored, 1);
-        edit->stack->setIndex(0);
         for (int i = 0; i < items.size(); ++i)
             QVERIFY(near(items[i]->sceneBoundingRect(), before[i]));
+        QVERIFY(!edit->view->isModified());
     }
 
     void alignment_data()
@@ -188,9 +187,9 @@ private slots:
         QVERIFY(near(minOf(first), 0));
         QVERIFY(near(minOf(middle), 40));
         QVERIFY(near(minOf(last), 90));
-        // One move step per item, also for those that stayed.
-        QCOMPARE(edit->stack->count(), 3);
-        edit->stack->setIndex(0);
+        // One step for the whole distribution.
+        QCOMPARE(edit->stack->count(), 1);
+        edit->stack->undo();
         QVERIFY(near(minOf(middle), 20));
     }
 
@@ -242,7 +241,8 @@ private slots:
         QVERIFY(near(reference->sceneBoundingRect(), QRectF(50, 60, 40, 20)));
         QCOMPARE(moved.count(), 0);
         QCOMPARE(edit->stack->count(), 1);
-        auto *command = dynamic_cast<const ResizeShapeCommand *>(edit->stack->command(0));
+        QCOMPARE(edit->stack->command(0)->childCount(), 1);
+        auto *command = dynamic_cast<const ResizeShapeCommand *>(edit->stack->command(0)->child(0));
         QVERIFY(command);
         QCOMPARE(command->handle, handle);
         edit->stack->undo();
@@ -305,7 +305,9 @@ private slots:
         QCOMPARE(edit->stack->count(), 2);
         QList<QGraphicsItem *> copies;
         for (int i = 0; i < 2; ++i) {
-            auto *add = dynamic_cast<const AddShapeCommand *>(edit->stack->command(i));
+            // A paste is one step holding an addition per copy.
+            QCOMPARE(edit->stack->command(i)->childCount(), 1);
+            auto *add = dynamic_cast<const AddShapeCommand *>(edit->stack->command(i)->child(0));
             QVERIFY(add);
             copies << add->item;
             QVERIFY(near(add->item->sceneBoundingRect(), QRectF(60, 70, 40, 10)));
@@ -314,7 +316,7 @@ private slots:
         // The second paste's copy is what stays selected.
         QCOMPARE(edit->scene->selectedItems(), QList<QGraphicsItem *>{copies[1]});
         QVERIFY(!item->isSelected());
-        QVERIFY(!edit->view->isModified());
+        QVERIFY(edit->view->isModified());
         edit->stack->undo();
         QVERIFY(!copies[1]->scene());
         QCOMPARE(copies[0]->scene(), edit->scene);
@@ -334,20 +336,21 @@ private slots:
             qobject_cast<const ShapeMimeData *>(QApplication::clipboard()->mimeData());
         QVERIFY(payload);
         QCOMPARE(payload->shapes().size(), 2);
-        QVERIFY(!edit->view->isModified());
+        QVERIFY(edit->view->isModified());
 
+        // Both copies come back in one step.
         edit->window->on_paste();
-        QCOMPARE(edit->stack->count(), 3);
+        QCOMPARE(edit->stack->count(), 2);
         edit->stack->setIndex(0);
         QCOMPARE(a->scene(), edit->scene);
         QCOMPARE(b->scene(), edit->scene);
     }
 
-    void deleteMarksTheLabelEvenWithNothingSelected()
+    void deleteWithNothingSelectedChangesNothing()
     {
         GraphicsRectItem *item = edit->addRect(QRectF(50, 60, 40, 10));
         edit->action("deleteAct")->trigger();
-        QVERIFY(edit->view->isModified());
+        QVERIFY(!edit->view->isModified());
         QCOMPARE(edit->stack->count(), 0);
         item->setSelected(true);
         edit->action("deleteAct")->trigger();
@@ -367,7 +370,7 @@ private slots:
         QVERIFY(group);
         QCOMPARE(b->parentItem(), group);
         QCOMPARE(edit->stack->count(), 1);
-        QVERIFY(!edit->view->isModified());
+        QVERIFY(edit->view->isModified());
 
         // Ungroup with a plain shape first in the selection does nothing.
         GraphicsRectItem *plain = edit->addRect(QRectF(300, 300, 10, 10));
@@ -382,6 +385,8 @@ private slots:
         QCOMPARE(edit->stack->count(), 2);
         QVERIFY(!a->parentItem());
         QVERIFY(near(a->sceneBoundingRect(), QRectF(50, 60, 40, 10)));
+        QVERIFY(edit->view->isModified());
+        edit->stack->setIndex(0);
         QVERIFY(!edit->view->isModified());
     }
 

@@ -192,7 +192,9 @@ private slots:
         QCOMPARE(moved.first().at(1).toPointF(), QPointF(1, 0));
     }
 
-    void otherKeyBeforeReleaseSuppressesTheAnnouncement()
+    // The item has moved, so the move is announced (and can be undone)
+    // even when another key came between the arrow and its release.
+    void otherKeyBeforeReleaseStillAnnouncesTheMove()
     {
         item->setSelected(true);
         QSignalSpy moved(scene, &DrawScene::itemMoved);
@@ -200,7 +202,8 @@ private slots:
         sendKey(scene, QEvent::KeyPress, Qt::Key_A);
         sendKey(scene, QEvent::KeyRelease, Qt::Key_Left);
         QCOMPARE(item->pos(), QPointF(99, 100));
-        QCOMPARE(moved.size(), 0);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved.first().at(1).toPointF(), QPointF(-1, 0));
     }
 
     void mouseEventsGoToTheToolOfTheCurrentKind()

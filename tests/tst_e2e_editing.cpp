@@ -75,18 +75,18 @@ private slots:
 
     void drawingIsUndoneItemByItem()
     {
-        // Each drawn item: the add last, with the resizes of its drag
-        // before it (a polygon made of clicks has no resize).
-        QCOMPARE(ui->stack()->count(), 5);
-        ui->undo(2);
+        // Each drawn item is one step: the resizes of its creation drag
+        // belong to its addition.
+        QCOMPARE(ui->stack()->count(), 3);
+        ui->undo(1);
         QCOMPARE(ui->shapes().size(), 2);
         QVERIFY(!text->scene());
         ui->undo(1);
         QCOMPARE(ui->shapes().size(), 1);
         QVERIFY(!polygon->scene());
-        ui->undo(2);
+        ui->undo(1);
         QVERIFY(ui->shapes().isEmpty());
-        ui->redo(5);
+        ui->redo(3);
         QCOMPARE(ui->shapes().size(), 3);
         QVERIFY(rect->scene() && polygon->scene() && text->scene());
         QCOMPARE(polygon->mapToScene(polygon->points),
@@ -165,7 +165,7 @@ private slots:
         checkUndoRedo(before, 1);
     }
 
-    void alignmentIsUndoableMoveByMove()
+    void alignmentIsUndoneInOneStep()
     {
         ui->select({rect, text});
         const QByteArray before = ui->snapshot();
@@ -174,9 +174,8 @@ private slots:
         ui->trigger("alignLeftAct");
 
         QVERIFY(std::abs(sceneRectOf(rect).left() - sceneRectOf(text).left()) < 1);
-        const int moves = ui->stack()->count() - history;
-        QVERIFY(moves >= 1 && moves <= 2);
-        checkUndoRedo(before, moves);
+        QCOMPARE(ui->stack()->count(), history + 1);
+        checkUndoRedo(before, 1);
     }
 
     void groupAndUngroupAreUndoable()
@@ -235,7 +234,8 @@ private slots:
                      qPrintable(QStringLiteral("%1,%2").arg(shift.x()).arg(shift.y())));
             QCOMPARE(sceneRectOf(copy).size(), sceneRectOf(original).size());
         }
-        checkUndoRedo(before, 2);
+        // Both copies in one step.
+        checkUndoRedo(before, 1);
     }
 
     void cutIsUndoableAndPastesBack()

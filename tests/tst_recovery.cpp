@@ -83,9 +83,17 @@ private slots:
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), QStringList());
         QVERIFY(child.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(child.readAllStandardOutput().contains("ready") ||
-                                     child.state() == QProcess::NotRunning,
-                                 60000);
+        // Gathered by hand: reading the output consumes it, and a QTRY_
+        // macro would read it again after the read that saw "ready".
+        QByteArray output;
+        QElapsedTimer waited;
+        waited.start();
+        while (!output.contains("ready") && child.state() == QProcess::Running &&
+               waited.elapsed() < 60000) {
+            child.waitForReadyRead(500);
+            output += child.readAllStandardOutput();
+        }
+        QVERIFY2(output.contains("ready"), child.readAllStandardError().constData());
         QCOMPARE(child.state(), QProcess::Running);
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished());

@@ -4,11 +4,7 @@
 <context>
     <name>AddShapeCommand</name>
     <message>
-        <source>Redo Add %1</source>
-        <translation>Add %1</translation>
-    </message>
-    <message>
-        <source>Undo Add %1</source>
+        <source>添加 %1</source>
         <translation>Add %1</translation>
     </message>
 </context>
@@ -21,6 +17,21 @@
     <message>
         <source>The file could not be written</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup copy could be made before writing in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the earlier file is kept in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Autosaver</name>
+    <message>
+        <source>无法写入 %1 的恢复副本: %2</source>
+        <translation>Cannot write the recovery copy of %1: %2</translation>
     </message>
 </context>
 <context>
@@ -43,6 +54,69 @@
     </message>
 </context>
 <context>
+    <name>CommandText</name>
+    <message>
+        <source>组合</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polyline</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation>1D barcode</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>2D barcode</translation>
+    </message>
+    <message>
+        <source>数字胶片</source>
+        <translation>Retail film</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>%1 个对象</source>
+        <translation>%1 objects</translation>
+    </message>
+</context>
+<context>
     <name>CompositeAndReduction</name>
     <message>
         <source>当前放大系数下位图胶片无法体现减少量</source>
@@ -60,31 +134,14 @@
 <context>
     <name>ControlShapeCommand</name>
     <message>
-        <source>Redo Control %1,%2</source>
-        <translation>Control point %1,%2</translation>
-    </message>
-    <message>
-        <source>Undo Control %1,%2</source>
-        <translation>Control point %1,%2</translation>
-    </message>
-    <message>
-        <source> mergeWith Control %1,%2,%3</source>
-        <translation type="unfinished"></translation>
+        <source>调整 %1 的控制点</source>
+        <translation>Adjust %1 control point</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>Marquetta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -101,6 +158,22 @@
  是否保存本次修改内容 ?</source>
         <translation>&apos;%1&apos; has been modified.
 Do you want to save your changes?</translation>
+    </message>
+    <message>
+        <source>Marquetta 设计 (*.xml);;所有文件 (*)</source>
+        <translation>Marquetta designs (*.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 (第 %2 行, 第 %3 列)</source>
+        <translation>%1 (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>这不是标签设计文件 (根元素不是 &quot;canvas&quot;)</source>
+        <translation>This is not a label design (its root element is not "canvas")</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
     </message>
 </context>
 <context>
@@ -179,11 +252,7 @@ Export the film anyway?</translation>
 <context>
     <name>GroupShapeCommand</name>
     <message>
-        <source>Redo Group %1</source>
-        <translation>Group %1</translation>
-    </message>
-    <message>
-        <source>Undo Group %1</source>
+        <source>编组 %1</source>
         <translation>Group %1</translation>
     </message>
 </context>
@@ -510,14 +579,6 @@ Export the film anyway?</translation>
         <translation>&amp;Delete </translation>
     </message>
     <message>
-        <source>撤销 </source>
-        <translation>Undo </translation>
-    </message>
-    <message>
-        <source>恢复 </source>
-        <translation>Redo </translation>
-    </message>
-    <message>
         <source>放大 </source>
         <translation>Zoom in </translation>
     </message>
@@ -698,16 +759,67 @@ Export the film anyway?</translation>
         <source>读回当前标签上的每个条码并列出结果</source>
         <translation>Read back every barcode of the current label and list the results</translation>
     </message>
+    <message>
+        <source>另存为...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>以新的名称保存标签</source>
+        <translation>Save the label under a new name</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复标签</source>
+        <translation>Recover label</translation>
+    </message>
+    <message>
+        <source>上次未正常退出时, 标签 &apos;%1&apos; 有未保存的修改 (%2 自动保存)。
+打开: 恢复该标签; 丢弃: 删除恢复副本; 忽略: 下次再问。</source>
+        <translation>When Marquetta last ended abnormally, label '%1' had unsaved changes (saved automatically at %2).
+Open: recover the label; Discard: delete the recovery copy; Ignore: ask again next time.</translation>
+    </message>
+    <message>
+        <source>修改 %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message>
+        <source>置顶 %1</source>
+        <translation>Bring %1 to front</translation>
+    </message>
+    <message>
+        <source>置底 %1</source>
+        <translation>Send %1 to back</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>粘贴 %1</source>
+        <translation>Paste %1</translation>
+    </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
     <message>
-        <source>Redo Move %1,%2</source>
-        <translation>Move %1,%2</translation>
-    </message>
-    <message>
-        <source>Undo Move %1,%2</source>
-        <translation>Move %1,%2</translation>
+        <source>移动 %1</source>
+        <translation>Move %1</translation>
     </message>
 </context>
 <context>
@@ -875,56 +987,29 @@ Export the film anyway?</translation>
 <context>
     <name>RemoveShapeCommand</name>
     <message>
-        <source>Redo Delete %1</source>
-        <translation>Delete %1</translation>
-    </message>
-    <message>
-        <source>Undo Delete %1</source>
+        <source>删除 %1</source>
         <translation>Delete %1</translation>
     </message>
 </context>
 <context>
     <name>ResizeShapeCommand</name>
     <message>
-        <source>Redo Resize %1,%2 ,handle:%3</source>
-        <translation>Resize %1,%2, handle %3</translation>
-    </message>
-    <message>
-        <source>Undo Resize %1,%2 ,handle:%3</source>
-        <translation>Resize %1,%2, handle %3</translation>
-    </message>
-    <message>
-        <source> mergeWith Resize %1,%2,%3,%4</source>
-        <translation type="unfinished"></translation>
+        <source>缩放 %1</source>
+        <translation>Resize %1</translation>
     </message>
 </context>
 <context>
     <name>RotateShapeCommand</name>
     <message>
-        <source>Redo Rotate %1</source>
+        <source>旋转 %1</source>
         <translation>Rotate %1</translation>
-    </message>
-    <message>
-        <source>Undo Rotate %1</source>
-        <translation>Rotate %1</translation>
-    </message>
-</context>
-<context>
-    <name>ShapeCommand</name>
-    <message>
-        <source>Item at (%1, %2)</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UnGroupShapeCommand</name>
     <message>
-        <source>Redo UnGroup %1</source>
-        <translation>Ungroup %1</translation>
-    </message>
-    <message>
-        <source>Undo UnGroup %1</source>
-        <translation>Ungroup %1</translation>
+        <source>取消编组</source>
+        <translation>Ungroup</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,8 @@
 <context>
     <name>AddShapeCommand</name>
     <message>
-        <source>Redo Add %1</source>
-        <translation>添加 %1</translation>
-    </message>
-    <message>
-        <source>Undo Add %1</source>
-        <translation>添加 %1</translation>
+        <source>添加 %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -21,6 +17,21 @@
     <message>
         <source>The file could not be written</source>
         <translation>无法写入该文件</translation>
+    </message>
+    <message>
+        <source>No backup copy could be made before writing in place</source>
+        <translation>写入前无法建立备份副本</translation>
+    </message>
+    <message>
+        <source>%1; the earlier file is kept in %2</source>
+        <translation>%1；原文件保存在 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Autosaver</name>
+    <message>
+        <source>无法写入 %1 的恢复副本: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -43,17 +54,87 @@
     </message>
 </context>
 <context>
+    <name>CommandText</name>
+    <message>
+        <source>组合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字胶片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个对象</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositeAndReduction</name>
+    <message>
+        <source>当前放大系数下位图胶片无法体现减少量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线性部分：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>组合码的线性部分（EAN/UPC 数字，或 GS1-128 / DataBar 的 GS1 数据），条码内容为二维部分</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlShapeCommand</name>
     <message>
-        <source>Redo Control %1,%2</source>
-        <translation>调整控制点 %1,%2</translation>
-    </message>
-    <message>
-        <source>Undo Control %1,%2</source>
-        <translation>调整控制点 %1,%2</translation>
-    </message>
-    <message>
-        <source> mergeWith Control %1,%2,%3</source>
+        <source>调整 %1 的控制点</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -62,16 +143,6 @@
     <message>
         <source>Marquetta</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>无法读取文件 %1：
-%2。</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -86,6 +157,22 @@
     <message>
         <source>&apos;%1&apos;内容变更.
  是否保存本次修改内容 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marquetta 设计 (*.xml);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (第 %2 行, 第 %3 列)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这不是标签设计文件 (根元素不是 &quot;canvas&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -164,12 +251,8 @@
 <context>
     <name>GroupShapeCommand</name>
     <message>
-        <source>Redo Group %1</source>
-        <translation>组合 %1</translation>
-    </message>
-    <message>
-        <source>Undo Group %1</source>
-        <translation>组合 %1</translation>
+        <source>编组 %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -495,14 +578,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>撤销 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>恢复 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>放大 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -684,16 +759,67 @@
         <source>读回当前标签上的每个条码并列出结果</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>另存为...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以新的名称保存标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>无法读取文件 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>恢复标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上次未正常退出时, 标签 &apos;%1&apos; 有未保存的修改 (%2 自动保存)。
+打开: 恢复该标签; 丢弃: 删除恢复副本; 忽略: 下次再问。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>置顶 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>置底 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
     <message>
-        <source>Redo Move %1,%2</source>
-        <translation>移动 %1,%2</translation>
-    </message>
-    <message>
-        <source>Undo Move %1,%2</source>
-        <translation>移动 %1,%2</translation>
+        <source>移动 %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -861,56 +987,29 @@
 <context>
     <name>RemoveShapeCommand</name>
     <message>
-        <source>Redo Delete %1</source>
-        <translation>删除 %1</translation>
-    </message>
-    <message>
-        <source>Undo Delete %1</source>
-        <translation>删除 %1</translation>
+        <source>删除 %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ResizeShapeCommand</name>
     <message>
-        <source>Redo Resize %1,%2 ,handle:%3</source>
-        <translation>调整大小 %1,%2，控制点：%3</translation>
-    </message>
-    <message>
-        <source>Undo Resize %1,%2 ,handle:%3</source>
-        <translation>调整大小 %1,%2，控制点：%3</translation>
-    </message>
-    <message>
-        <source> mergeWith Resize %1,%2,%3,%4</source>
+        <source>缩放 %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RotateShapeCommand</name>
     <message>
-        <source>Redo Rotate %1</source>
-        <translation>旋转 %1</translation>
-    </message>
-    <message>
-        <source>Undo Rotate %1</source>
-        <translation>旋转 %1</translation>
-    </message>
-</context>
-<context>
-    <name>ShapeCommand</name>
-    <message>
-        <source>Item at (%1, %2)</source>
-        <translation>位于 (%1, %2) 的元素</translation>
+        <source>旋转 %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UnGroupShapeCommand</name>
     <message>
-        <source>Redo UnGroup %1</source>
-        <translation>解除组合 %1</translation>
-    </message>
-    <message>
-        <source>Undo UnGroup %1</source>
-        <translation>解除组合 %1</translation>
+        <source>取消编组</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
