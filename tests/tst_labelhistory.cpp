@@ -225,6 +225,66 @@ private slots:
         QTRY_VERIFY(ui->mdiArea->subWindowList().isEmpty());
     }
 
+    void eachItemDialogIsOneUndoableStep_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("okButton");
+        QTest::newRow("text dialog") << "textAct"
+                                     << "textEdit"
+                                     << "text_pushButton";
+        QTest::newRow("1D film dialog") << "onedAct"
+                                        << "textEdit"
+                                        << "tm_pushButton";
+        QTest::newRow("2D film dialog") << "twodAct"
+                                        << "textEdit"
+                                        << "twod_pushButton";
+        QTest::newRow("retail film dialog") << "jpAct"
+                                            << "textEdit_2"
+                                            << "pushButton";
+    }
+
+    // A double click opens the item's own dialog; what is confirmed there
+    // is one step, undone to the saved label, and closing asks.
+    void eachItemDialogIsOneUndoableStep()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, editor);
+        QFETCH(QString, okButton);
+        ui->drawByDrag(tool.toLatin1().constData(), QPointF(100, 100), QPointF(300, 200));
+        QCOMPARE(ui->shapes().size(), 1);
+        QGraphicsItem *item = ui->shapes().first();
+        ui->select({item});
+        ui->view()->setModified(false);
+        const QByteArray saved = ui->snapshot();
+        const int steps = ui->stack()->count();
+
+        int opened = 0;
+        ModalDialogs::setExecHook([&](QDialog *dialog) {
+            ++opened;
+            auto *text = dialog->findChild<QTextEdit *>(editor);
+            auto *ok = dialog->findChild<QPushButton *>(okButton);
+            if (!text || !ok)
+                return int(QDialog::Rejected);
+            text->setPlainText(QStringLiteral("6901234567892"));
+            ok->click();
+            return int(QDialog::Accepted);
+        });
+        ui->doubleClick(E2e::sceneRectOf(item).center());
+        QCOMPARE(opened, 1);
+
+        QVERIFY(ui->snapshot() != saved);
+        QVERIFY(ui->view()->isModified());
+        QCOMPARE(ui->stack()->count(), steps + 1);
+        ui->action("undoAct")->trigger();
+        QCOMPARE(ui->snapshot(), saved);
+        QVERIFY(!ui->view()->isModified());
+        ui->action("redoAct")->trigger();
+        ui->messages.clear();
+        ui->mdiArea->activeSubWindow()->close();
+        QCOMPARE(ui->messages.size(), 1);
+    }
+
     void nudgeThatMovesNothingLeavesNoStep()
     {
         ui->drawByDrag("rectAct", QPointF(100, 100), QPointF(160, 140));
