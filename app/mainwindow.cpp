@@ -230,12 +230,10 @@ bool MainWindow::maybeSaveAll()
     return true;
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
+bool MainWindow::closeAllLabels()
 {
-    if (!maybeSaveAll()) {
-        event->ignore();
-        return;
-    }
+    if (!maybeSaveAll())
+        return false;
     // Nothing is left to ask: the answers were given above.
     const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
     for (QMdiSubWindow *window : windows) {
@@ -243,7 +241,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
             view->setCloseConfirmed();
     }
     mdiArea->closeAllSubWindows();
-    if (mdiArea->currentSubWindow()) {
+    return mdiArea->subWindowList().isEmpty();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!closeAllLabels() || mdiArea->currentSubWindow()) {
         event->ignore();
         return;
     }

@@ -59,6 +59,9 @@ public slots:
     void open();
     void save();
     void saveAs();
+    // Closes every label once each modified one is answered; Cancel at any
+    // question keeps them all.
+    bool closeAllLabels();
     // A new label window showing `scene`, or a new empty label.
     DrawView *createMdiChild(DrawScene *scene = nullptr);
     void updateMenus();

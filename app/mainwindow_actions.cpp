@@ -83,7 +83,7 @@ void MainWindow::createActions()
     connect(closeAct, &QAction::triggered, mdiArea, &QMdiArea::closeActiveSubWindow);
 
     closeAllAct = makeAction("closeAllAct", tr("全部关闭 "), QString(), tr("关闭所有窗体"));
-    connect(closeAllAct, &QAction::triggered, mdiArea, &QMdiArea::closeAllSubWindows);
+    connect(closeAllAct, &QAction::triggered, this, &MainWindow::closeAllLabels);
 
     tileAct = makeAction("tileAct", tr("&标签罗列 "), QString(), tr("列出所有标签"));
     connect(tileAct, &QAction::triggered, mdiArea, &QMdiArea::tileSubWindows);

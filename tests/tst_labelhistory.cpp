@@ -303,47 +303,51 @@ private slots:
         QCOMPARE(ui->stack()->undoText(), QStringLiteral("移动 (1, 0)"));
     }
 
+    void quitCancelledAtAnyPromptKeepsEveryWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("quit") << "exitAct";
+        QTest::newRow("close all labels") << "closeAllAct";
+    }
+
+    // Every modified label is asked before any closes, so that Cancel at
+    // any question leaves them all open.
     void quitCancelledAtAnyPromptKeepsEveryWindow()
     {
+        QFETCH(QString, command);
+        const QByteArray action = command.toLatin1();
         ui->drawByDrag("rectAct", QPointF(100, 100), QPointF(160, 140));
         ui->trigger("newAct");
         ui->drawByDrag("ellipseAct", QPointF(100, 100), QPointF(160, 140));
+        const auto answering = [](int *prompts, QMessageBox::StandardButton first,
+                                  QMessageBox::StandardButton then) {
+            *prompts = 0;
+            ModalDialogs::setMessageHook(
+                [=](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                    QMessageBox::StandardButton) { return ++*prompts == 1 ? first : then; });
+        };
         int prompts = 0;
-        ModalDialogs::setMessageHook([&](QWidget *, const QString &, const QString &,
-                                         QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton) {
-            ++prompts;
-            return QMessageBox::Cancel;
-        });
-        ui->trigger("exitAct");
+        answering(&prompts, QMessageBox::Cancel, QMessageBox::Cancel);
+        ui->trigger(action.constData());
         QCOMPARE(prompts, 1);
         QTest::qWait(50);
         QCOMPARE(ui->mdiArea->subWindowList().size(), 2);
         QVERIFY(ui->window->isVisible());
 
         // Discard at the first, Cancel at the second: still both open.
-        prompts = 0;
-        ModalDialogs::setMessageHook([&](QWidget *, const QString &, const QString &,
-                                         QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton) {
-            return ++prompts == 1 ? QMessageBox::Discard : QMessageBox::Cancel;
-        });
-        QVERIFY(!ui->window->close());
+        answering(&prompts, QMessageBox::Discard, QMessageBox::Cancel);
+        ui->trigger(action.constData());
         QCOMPARE(prompts, 2);
         QTest::qWait(50);
         QCOMPARE(ui->mdiArea->subWindowList().size(), 2);
+        QVERIFY(ui->window->isVisible());
 
-        // Discard at both: one question each, then everything closes.
-        prompts = 0;
-        ModalDialogs::setMessageHook([&](QWidget *, const QString &, const QString &,
-                                         QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton) {
-            ++prompts;
-            return QMessageBox::Discard;
-        });
-        QVERIFY(ui->window->close());
+        // Discard at both: one question each, then every label closes.
+        answering(&prompts, QMessageBox::Discard, QMessageBox::Discard);
+        ui->trigger(action.constData());
         QCOMPARE(prompts, 2);
         QTRY_VERIFY(ui->mdiArea->subWindowList().isEmpty());
+        QCOMPARE(ui->window->isVisible(), command != "exitAct");
     }
 };
 
