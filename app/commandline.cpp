@@ -50,6 +50,9 @@ struct Command {
     bool verify = false;             // --verify: read every barcode back and report it
     std::optional<LabelStock> stock; // --stock: replaces the design's stock
     int firstPosition = 1;           // --first: the first free place on a sheet
+    bool dpiGiven = false;           // --dpi: the output's dots are known, barcodes snap to them
+    bool outlines = false;           // --outlines: each label's outline (a test print)
+    bool cropMarks = false;          // --crop-marks: marks at each label's corners
 };
 
 // Reads the arguments of one command from a list, front to back.
@@ -244,6 +247,7 @@ bool parseExportValue(const QString &option, const QString &value, Command *comm
         return parseFirstPosition(value, command, error);
     bool ok = false;
     command->dpi = value.toInt(&ok);
+    command->dpiGiven = true;
     if (!ok || command->dpi < 1 || command->dpi > 9600) {
         *error = QStringLiteral("option '--dpi' needs a whole number from 1 to 9600, not '%1'")
                      .arg(value);
@@ -271,6 +275,10 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
         const QString option = args.take();
         if (option == QLatin1String("--verify")) {
             command->verify = true;
+            continue;
+        }
+        if (option == QLatin1String("--outlines") || option == QLatin1String("--crop-marks")) {
+            (option == QLatin1String("--outlines") ? command->outlines : command->cropMarks) = true;
             continue;
         }
         static const QStringList valued = {QStringLiteral("--dpi"), QStringLiteral("--stock"),
@@ -423,18 +431,65 @@ bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
     return allPassed;
 }
 
+// The page options of --export: the marks asked for, the label's shape,
+// and the dots of --dpi for the barcodes to snap to.
+PageOptions exportPageOptions(DrawScene &scene, const Command &command,
+                              std::vector<DotGrid::Snap> *snaps)
+{
+    PageOptions page;
+    page.outlines = command.outlines;
+    page.cropMarks = command.cropMarks;
+    if (const std::optional<LabelStock> stock = SceneStock::stock(&scene)) {
+        page.shape = stock->shape;
+        page.cornerRadius = stock->cornerRadius;
+    }
+    if (command.dpiGiven)
+        page.dots = DotAlignment{qreal(command.dpi), snaps};
+    return page;
+}
+
 // The label on its stock's pages, from the given sheet position on.
-bool writeStockPdf(DrawScene &scene, const Command &command, QString *reason)
+bool writeStockPdf(DrawScene &scene, const Command &command, const PageOptions &page,
+                   QString *reason)
 {
     const std::optional<LabelStock> stock = SceneStock::stock(&scene);
     if (!stock)
-        return LabelPrinter::exportPdf(&scene, command.output, reason);
+        return LabelPrinter::exportPdf(&scene, command.output, reason, LabelRenderer::Options(),
+                                       page);
     const StockLayout layout(*stock, command.firstPosition - 1);
     const LabelRenderer renderer(&scene);
     LabelJob job;
     job.renderer = &renderer;
     job.layout = &layout;
+    job.page = page;
     return LabelFiles::writePdf(job, command.output, reason);
+}
+
+// Barcodes whose snapped module is under two dots, or whose size snapping
+// changed by more than a tenth, are named on the error stream.
+void warnAboutSnaps(const std::vector<DotGrid::Snap> &snaps, int dpi, QTextStream &err)
+{
+    QSet<QString> told;
+    for (const DotGrid::Snap &snap : snaps) {
+        QString warning;
+        if (snap.tooFine())
+            warning = QStringLiteral("the module of barcode '%1' is %2 dot at %3 dpi (2 or "
+                                     "more read reliably)")
+                          .arg(snap.content)
+                          .arg(snap.snappedDots)
+                          .arg(dpi);
+        else if (snap.resized())
+            warning = QStringLiteral("snapping barcode '%1' to %2 dpi dots changes its size by "
+                                     "%3 %")
+                          .arg(snap.content)
+                          .arg(dpi)
+                          .arg(100 * qAbs(snap.snappedDots - snap.moduleDots) / snap.moduleDots, 0,
+                               'f', 1);
+        if (!warning.isEmpty() && !told.contains(warning)) {
+            told.insert(warning);
+            err << "marquetta: warning: " << warning << '\n';
+        }
+    }
 }
 
 int runListStocks(QTextStream &out)
@@ -464,14 +519,18 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
     const QString suffix = QFileInfo(command.output).suffix().toLower();
     QString reason;
     bool written = false;
+    std::vector<DotGrid::Snap> snaps;
+    const PageOptions page = exportPageOptions(label.scene, command, &snaps);
     if (suffix == QLatin1String("xml")) {
         written = DesignWriter::save(&label.scene, command.output, &reason);
     } else if (suffix == QLatin1String("pdf")) {
-        written = writeStockPdf(label.scene, command, &reason);
+        written = writeStockPdf(label.scene, command, page, &reason);
     } else {
         const LabelRenderer renderer(&label.scene);
-        written = LabelFiles::writePicture(renderer, command.dpi, command.output, &reason);
+        written =
+            LabelFiles::writePicture(renderer, command.dpi, command.output, &reason, page.dots);
     }
+    warnAboutSnaps(snaps, command.dpi, err);
     if (!written) {
         reportWriteFailure(command.output, reason, err);
         return Failure;
@@ -679,7 +738,7 @@ QString helpText()
     return QStringLiteral(
         "Usage: marquetta [--lang zh|en] [--verbose] [FILE.xml...]\n"
         "       marquetta --export IN.xml OUT [--dpi N] [--stock STOCK] [--first N]\n"
-        "                 [--verify]\n"
+        "                 [--outlines] [--crop-marks] [--verify]\n"
         "       marquetta --list-stocks\n"
         "       marquetta --films IN.xml DIR [--format .eps] [--verify]\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
@@ -696,7 +755,10 @@ QString helpText()
         "    --dpi N             Resolution of a picture in dots per inch, one unit\n"
         "                        being a point (default 72: one pixel per unit).\n"
         "                        Pictures above 20000 pixels a side or 400 MB are\n"
-        "                        refused.\n"
+        "                        refused. Given, also the printer's resolution for\n"
+        "                        a PDF: every barcode's module is snapped to whole\n"
+        "                        dots (a warning names those under 2 dots or\n"
+        "                        changed in size by more than 10 %).\n"
         "    --stock STOCK       Prints on STOCK instead of the design's own stock: a\n"
         "                        name from --list-stocks or a roll label's size such\n"
         "                        as 70x37mm or 4x6in. The label takes its size. A\n"
@@ -704,6 +766,9 @@ QString helpText()
         "                        roll, the paper with the label in place on a sheet.\n"
         "    --first N           On a sheet, starts at position N (1 is the top left,\n"
         "                        counting along the rows), for partly used sheets.\n"
+        "    --outlines          Draws each label's outline, for a test print on plain\n"
+        "                        paper held against the stock.\n"
+        "    --crop-marks        Draws marks beyond each label's corners for cutting.\n"
         "  --list-stocks         Prints the label stocks to pick from: the built-in\n"
         "                        catalogue, then the user's own, one a line with\n"
         "                        name, kind (roll or sheet) and size, tab separated.\n"

@@ -6,8 +6,11 @@
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/pagelayout.h"
+#include "output/pagemarks.h"
 
 #include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -19,6 +22,49 @@ namespace
 {
 
 const char proofKey[] = "print/gridAndGuides";
+
+struct OptionSetting {
+    PrintOption option;
+    const char *key;
+    bool byDefault;
+};
+
+const OptionSetting optionSettings[] = {
+    {PrintOption::Outlines, "print/labelOutlines", false},
+    {PrintOption::CropMarks, "print/cropMarks", false},
+    {PrintOption::Mirrored, "print/mirrored", false},
+    {PrintOption::AlignDots, "print/alignBarcodesToDots", true},
+};
+
+const OptionSetting &settingOf(PrintOption option)
+{
+    for (const OptionSetting &setting : optionSettings) {
+        if (setting.option == option)
+            return setting;
+    }
+    return optionSettings[0];
+}
+
+// The settings' marks and the label's shape, for any output.
+PageOptions markOptions(QGraphicsScene *scene)
+{
+    PageOptions page;
+    page.outlines = printOption(PrintOption::Outlines);
+    page.cropMarks = printOption(PrintOption::CropMarks);
+    page.mirrored = printOption(PrintOption::Mirrored);
+    if (const std::optional<LabelStock> stock = SceneStock::stock(scene)) {
+        page.shape = stock->shape;
+        page.cornerRadius = stock->cornerRadius;
+    }
+    return page;
+}
+
+void useStockPage(QPrinter &printer, const LabelStock &stock)
+{
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(
+        QPageSize(stock.pageSize(), QPageSize::Millimeter, stock.name, QPageSize::ExactMatch));
+}
 
 QString tr(const char *text)
 {
@@ -35,6 +81,83 @@ bool proofPrinting()
 void setProofPrinting(bool on)
 {
     QSettings().setValue(QLatin1String(proofKey), on);
+}
+
+bool printOption(PrintOption option)
+{
+    const OptionSetting &setting = settingOf(option);
+    return QSettings().value(QLatin1String(setting.key), setting.byDefault).toBool();
+}
+
+void setPrintOption(PrintOption option, bool on)
+{
+    QSettings().setValue(QLatin1String(settingOf(option).key), on);
+}
+
+LabelStock stockOf(QGraphicsScene *scene)
+{
+    if (const std::optional<LabelStock> stock = SceneStock::stock(scene))
+        return *stock;
+    const QSizeF size = scene->sceneRect().size() / LabelStock::pointsPerMillimetre;
+    return LabelStock::roll(QString(), size.width(), size.height());
+}
+
+qreal printerDotsPerInch(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return 0;
+    // Printing paints at the canvas's resolution (see printJob); the
+    // printer's own is then asked of a fresh printer of the same name.
+    if (printer.resolution() != LabelRenderer::canvasDotsPerInch())
+        return printer.resolution();
+    QPrinter probe(QPrinter::HighResolution);
+    probe.setPrinterName(printer.printerName());
+    return probe.resolution();
+}
+
+PageOptions pageOptions(QGraphicsScene *scene, const QPrinter &printer)
+{
+    PageOptions page = markOptions(scene);
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        page.calibration = PrinterCalibration::load(printer.printerName());
+    if (printOption(PrintOption::AlignDots))
+        page.dots.dotsPerInch = printerDotsPerInch(printer);
+    return page;
+}
+
+std::vector<DotGrid::Snap> dotSnaps(QGraphicsScene *scene, qreal dotsPerInch)
+{
+    std::vector<DotGrid::Snap> snaps;
+    if (!(dotsPerInch > 0))
+        return snaps;
+    // A picture of one pixel: the barcodes are laid out and snapped as for
+    // the printer, and nothing much is painted.
+    const int canvasDpi = LabelRenderer::canvasDotsPerInch();
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(canvasDpi / 0.0254);
+    probe.setDotsPerMeterX(dotsPerMeter);
+    probe.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&probe);
+    const DotGrid::Scope grid(&painter, dotsPerInch / canvasDpi, &snaps);
+    LabelRenderer(scene).paint(&painter, canvasDpi);
+    return snaps;
+}
+
+QString dotWarning(const std::vector<DotGrid::Snap> &snaps)
+{
+    QStringList lines;
+    for (const DotGrid::Snap &snap : snaps) {
+        if (snap.tooFine())
+            lines << tr("条码 \"%1\" 的模块只有 %2 个打印点 (至少应为 2 个点)。")
+                         .arg(snap.content)
+                         .arg(snap.snappedDots);
+        else if (snap.resized())
+            lines << tr("条码 \"%1\" 对齐打印点后尺寸改变了 %2%。")
+                         .arg(snap.content)
+                         .arg(100.0 * qAbs(snap.snappedDots - snap.moduleDots) / snap.moduleDots, 0,
+                              'f', 1);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 LabelRenderer::Options outputOptions()
@@ -92,26 +215,57 @@ bool printJob(const LabelJob &job, QPrinter &printer)
     return painter.end() && painted;
 }
 
-bool printLabel(QGraphicsScene *scene, QPrinter &printer)
+bool printLabel(QGraphicsScene *scene, QPrinter &printer, int firstPosition)
 {
     const LabelRenderer renderer(scene, outputOptions());
     // A label with stock prints on the stock's page: a roll's label, a
-    // sheet's paper with the label in its first place.
+    // sheet's paper with the label in its places.
     const std::optional<LabelStock> stock = SceneStock::stock(scene);
     const SingleLabelLayout single;
-    const StockLayout onStock(stock.value_or(LabelStock()));
-    if (stock) {
-        printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setPageSize(onStock.filePageSize(renderer.labelSize()));
-    }
+    const StockLayout onStock(stock.value_or(LabelStock()), firstPosition);
+    if (stock)
+        useStockPage(printer, *stock);
     LabelJob job;
     job.renderer = &renderer;
     job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
-    return printJob(job, printer);
+    job.page = pageOptions(scene, printer);
+    // On a sheet the copies fill its places, one after the other, rather
+    // than repeating a whole sheet for each.
+    const int copies = printer.copyCount();
+    const bool copiesOnSheet = stock && stock->kind == LabelStock::Sheet && copies > 1;
+    if (copiesOnSheet) {
+        job.labelCount = copies;
+        printer.setCopyCount(1);
+    }
+    const bool printed = printJob(job, printer);
+    if (copiesOnSheet)
+        printer.setCopyCount(copies);
+    return printed;
+}
+
+bool printCalibrationPage(QPrinter &printer, const LabelStock &stock,
+                          const PrinterCalibration &calibration)
+{
+    useStockPage(printer, stock);
+    printer.setFullPage(true);
+    printer.setResolution(LabelRenderer::canvasDotsPerInch());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const qreal dotsPerInch = printer.resolution();
+    painter.setWorldTransform(calibration.pageTransform(dotsPerInch));
+    const QString caption = tr("%1\n偏移 X %2 mm, Y %3 mm, 缩放 %4%")
+                                .arg(printer.printerName())
+                                .arg(calibration.offsetX, 0, 'f', 2)
+                                .arg(calibration.offsetY, 0, 'f', 2)
+                                .arg(calibration.scale * 100, 0, 'f', 2);
+    PageMarks::paintCalibrationPage(painter, stock, caption,
+                                    dotsPerInch / LabelRenderer::pointsPerInch);
+    return painter.end();
 }
 
 bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,
-               LabelRenderer::Options options)
+               LabelRenderer::Options options, const PageOptions &page)
 {
     // A label with stock is placed on the stock's page; one without fills
     // a page of its own size.
@@ -122,7 +276,13 @@ bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,
     LabelJob job;
     job.renderer = &renderer;
     job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
+    job.page = page;
     return LabelFiles::writePdf(job, path, errorString);
+}
+
+PageOptions fileOptions(QGraphicsScene *scene)
+{
+    return markOptions(scene);
 }
 
 } // namespace LabelPrinter

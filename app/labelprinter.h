@@ -1,19 +1,24 @@
 #pragma once
 
+#include "barcode/dotgrid.h"
+#include "output/labeljob.h"
 #include "output/labelrenderer.h"
+#include "stock/labelstock.h"
 
 #include <QSizeF>
 #include <QString>
 
+#include <vector>
+
 class QGraphicsScene;
 class QPrinter;
-struct LabelJob;
 
 // Printing of labels on a printer and the window's output settings. The
 // label keeps its true size on paper: scale 1, centred on the page the user
 // chose in the print dialog, cut off at the page's edges only when the page
-// is smaller than the label. Files (PDF, pictures) are written by
-// LabelFiles; everything is painted by LabelRenderer.
+// is smaller than the label; a label with stock prints on the stock's page.
+// Files (PDF, pictures) are written by LabelFiles; everything is painted by
+// LabelRenderer.
 namespace LabelPrinter
 {
 
@@ -22,8 +27,39 @@ namespace LabelPrinter
 bool proofPrinting();
 void setProofPrinting(bool on);
 
+// The print options kept in the application's settings: label outlines
+// (a test print on plain paper), crop marks and mirrored labels are off
+// until turned on; barcodes snapped to the printer's dots are on until
+// turned off.
+enum class PrintOption { Outlines, CropMarks, Mirrored, AlignDots };
+bool printOption(PrintOption option);
+void setPrintOption(PrintOption option, bool on);
+
 // Renderer options following the settings above.
 LabelRenderer::Options outputOptions();
+
+// The label's stock, or without one a roll of labels of the scene's size.
+LabelStock stockOf(QGraphicsScene *scene);
+
+// The page options of a print on `printer`: the settings' marks, the
+// label's shape for outlines, the printer's calibration and, unless turned
+// off, the printer's dots for the barcodes.
+PageOptions pageOptions(QGraphicsScene *scene, const QPrinter &printer);
+
+// The page options of a file (a PDF): the settings' marks and the label's
+// shape; no printer, so no calibration and no dots.
+PageOptions fileOptions(QGraphicsScene *scene);
+
+// The resolution the printer prints at, in dots per inch; 0 when it is not
+// a real printer (output to a file).
+qreal printerDotsPerInch(const QPrinter &printer);
+
+// The barcodes of the scene's label as they snap to a device of
+// `dotsPerInch`, without printing anything.
+std::vector<DotGrid::Snap> dotSnaps(QGraphicsScene *scene, qreal dotsPerInch);
+// A warning naming the barcodes whose module is under two dots or whose
+// size snapping changes by more than 10 %; empty when there are none.
+QString dotWarning(const std::vector<DotGrid::Snap> &snaps);
 
 // Starts a printer for a label of `labelSize` points: landscape for a label
 // wider than tall, portrait otherwise, so that the default page fits it as
@@ -47,11 +83,20 @@ bool printerReady(const QPrinter &printer, QString *problem);
 // painter cannot start or a page cannot be started.
 bool printJob(const LabelJob &job, QPrinter &printer);
 
-// One label of the scene, with the settings' options, on one page.
-bool printLabel(QGraphicsScene *scene, QPrinter &printer);
+// The label of the scene with the settings' options: on its own page, or
+// on its stock's page; on a sheet the printer's copies fill the sheet's
+// places from `firstPosition` (0-based) on.
+bool printLabel(QGraphicsScene *scene, QPrinter &printer, int firstPosition = 0);
 
-// Writes the label of the scene as a PDF with the label as its page.
+// The calibration page of `stock` on `printer`, corrected by `calibration`
+// so that the user sees what the correction does.
+bool printCalibrationPage(QPrinter &printer, const LabelStock &stock,
+                          const PrinterCalibration &calibration);
+
+// Writes the label of the scene as a PDF: on its stock's pages when it has
+// stock, else with the label as its page.
 bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,
-               LabelRenderer::Options options = LabelRenderer::Options());
+               LabelRenderer::Options options = LabelRenderer::Options(),
+               const PageOptions &page = PageOptions());
 
 } // namespace LabelPrinter

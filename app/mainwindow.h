@@ -99,6 +99,10 @@ public slots:
     void helper();
     // Lists every barcode of the active label with its verification status.
     void verifyAllBarcodes();
+    // The active label's stock, chosen in the stock dialog; undoable.
+    void labelSettings();
+    // The printer calibration dialog and its calibration page.
+    void calibratePrinter();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -138,6 +142,13 @@ private:
     void createEditActions();
     void createMenus();
     QAction *createVerifyAllAction();
+    QAction *createStockAction();
+    QList<QAction *> createPrintOptionActions();
+    QAction *createRulerUnitAction();
+    // Asks whether to print when snapping the barcodes to the printer's dots
+    // makes one read badly; true when there is nothing to ask or the user
+    // prints anyway.
+    bool confirmDotAlignment(QGraphicsScene *scene, const QPrinter &printer);
     void createToolbars();
     // The docks of the selection panels and the hidden property dock.
     void createDocks();

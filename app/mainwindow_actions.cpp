@@ -232,6 +232,7 @@ void MainWindow::createMenus()
     QMenu *viewMenu = menuBar()->addMenu(tr("&视图 "));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     viewMenu->addActions({zoomInAct, zoomOutAct});
+    viewMenu->addAction(createRulerUnitAction());
 
     QMenu *designMenu = menuBar()->addMenu(tr("&设计 "));
     QMenu *shapeMenu = designMenu->addMenu(tr("&设计元素 "));
@@ -242,12 +243,17 @@ void MainWindow::createMenus()
                            alignTopAct, alignBottomAct, alignHorzEvenAct, alignVertEvenAct,
                            alignHeightAct, alignWidthAct, alignAllAct});
     designMenu->addSeparator();
+    designMenu->addAction(createStockAction());
     designMenu->addAction(createVerifyAllAction());
 
     QMenu *printMenu = menuBar()->addMenu(tr("&打印 "));
     printMenu->addActions({printAct, previewAct, pdfAct, imageAct});
     printMenu->addSeparator();
     printMenu->addAction(proofAct);
+    const QList<QAction *> printOptions = createPrintOptionActions();
+    printMenu->addActions(printOptions.mid(0, printOptions.size() - 1));
+    printMenu->addSeparator();
+    printMenu->addAction(printOptions.constLast());
 
     windowMenu = menuBar()->addMenu(tr("&窗口 "));
     updateWindowMenu();

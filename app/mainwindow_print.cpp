@@ -4,15 +4,19 @@
 #include "app/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
+#include "canvas/scenestock.h"
 #include "dialogs/pictureresolutiondialog.h"
 #include "output/labelfiles.h"
 #include "output/labelrenderer.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFormLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QSpinBox>
 
 namespace
 {
@@ -24,6 +28,24 @@ int lastPictureResolution()
     return QSettings()
         .value(QLatin1String(pictureResolutionKey), LabelFiles::defaultPictureResolution)
         .toInt();
+}
+
+// A partly used sheet is printed from a chosen place on: the print dialog
+// gets a tab for it when the label is on sheet stock. Null otherwise.
+QSpinBox *addSheetPositionTab(QPrintDialog &dialog, QGraphicsScene *scene)
+{
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    if (!stock || stock->kind != LabelStock::Sheet)
+        return nullptr;
+    auto *tab = new QWidget;
+    tab->setWindowTitle(QCoreApplication::translate("MainWindow", "标签位置"));
+    auto *position = new QSpinBox(tab);
+    position->setObjectName(QStringLiteral("firstPosition"));
+    position->setRange(1, stock->labelsPerPage());
+    auto *form = new QFormLayout(tab);
+    form->addRow(QCoreApplication::translate("MainWindow", "从第几个标签开始:"), position);
+    dialog.setOptionTabs({tab});
+    return position;
 }
 
 } // namespace
@@ -47,6 +69,7 @@ void MainWindow::printToPrinter()
     QPrinter printer(QPrinter::HighResolution);
     LabelPrinter::prepareForLabel(printer, labelSize);
     QPrintDialog dialog(&printer, this);
+    const QSpinBox *firstPosition = addSheetPositionTab(dialog, view->scene());
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     QString problem;
@@ -54,7 +77,10 @@ void MainWindow::printToPrinter()
         ModalDialogs::warning(this, tr("Marquetta"), problem);
         return;
     }
-    if (!LabelPrinter::labelFitsPage(printer, labelSize)) {
+    if (!confirmDotAlignment(view->scene(), printer))
+        return;
+    // A label on stock prints on the stock's own page, whatever the dialog's.
+    if (!SceneStock::stock(view->scene()) && !LabelPrinter::labelFitsPage(printer, labelSize)) {
         const QSizeF page = LabelPrinter::pageSize(printer);
         const QString text =
             tr("The label (%1 × %2 mm) is larger than the page (%3 × %4 mm) and will be cut off "
@@ -68,7 +94,8 @@ void MainWindow::printToPrinter()
                                   QMessageBox::Cancel) != QMessageBox::Ok)
             return;
     }
-    if (!LabelPrinter::printLabel(view->scene(), printer))
+    if (!LabelPrinter::printLabel(view->scene(), printer,
+                                  firstPosition ? firstPosition->value() - 1 : 0))
         ModalDialogs::warning(
             this, tr("Marquetta"),
             tr("The label cannot be printed on \"%1\".").arg(printer.printerName()));
@@ -96,7 +123,8 @@ void MainWindow::printToPdf()
     if (fileName.isEmpty())
         return;
     QString reason;
-    if (!LabelPrinter::exportPdf(view->scene(), fileName, &reason, LabelPrinter::outputOptions()))
+    if (!LabelPrinter::exportPdf(view->scene(), fileName, &reason, LabelPrinter::outputOptions(),
+                                 LabelPrinter::fileOptions(view->scene())))
         ModalDialogs::warning(this, tr("Marquetta"),
                               tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }

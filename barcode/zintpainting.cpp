@@ -3,10 +3,13 @@
 #include "barcode/zintrenderer.h"
 
 #include "barcode/barwidthreduction.h"
+#include "barcode/dotgrid.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <zint.h>
+
+#include <cmath>
 
 namespace Zint
 {
@@ -73,29 +76,44 @@ void QZint::paintSymbol(QPainter &painter, const QRectF &target)
     const qreal height = m_vectorHeight;
     if (width <= 0 || height <= 0)
         return;
-    painter.setClipRect(target, Qt::IntersectClip);
-
-    // Keep the aspect ratio and centre the symbol in the target.
-    const qreal byWidth = target.width() / width;
-    const qreal byHeight = target.height() / height;
-    const qreal factor = byWidth < byHeight ? byWidth : byHeight;
-    painter.translate(target.x() + (target.width() - width * factor) / 2,
-                      target.y() + (target.height() - height * factor) / 2);
-    painter.scale(factor, factor);
+    // The library scales every vector length by the symbol's scale, with a
+    // floor; one module is that many vector units.
+    const qreal module = std::max(0.2f, m_symbol->scale * 2.0f);
+    qreal dotsPerUnit = 0;
+    if (const std::optional<DotGrid::AlignedSymbol> aligned = DotGrid::alignedSymbolTransform(
+            painter, target, QSizeF(width, height), module, m_text)) {
+        // Snapping may make the symbol a little larger than its item; it is
+        // not cut off there, or bars would be lost.
+        painter.setWorldTransform(aligned->worldTransform);
+        dotsPerUnit = aligned->dotsPerVectorUnit;
+    } else {
+        painter.setClipRect(target, Qt::IntersectClip);
+        // Keep the aspect ratio and centre the symbol in the target.
+        const qreal byWidth = target.width() / width;
+        const qreal byHeight = target.height() / height;
+        const qreal factor = byWidth < byHeight ? byWidth : byHeight;
+        painter.translate(target.x() + (target.width() - width * factor) / 2,
+                          target.y() + (target.height() - height * factor) / 2);
+        painter.scale(factor, factor);
+    }
 
     painter.fillRect(QRectF(0, 0, width, height), m_bgColor);
-    paintRectangles(painter);
+    paintRectangles(painter, dotsPerUnit);
     paintHexagons(painter);
     paintCircles(painter);
     paintTexts(painter);
 }
 
 // Every bar, border side and separator is narrowed about its centre line;
-// rectangles spanning more than half the symbol keep their width.
-void QZint::paintRectangles(QPainter &painter) const
+// rectangles spanning more than half the symbol keep their width. On a dot
+// grid (`dotsPerUnit` dots to a vector unit) the narrowing is a whole number
+// of dots, so that the bars' edges stay on the dots.
+void QZint::paintRectangles(QPainter &painter, qreal dotsPerUnit) const
 {
     for (const zint_vector_rect *rect = m_symbol->vector->rectangles; rect; rect = rect->next) {
-        const qreal reduction = barReduction(rect->width, m_vectorWidth, m_bwr);
+        qreal reduction = barReduction(rect->width, m_vectorWidth, m_bwr);
+        if (dotsPerUnit > 0)
+            reduction = std::round(reduction * dotsPerUnit / 2) * 2 / dotsPerUnit;
         painter.fillRect(
             QRectF(rect->x + reduction / 2, rect->y, rect->width - reduction, rect->height),
             rectangleColour(rect->colour, m_fgColor));

@@ -111,7 +111,7 @@ private:
 
     void paintError(QPainter &painter, const QRectF &target) const;
     void paintSymbol(QPainter &painter, const QRectF &target);
-    void paintRectangles(QPainter &painter) const;
+    void paintRectangles(QPainter &painter, qreal dotsPerUnit) const;
     void paintHexagons(QPainter &painter) const;
     void paintCircles(QPainter &painter) const;
     void paintTexts(QPainter &painter);

@@ -2,6 +2,7 @@
 
 #include "canvas/drawtool.h"
 #include "canvas/scenegrid.h"
+#include "canvas/scenestock.h"
 #include "items/editingaids.h"
 
 #include <QGraphicsRectItem>
@@ -9,6 +10,7 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace
 {
@@ -154,9 +156,32 @@ void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
     const bool editing = EditingAids::shownOn(painter);
     if (editing)
         QGraphicsScene::drawBackground(painter, rect);
-    painter->fillRect(sceneRect(), Qt::white);
-    if (editing)
-        grid->paintGrid(painter, sceneRect().toRect());
+    const std::optional<QPainterPath> shape = SceneStock::labelShape(this);
+    if (!shape) {
+        painter->fillRect(sceneRect(), Qt::white);
+        if (editing)
+            grid->paintGrid(painter, sceneRect().toRect());
+        return;
+    }
+    // A rounded or round label: white and gridded only within its shape,
+    // outlined on the canvas so its edge is seen where items meet it.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->fillPath(*shape, Qt::white);
+    if (editing) {
+        painter->save();
+        painter->setClipPath(*shape, Qt::IntersectClip);
+        // The grid's square border would cut across the rounded corners; it
+        // is pushed outside the shape, whose own outline follows.
+        const QRectF label = sceneRect();
+        grid->paintGrid(painter, QRect(qFloor(label.left()), qFloor(label.top()),
+                                       qCeil(label.width()) + 2, qCeil(label.height()) + 2));
+        painter->restore();
+        painter->setPen(QPen(Qt::gray, 0));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(*shape);
+    }
+    painter->restore();
 }
 
 void DrawScene::announceItemEdited(QGraphicsItem *item)

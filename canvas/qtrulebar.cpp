@@ -35,7 +35,19 @@ int truncatedInt(double value)
     return static_cast<int>(limited);
 }
 
+QtRuleBar::Unit rulerUnit = QtRuleBar::Point;
+
 } // namespace
+
+void QtRuleBar::setUnit(Unit unit)
+{
+    rulerUnit = unit;
+}
+
+QtRuleBar::Unit QtRuleBar::unit()
+{
+    return rulerUnit;
+}
 
 QtRuleBar::QtRuleBar(int orientation, DrawView *view, QWidget *parent)
     : QWidget(parent), orientation(orientation), view(view)
@@ -48,9 +60,10 @@ QtRuleBar::QtRuleBar(int orientation, DrawView *view, QWidget *parent)
 
 void QtRuleBar::setRange(double lower, double upper, double maxSize)
 {
-    this->lower = lower;
-    this->upper = upper;
-    this->maxSize = maxSize;
+    const double perSceneUnit = rulerUnit == Millimetre ? 25.4 / 72.0 : 1.0;
+    this->lower = lower * perSceneUnit;
+    this->upper = upper * perSceneUnit;
+    this->maxSize = maxSize * perSceneUnit;
 }
 
 void QtRuleBar::updatePosition(const QPoint &pos)

@@ -16,7 +16,14 @@ class QtRuleBar : public QWidget
 public:
     QtRuleBar(int orientation, DrawView *view, QWidget *parent = nullptr);
 
-    // Stores the visible range; the caller repaints.
+    // What the rulers of every view count: scene units (points) or
+    // millimetres. Views update their rulers after a change.
+    enum Unit { Point, Millimetre };
+    static void setUnit(Unit unit);
+    static Unit unit();
+
+    // Stores the visible range, given in scene units and kept in the
+    // rulers' unit; the caller repaints.
     void setRange(double lower, double upper, double maxSize);
     // Stores the pointer position (viewport pixels) and schedules a repaint.
     void updatePosition(const QPoint &pos);

@@ -28,4 +28,20 @@ void setStock(QGraphicsScene *scene, const std::optional<LabelStock> &stock)
     scene->setSceneRect(QRectF(QPointF(0, 0), stock->labelSizeInPoints()));
 }
 
+std::optional<QPainterPath> labelShape(const QGraphicsScene *scene)
+{
+    const std::optional<LabelStock> labelStock = stock(scene);
+    if (!labelStock || labelStock->shape == LabelStock::Rect)
+        return std::nullopt;
+    QPainterPath path;
+    const QRectF label = scene->sceneRect();
+    if (labelStock->shape == LabelStock::Ellipse) {
+        path.addEllipse(label);
+    } else {
+        const qreal radius = labelStock->cornerRadius * LabelStock::pointsPerMillimetre;
+        path.addRoundedRect(label, radius, radius);
+    }
+    return path;
+}
+
 } // namespace SceneStock

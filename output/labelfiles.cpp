@@ -13,6 +13,8 @@
 #include <QPdfWriter>
 #include <QtMath>
 
+#include <optional>
+
 namespace LabelFiles
 {
 namespace
@@ -78,7 +80,8 @@ bool pictureSizeAllowed(const QSize &size, QString *errorString)
     return true;
 }
 
-QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, QString *errorString)
+QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, QString *errorString,
+                     const DotAlignment &dots)
 {
     const QSize size = picturePixelSize(renderer.labelSize(), dotsPerInch);
     if (!pictureSizeAllowed(size, errorString))
@@ -98,7 +101,12 @@ QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, QString *
     };
     setResolution(LabelRenderer::canvasDotsPerInch());
     QPainter painter(&image);
-    renderer.paint(&painter, dotsPerInch);
+    {
+        std::optional<DotGrid::Scope> grid;
+        if (dots.enabled())
+            grid.emplace(&painter, dots.dotsPerInch / dotsPerInch, dots.snaps);
+        renderer.paint(&painter, dotsPerInch);
+    }
     painter.end();
     setResolution(dotsPerInch);
     return image;
@@ -120,14 +128,14 @@ bool saveImage(const QImage &image, const QString &path, QString *errorString)
 }
 
 bool writePicture(const LabelRenderer &renderer, qreal dotsPerInch, const QString &path,
-                  QString *errorString)
+                  QString *errorString, const DotAlignment &dots)
 {
     // The format is checked first: no picture is painted for a name that
     // cannot be written.
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         return fail(errorString, tr("Unknown image format"));
-    const QImage image = renderPicture(renderer, dotsPerInch, errorString);
+    const QImage image = renderPicture(renderer, dotsPerInch, errorString, dots);
     if (image.isNull())
         return false;
     return saveImage(image, path, errorString);

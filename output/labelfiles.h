@@ -5,8 +5,9 @@
 #include <QSizeF>
 #include <QString>
 
+#include "output/labeljob.h"
+
 class LabelRenderer;
-struct LabelJob;
 
 // PDF files and pictures of labels. Every file is written whole or not at
 // all: it replaces an earlier file at its path only once it is complete.
@@ -35,8 +36,10 @@ bool pictureSizeAllowed(const QSize &size, QString *errorString);
 // The label on white at `dotsPerInch` (painted at the canvas's logical
 // resolution, see LabelRenderer), its resolution recorded in the picture. Null, with a message in
 // `errorString`, when the label is empty, the picture would be too large or its memory cannot be
-// had.
-QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, QString *errorString);
+// had. With `dots` enabled the barcodes snap to dots of that resolution
+// (the picture's pixels when it is the picture's own).
+QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, QString *errorString,
+                     const DotAlignment &dots = DotAlignment());
 
 // Saves `image` in the format its suffix names (bmp, png, jpg, jpeg and the
 // other formats the toolkit writes).
@@ -44,7 +47,7 @@ bool saveImage(const QImage &image, const QString &path, QString *errorString);
 
 // Renders and saves a picture of the label.
 bool writePicture(const LabelRenderer &renderer, qreal dotsPerInch, const QString &path,
-                  QString *errorString);
+                  QString *errorString, const DotAlignment &dots = DotAlignment());
 
 // Writes the job as a PDF whose pages are those of the job's layout for
 // the renderer's label (without stock: each page the label itself, at scale

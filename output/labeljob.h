@@ -1,13 +1,41 @@
 #pragma once
 
+#include "barcode/dotgrid.h"
+#include "output/printcalibration.h"
+#include "stock/labelstock.h"
+
 #include <QSizeF>
 
 #include <functional>
+#include <vector>
 
 class LabelRenderer;
 class PageLayout;
 class QPagedPaintDevice;
 class QPainter;
+
+// Barcodes snapped to the dots of the device a job ends up on (see
+// barcode/dotgrid.h): a printer's resolution, or the one given for a file.
+struct DotAlignment {
+    qreal dotsPerInch = 0; // 0: the dots are not known and nothing is snapped
+    // Each barcode snapped is appended here when set, for warnings.
+    std::vector<DotGrid::Snap> *snaps = nullptr;
+
+    bool enabled() const { return dotsPerInch > 0; }
+};
+
+// What a page carries besides its labels, and how it is corrected for the
+// printer it goes to.
+struct PageOptions {
+    bool outlines = false;  // each label's outline, for a test print on plain paper
+    bool cropMarks = false; // marks at each label's corners, for cutting by hand
+    bool mirrored = false;  // each label mirrored left to right in its place
+    // The outline's shape: the stock's, a plain rectangle without stock.
+    LabelStock::Shape shape = LabelStock::Rect;
+    double cornerRadius = 0; // mm
+    PrinterCalibration calibration;
+    DotAlignment dots;
+};
 
 // A run of labels painted onto the pages of a paged device (a PDF writer or
 // a printer): `labelCount` labels, placed by `layout`, each painted by
@@ -18,6 +46,7 @@ struct LabelJob {
     const PageLayout *layout = nullptr;
     int labelCount = 1;
     std::function<void(int label)> prepareLabel;
+    PageOptions page;
 };
 
 // Paints `job` with `painter`, already begun on `device`, whose coordinates

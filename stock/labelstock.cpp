@@ -1,5 +1,6 @@
 #include "stock/labelstock.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
@@ -42,6 +43,12 @@ template <size_t N> int valueOf(const std::array<NamedValue, N> &names, const QS
             return entry.value;
     }
     return -1;
+}
+
+// The reasons a stock is refused are shown to the user in the stock dialog.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LabelStock", text);
 }
 
 bool isLength(double value, bool zeroAllowed)
@@ -92,22 +99,22 @@ bool LabelStock::isValid(QString *why) const
 {
     QString problem;
     if (!isLength(labelWidth, false) || !isLength(labelHeight, false))
-        problem = QStringLiteral("the label needs a width and a height above 0");
+        problem = tr("the label needs a width and a height above 0");
     else if (!isLength(cornerRadius, true) || cornerRadius > std::min(labelWidth, labelHeight) / 2)
-        problem = QStringLiteral("the corner radius is more than half the label");
+        problem = tr("the corner radius is more than half the label");
     else if (kind == Roll && !isLength(gap, true))
-        problem = QStringLiteral("the gap cannot be negative");
+        problem = tr("the gap cannot be negative");
     else if (kind == Sheet && (!isLength(pageWidth, false) || !isLength(pageHeight, false)))
-        problem = QStringLiteral("the sheet needs a width and a height above 0");
+        problem = tr("the sheet needs a width and a height above 0");
     else if (kind == Sheet && (columns < 1 || rows < 1 || columns > maxLabelsPerPage ||
                                rows > maxLabelsPerPage || columns * rows > maxLabelsPerPage))
-        problem = QStringLiteral("a sheet holds from 1 to %1 labels").arg(maxLabelsPerPage);
+        problem = tr("a sheet holds from 1 to %1 labels").arg(maxLabelsPerPage);
     else if (kind == Sheet && (!isLength(left, true) || !isLength(top, true)))
-        problem = QStringLiteral("the first label's offset cannot be negative");
+        problem = tr("the first label's offset cannot be negative");
     else if (kind == Sheet && ((columns > 1 && !(hpitch >= labelWidth - fitSlack)) ||
                                (rows > 1 && !(vpitch >= labelHeight - fitSlack)) ||
                                !isLength(hpitch, true) || !isLength(vpitch, true)))
-        problem = QStringLiteral("the pitch is smaller than the label, so labels overlap");
+        problem = tr("the pitch is smaller than the label, so labels overlap");
     if (why)
         *why = problem;
     return problem.isEmpty();

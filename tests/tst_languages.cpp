@@ -7,7 +7,9 @@
 #include "app/windowoptions.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
+#include "dialogs/calibrationdialog.h"
 #include "dialogs/jpdialog.h"
+#include "dialogs/stockdialog.h"
 #include "dialogs/textdialog.h"
 #include "dialogs/tmdialog.h"
 #include "dialogs/twoddialog.h"
@@ -313,9 +315,14 @@ private slots:
               static_cast<QGraphicsItem *>(jp)})
             scene.addItem(item);
         const std::unique_ptr<QDialog> dialogs[] = {
-            std::make_unique<tmDialog>(barcode), std::make_unique<twodDialog>(twod),
-            std::make_unique<jpDialog>(jp), std::make_unique<textDialog>(text),
-            std::make_unique<GuideViewer>(language)};
+            std::make_unique<tmDialog>(barcode),
+            std::make_unique<twodDialog>(twod),
+            std::make_unique<jpDialog>(jp),
+            std::make_unique<textDialog>(text),
+            std::make_unique<GuideViewer>(language),
+            std::make_unique<StockDialog>(LabelStock::roll(QStringLiteral("roll"), 60, 40)),
+            std::make_unique<CalibrationDialog>(QStringList{QStringLiteral("Office")},
+                                                QStringLiteral("Office"), nullptr)};
         for (const auto &dialog : dialogs) {
             dialog->show();
             collector.walk(dialog.get());

@@ -329,16 +329,17 @@ private slots:
                  QStringList({"撤销", "恢复", "剪切 ", "复制 ", "粘贴 ", "&删除 "}));
         QCOMPARE(actionTexts(menus.at(4)->menu()->actions()),
                  QStringList({"&打印... ", "&预览... ", "&导出为pdf... ", "&导出位图... ", "|",
-                              "打印网格和辅助线"}));
+                              "打印网格和辅助线", "打印标签轮廓 (测试打印)", "打印裁切标记",
+                              "镜像打印", "条码对齐打印点", "|", "打印机校准..."}));
         const QList<QAction *> design = menus.at(3)->menu()->actions();
         QCOMPARE(actionTexts(design),
-                 QStringList({"&设计元素 ", "设计排版 ", "|", "验证全部条码"}));
+                 QStringList({"&设计元素 ", "设计排版 ", "|", "标签设置...", "验证全部条码"}));
         QCOMPARE(design.at(0)->menu()->actions().size(), 13);
         QVERIFY(!design.at(0)->menu()->actions().contains(action("lineAct")));
         QCOMPARE(actionTexts(design.at(1)->menu()->actions()).first(),
                  QStringLiteral("右侧对齐  "));
         QCOMPARE(actionTexts(menus.at(2)->menu()->actions()),
-                 QStringList({"放大 ", "缩小 ", "适合窗口 ", "|", "属性面板"}));
+                 QStringList({"放大 ", "缩小 ", "标尺以毫米显示", "适合窗口 ", "|", "属性面板"}));
         QCOMPARE(actionTexts(menus.at(7)->menu()->actions()), QStringList({"中文", "English"}));
         QCOMPARE(actionTexts(menus.at(8)->menu()->actions()),
                  QStringList({"&关于 ", "用户指南 ", "&用户手册 "}));

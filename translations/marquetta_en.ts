@@ -54,6 +54,49 @@
     </message>
 </context>
 <context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>打印机校准</source>
+        <translation>Printer Calibration</translation>
+    </message>
+    <message>
+        <source> 毫米</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>打印校准页</source>
+        <translation>Print Calibration Page</translation>
+    </message>
+    <message>
+        <source>Marquetta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法在 &quot;%1&quot; 上打印校准页。</source>
+        <translation>Cannot print the calibration page on &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>打印校准页，量出标尺刻度到纸边的实际距离：向右或向下偏了就输入负的偏移；100 mm 量出 99 mm 时缩放设为 101%。</source>
+        <translation>Print the calibration page and measure the ruler ticks from the paper&apos;s edges: when the print sits too far right or down, enter a negative offset; when 100 mm measure 99 mm, set the scale to 101%.</translation>
+    </message>
+    <message>
+        <source>打印机:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>水平偏移:</source>
+        <translation>Horizontal offset:</translation>
+    </message>
+    <message>
+        <source>垂直偏移:</source>
+        <translation>Vertical offset:</translation>
+    </message>
+    <message>
+        <source>缩放:</source>
+        <translation>Scale:</translation>
+    </message>
+</context>
+<context>
     <name>CommandText</name>
     <message>
         <source>组合</source>
@@ -169,7 +212,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>这不是标签设计文件 (根元素不是 &quot;canvas&quot;)</source>
-        <translation>This is not a label design (its root element is not "canvas")</translation>
+        <translation>This is not a label design (its root element is not &quot;canvas&quot;)</translation>
     </message>
     <message>
         <source>另存为</source>
@@ -313,6 +356,51 @@ Export the film anyway?</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped; the label was not printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条码 &quot;%1&quot; 的模块只有 %2 个打印点 (至少应为 2 个点)。</source>
+        <translation>The modules of barcode &quot;%1&quot; are only %2 printer dot wide (2 or more read reliably).</translation>
+    </message>
+    <message>
+        <source>条码 &quot;%1&quot; 对齐打印点后尺寸改变了 %2%。</source>
+        <translation>Snapping barcode &quot;%1&quot; to the printer&apos;s dots changes its size by %2%.</translation>
+    </message>
+    <message>
+        <source>%1
+偏移 X %2 mm, Y %3 mm, 缩放 %4%</source>
+        <translation>%1
+Offset X %2 mm, Y %3 mm, scale %4%</translation>
+    </message>
+</context>
+<context>
+    <name>LabelStock</name>
+    <message>
+        <source>the label needs a width and a height above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the corner radius is more than half the label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the gap cannot be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sheet needs a width and a height above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sheet holds from 1 to %1 labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first label&apos;s offset cannot be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pitch is smaller than the label, so labels overlap</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -791,7 +879,7 @@ Export the film anyway?</translation>
     <message>
         <source>上次未正常退出时, 标签 &apos;%1&apos; 有未保存的修改 (%2 自动保存)。
 打开: 恢复该标签; 丢弃: 删除恢复副本; 忽略: 下次再问。</source>
-        <translation>When Marquetta last ended abnormally, label '%1' had unsaved changes (saved automatically at %2).
+        <translation>When Marquetta last ended abnormally, label &apos;%1&apos; had unsaved changes (saved automatically at %2).
 Open: recover the label; Discard: delete the recovery copy; Ignore: ask again next time.</translation>
     </message>
     <message>
@@ -813,6 +901,58 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
     <message>
         <source>粘贴 %1</source>
         <translation>Paste %1</translation>
+    </message>
+    <message>
+        <source>标签位置</source>
+        <translation>Label position</translation>
+    </message>
+    <message>
+        <source>从第几个标签开始:</source>
+        <translation>Start at label:</translation>
+    </message>
+    <message>
+        <source>标签设置...</source>
+        <translation>Label Stock...</translation>
+    </message>
+    <message>
+        <source>选择标签纸 (卷装或单张纸) 和标签尺寸</source>
+        <translation>Choose the label stock (roll or sheet) and the label size</translation>
+    </message>
+    <message>
+        <source>打印机校准...</source>
+        <translation>Printer Calibration...</translation>
+    </message>
+    <message>
+        <source>设置打印机的偏移和缩放校正，打印校准页</source>
+        <translation>Set the printer&apos;s offset and scale correction, print the calibration page</translation>
+    </message>
+    <message>
+        <source>打印标签轮廓 (测试打印)</source>
+        <translation>Print label outlines (test print)</translation>
+    </message>
+    <message>
+        <source>打印裁切标记</source>
+        <translation>Print crop marks</translation>
+    </message>
+    <message>
+        <source>镜像打印</source>
+        <translation>Print mirrored</translation>
+    </message>
+    <message>
+        <source>条码对齐打印点</source>
+        <translation>Align barcodes to printer dots</translation>
+    </message>
+    <message>
+        <source>标尺以毫米显示</source>
+        <translation>Rulers in millimetres</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>仍然打印吗?</source>
+        <translation>Print anyway?</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1143,171 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
     <message>
         <source>旋转 %1</source>
         <translation>Rotate %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetStockCommand</name>
+    <message>
+        <source>Label Stock %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StockDialog</name>
+    <message>
+        <source>标签设置</source>
+        <translation>Label Stock</translation>
+    </message>
+    <message>
+        <source>搜索标签 (名称或尺寸)</source>
+        <translation>Search stock (name or size)</translation>
+    </message>
+    <message>
+        <source>卷装 (每页一张)</source>
+        <translation>Roll (one label a page)</translation>
+    </message>
+    <message>
+        <source>单张纸 (多张标签)</source>
+        <translation>Sheet (several labels)</translation>
+    </message>
+    <message>
+        <source>毫米</source>
+        <translation>Millimetres</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>Inches</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆 / 圆形</source>
+        <translation>Ellipse / round</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>宽度:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>高度:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>形状:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>圆角半径:</source>
+        <translation>Corner radius:</translation>
+    </message>
+    <message>
+        <source>卷装</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>标签间隙:</source>
+        <translation>Gap between labels:</translation>
+    </message>
+    <message>
+        <source>纸张</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>纸张宽度:</source>
+        <translation>Paper width:</translation>
+    </message>
+    <message>
+        <source>纸张高度:</source>
+        <translation>Paper height:</translation>
+    </message>
+    <message>
+        <source>列数:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>行数:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>左边距:</source>
+        <translation>Left offset:</translation>
+    </message>
+    <message>
+        <source>上边距:</source>
+        <translation>Top offset:</translation>
+    </message>
+    <message>
+        <source>水平间距:</source>
+        <translation>Horizontal pitch:</translation>
+    </message>
+    <message>
+        <source>垂直间距:</source>
+        <translation>Vertical pitch:</translation>
+    </message>
+    <message>
+        <source>保存到我的标签</source>
+        <translation>Keep as my stock</translation>
+    </message>
+    <message>
+        <source> 英寸</source>
+        <translation> in</translation>
+    </message>
+    <message>
+        <source> 毫米</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>标签超出纸张范围</source>
+        <translation>The labels do not fit on the paper</translation>
+    </message>
+    <message>
+        <source>Marquetta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先为标签输入一个名称。</source>
+        <translation>Enter a name for the stock first.</translation>
+    </message>
+    <message>
+        <source>无法读取我的标签 %1:
+%2</source>
+        <translation>Cannot read my stocks %1:
+%2</translation>
+    </message>
+    <message>
+        <source>无法保存我的标签 %1:
+%2</source>
+        <translation>Cannot save my stocks %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StockPreview</name>
+    <message>
+        <source>无效的标签尺寸</source>
+        <translation>Invalid label size</translation>
     </message>
 </context>
 <context>

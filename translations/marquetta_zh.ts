@@ -54,6 +54,49 @@
     </message>
 </context>
 <context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>打印机校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 毫米</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印校准页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marquetta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法在 &quot;%1&quot; 上打印校准页。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印校准页，量出标尺刻度到纸边的实际距离：向右或向下偏了就输入负的偏移；100 mm 量出 99 mm 时缩放设为 101%。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印机:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水平偏移:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>垂直偏移:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩放:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandText</name>
     <message>
         <source>组合</source>
@@ -313,6 +356,50 @@
     <message>
         <source>The printer &quot;%1&quot; is stopped; the label was not printed.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条码 &quot;%1&quot; 的模块只有 %2 个打印点 (至少应为 2 个点)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条码 &quot;%1&quot; 对齐打印点后尺寸改变了 %2%。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+偏移 X %2 mm, Y %3 mm, 缩放 %4%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabelStock</name>
+    <message>
+        <source>the label needs a width and a height above 0</source>
+        <translation>标签的宽度和高度必须大于 0</translation>
+    </message>
+    <message>
+        <source>the corner radius is more than half the label</source>
+        <translation>圆角半径超过了标签的一半</translation>
+    </message>
+    <message>
+        <source>the gap cannot be negative</source>
+        <translation>间隙不能为负</translation>
+    </message>
+    <message>
+        <source>the sheet needs a width and a height above 0</source>
+        <translation>纸张的宽度和高度必须大于 0</translation>
+    </message>
+    <message>
+        <source>a sheet holds from 1 to %1 labels</source>
+        <translation>一张纸可放 1 到 %1 张标签</translation>
+    </message>
+    <message>
+        <source>the first label&apos;s offset cannot be negative</source>
+        <translation>第一张标签的边距不能为负</translation>
+    </message>
+    <message>
+        <source>the pitch is smaller than the label, so labels overlap</source>
+        <translation>间距小于标签尺寸，标签会重叠</translation>
     </message>
 </context>
 <context>
@@ -814,6 +901,58 @@
         <source>粘贴 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>标签位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从第几个标签开始:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标签设置...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择标签纸 (卷装或单张纸) 和标签尺寸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印机校准...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置打印机的偏移和缩放校正，打印校准页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印标签轮廓 (测试打印)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印裁切标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>镜像打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条码对齐打印点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标尺以毫米显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仍然打印吗?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
@@ -1002,6 +1141,169 @@
     <name>RotateShapeCommand</name>
     <message>
         <source>旋转 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetStockCommand</name>
+    <message>
+        <source>Label Stock %1</source>
+        <translation>标签纸 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockDialog</name>
+    <message>
+        <source>标签设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜索标签 (名称或尺寸)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卷装 (每页一张)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单张纸 (多张标签)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>毫米</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>椭圆 / 圆形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>形状:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆角半径:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卷装</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标签间隙:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纸张</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纸张宽度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纸张高度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左边距:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上边距:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水平间距:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>垂直间距:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存到我的标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 英寸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 毫米</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标签超出纸张范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marquetta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先为标签输入一个名称。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取我的标签 %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法保存我的标签 %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StockPreview</name>
+    <message>
+        <source>无效的标签尺寸</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
