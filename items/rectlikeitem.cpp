@@ -174,8 +174,11 @@ bool RectLikeItem::readRectLikeStart(QXmlStreamReader *xml, const QString &round
     setRounded(xml->name() == roundedName);
     if (rounded) {
         const QXmlStreamAttributes attrs = xml->attributes();
-        rx = readFiniteReal(attrs, QStringLiteral("rx"));
-        ry = readFiniteReal(attrs, QStringLiteral("ry"));
+        // Radii are fractions of the sides; beyond half a side the corners
+        // draw as at half, but the radius handles would sit far off the item
+        // and stretch the scene around them.
+        rx = std::clamp(readFiniteReal(attrs, QStringLiteral("rx")), 0.0, 0.5);
+        ry = std::clamp(readFiniteReal(attrs, QStringLiteral("ry")), 0.0, 0.5);
     }
     return rounded;
 }

@@ -119,7 +119,8 @@ void TestDesignLimits::extremeValuesAreClampedOnReading()
     DrawScene rects;
     QVERIFY(DesignFixture::read(
         canvas(
-            "<roundrect rx=\"1e300\" pen_width=\"1e9\" pen_style=\"99\" brush_style=\"-3\" "
+            "<roundrect rx=\"1e300\" ry=\"-4\" pen_width=\"1e9\" pen_style=\"99\" "
+            "brush_style=\"-3\" "
             "rotate=\"1e308\" x=\"-1e30\" y=\"1e30\" z=\"1e300\" width=\"1e300\" height=\"5\"/>"),
         rects));
     auto *rect = dynamic_cast<RectLikeItem *>(onlyShape(rects));
@@ -127,7 +128,14 @@ void TestDesignLimits::extremeValuesAreClampedOnReading()
     QCOMPARE(rect->pos(), QPointF(-maxMagnitude, maxMagnitude));
     QCOMPARE(rect->width, maxMagnitude);
     QCOMPARE(rect->zValue(), maxMagnitude);
-    QCOMPARE(rect->rx, maxMagnitude);
+    QCOMPARE(rect->rx, 0.5);
+    QCOMPARE(rect->ry, 0.0);
+    // The radius handles stay on the item, so the scene around it stays
+    // within what painting can address.
+    rect->setSelected(true);
+    const QRectF around = rect->mapRectToScene(rect->boundingRect() | rect->childrenBoundingRect());
+    QVERIFY(QRectF(-4 * maxMagnitude, -4 * maxMagnitude, 8 * maxMagnitude, 8 * maxMagnitude)
+                .contains(around));
     QCOMPARE(rect->pen.widthF(), 1000.0);
     QCOMPARE(rect->pen.style(), Qt::DashDotDotLine);
     QCOMPARE(rect->brush.style(), Qt::NoBrush);
