@@ -160,7 +160,7 @@ void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
     if (!shape) {
         painter->fillRect(sceneRect(), Qt::white);
         if (editing)
-            grid->paintGrid(painter, sceneRect().toRect());
+            grid->paintGrid(painter, sceneRect().toRect(), rect);
         return;
     }
     // A rounded or round label: white and gridded only within its shape,
@@ -174,8 +174,10 @@ void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
         // The grid's square border would cut across the rounded corners; it
         // is pushed outside the shape, whose own outline follows.
         const QRectF label = sceneRect();
-        grid->paintGrid(painter, QRect(qFloor(label.left()), qFloor(label.top()),
-                                       qCeil(label.width()) + 2, qCeil(label.height()) + 2));
+        grid->paintGrid(painter,
+                        QRect(qFloor(label.left()), qFloor(label.top()), qCeil(label.width()) + 2,
+                              qCeil(label.height()) + 2),
+                        rect);
         painter->restore();
         painter->setPen(QPen(Qt::gray, 0));
         painter->setBrush(Qt::NoBrush);

@@ -353,6 +353,42 @@ private slots:
         QCOMPARE(image.pixel(798, 598), qRgb(255, 255, 255));
     }
 
+    // A view repaints the part that changed: the grid painted in pieces is
+    // the grid painted whole, dashes included.
+    void backgroundPaintedInPiecesIsPaintedWhole()
+    {
+        scene->removeItem(item);
+        QImage whole(800, 600, QImage::Format_RGB32);
+        {
+            QPainter painter(&whole);
+            scene->render(&painter, QRectF(0, 0, 800, 600), scene->sceneRect());
+        }
+        QImage pieces(800, 600, QImage::Format_RGB32);
+        pieces.fill(Qt::magenta);
+        for (const QRect &piece : {QRect(0, 0, 333, 250), QRect(333, 0, 467, 250),
+                                   QRect(0, 250, 41, 350), QRect(41, 250, 759, 350)}) {
+            QPainter painter(&pieces);
+            scene->render(&painter, QRectF(piece), QRectF(piece));
+        }
+        scene->addItem(item);
+        QCOMPARE(pieces, whole);
+    }
+
+    // Cells smaller than a pixel are not drawn one by one: a label of the
+    // largest size shrunk into a small picture is white with its border.
+    void gridOfSubPixelCellsIsLeftOut()
+    {
+        DrawScene large;
+        large.setSceneRect(0, 0, 100000, 100000);
+        QImage image(100, 100, QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            large.render(&painter, QRectF(image.rect()), large.sceneRect());
+        }
+        QCOMPARE(image.pixel(50, 50), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(1, 1), qRgb(255, 255, 255));
+    }
+
     void backgroundOutsideTheLabelIsTheSceneBrush()
     {
         scene->setBackgroundBrush(Qt::darkGray);
