@@ -1,0 +1,426 @@
+#include "support/testmain.h"
+
+#include "data/csvsource.h"
+#include "data/sqlsource.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(CsvOptions)
+
+namespace
+{
+
+using Rows = QVector<QStringList>;
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+    return path;
+}
+
+Rows allRecords(CsvSource &source)
+{
+    Rows rows;
+    for (int i = 0; i < source.recordCount(); ++i) {
+        QStringList values;
+        DataError error;
+        if (!source.record(i, &values, &error))
+            values = QStringList{QStringLiteral("<error: %1>").arg(error.toString())};
+        rows << values;
+    }
+    return rows;
+}
+
+QByteArray gb18030(const QString &text)
+{
+    return QTextCodec::codecForName("GB18030")->fromUnicode(text);
+}
+
+} // namespace
+
+class TestDataSources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void csvFile_data();
+    void csvFile();
+    void csvFaults_data();
+    void csvFaults();
+    void csvOverrides();
+    void csvRandomAccessMatchesSequential();
+    void sqlite();
+    void sqliteFaults();
+    void postgresql();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestDataSources::csvFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<Rows>("records");
+    QTest::addColumn<char>("delimiter");
+
+    const QStringList abc{"a", "b", "c"};
+    QTest::newRow("plain, no final break") << QByteArray("a,b,c\n1,2,3\n4,5,6") << abc
+                                           << Rows{{"1", "2", "3"}, {"4", "5", "6"}} << ',';
+    QTest::newRow("quotes, embedded delimiter, doubled quote")
+        << QByteArray("a,b,c\n\"x,y\",\"say \"\"hi\"\"\",3\n") << abc
+        << Rows{{"x,y", "say \"hi\"", "3"}} << ',';
+    QTest::newRow("embedded line breaks, CRLF")
+        << QByteArray("a,b,c\r\n\"line 1\r\nline 2\",2,3\r\n4,\"\n\",6\r\n") << abc
+        << Rows{{"line 1\r\nline 2", "2", "3"}, {"4", "\n", "6"}} << ',';
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF名称,数量\n螺丝,5\n")
+                                    << QStringList{"名称", "数量"} << Rows{{"螺丝", "5"}} << ',';
+    QTest::newRow("UTF-8 without BOM") << QByteArray("名称,数量\n螺丝,5\n")
+                                       << QStringList{"名称", "数量"} << Rows{{"螺丝", "5"}} << ',';
+    QTest::newRow("GB18030 detected")
+        << gb18030(QStringLiteral("名称,数量\n螺丝,5\n垫圈,12\n")) << QStringList{"名称", "数量"}
+        << Rows{{"螺丝", "5"}, {"垫圈", "12"}} << ',';
+    QTest::newRow("semicolon detected")
+        << QByteArray("a;b;c\n1,5;2;3\n") << abc << Rows{{"1,5", "2", "3"}} << ';';
+    QTest::newRow("tab detected") << QByteArray("a\tb\tc\n1\t2, 3\t4\n") << abc
+                                  << Rows{{"1", "2, 3", "4"}} << '\t';
+    QTest::newRow("ragged rows read as empty fields")
+        << QByteArray("a,b,c\n1\n1,2,3,4\n\n5,6\n") << QStringList{"a", "b", "c", "列4"}
+        << Rows{{"1", "", "", ""}, {"1", "2", "3", "4"}, {"5", "6", "", ""}} << ',';
+    QTest::newRow("empty file") << QByteArray() << QStringList() << Rows() << ',';
+    QTest::newRow("header only") << QByteArray("a,b,c\n") << abc << Rows() << ',';
+    QTest::newRow("blank header names generated")
+        << QByteArray(" sku ,,\n1,2,3\n") << QStringList{"sku", "列2", "列3"}
+        << Rows{{"1", "2", "3"}} << ',';
+}
+
+void TestDataSources::csvFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    QFETCH(Rows, records);
+    QFETCH(char, delimiter);
+
+    CsvSource source;
+    DataError error;
+    const QString path = writeFile(m_dir, QStringLiteral("table.csv"), bytes);
+    QVERIFY2(source.open(path, CsvOptions(), &error), qPrintable(error.toString()));
+    QCOMPARE(source.fieldNames(), names);
+    QCOMPARE(source.recordCount(), records.size());
+    QCOMPARE(allRecords(source), records);
+    if (!bytes.isEmpty())
+        QCOMPARE(source.delimiter(), delimiter);
+}
+
+void TestDataSources::csvFaults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<CsvOptions>("options");
+    QTest::addColumn<QString>("where"); // file:line:column after the directory
+    QTest::addColumn<QString>("message");
+
+    CsvOptions utf8;
+    utf8.encoding = CsvOptions::Encoding::Utf8;
+    QTest::newRow("unterminated quote")
+        << QByteArray("a,b\n1,2\n3,\"open\nstill open\n") << CsvOptions()
+        << QStringLiteral("bad.csv:3:3") << QStringLiteral("not closed");
+    QTest::newRow("not UTF-8 when UTF-8 is asked for")
+        << QByteArray("a,b\n1,2\n名\xff称,3\n") << utf8 << QStringLiteral("bad.csv:3:2")
+        << QStringLiteral("UTF-8");
+    QTest::newRow("not GB18030 either")
+        << QByteArray("a,b\n\x81\x30\xff,2\n") << CsvOptions() << QStringLiteral("bad.csv:2:1")
+        << QStringLiteral("GB18030");
+}
+
+void TestDataSources::csvFaults()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(CsvOptions, options);
+    QFETCH(QString, where);
+    QFETCH(QString, message);
+
+    CsvSource source;
+    DataError error;
+    const QString path = writeFile(m_dir, QStringLiteral("bad.csv"), bytes);
+    QVERIFY(!source.open(path, options, &error));
+    const QString text = error.toString();
+    QVERIFY2(text.startsWith(m_dir.path() + QLatin1Char('/') + where + QLatin1Char(':')),
+             qPrintable(text));
+    QVERIFY2(text.contains(message), qPrintable(text));
+
+    QVERIFY(!source.open(m_dir.filePath(QStringLiteral("missing.csv")), options, &error));
+    QVERIFY(error.toString().contains(QStringLiteral("missing.csv")));
+}
+
+void TestDataSources::csvOverrides()
+{
+    // Semicolons would win detection; the user says it is a comma file
+    // without a header row, in GB18030 although it would decode as UTF-8.
+    const QByteArray bytes = "a;b,c;d\n1;2,3;4\n";
+    const QString path = writeFile(m_dir, QStringLiteral("override.csv"), bytes);
+    CsvOptions options;
+    options.delimiter = ',';
+    options.headerRow = false;
+    options.encoding = CsvOptions::Encoding::Gb18030;
+    CsvSource source;
+    DataError error;
+    QVERIFY2(source.open(path, options, &error), qPrintable(error.toString()));
+    QCOMPARE(source.fieldNames(), (QStringList{"列1", "列2"}));
+    QCOMPARE(allRecords(source), (Rows{{"a;b", "c;d"}, {"1;2", "3;4"}}));
+    QCOMPARE(source.encoding(), CsvOptions::Encoding::Gb18030);
+}
+
+void TestDataSources::csvRandomAccessMatchesSequential()
+{
+    // Records of varied shape over several read chunks; any record read on
+    // its own equals the same record read in order.
+    QByteArray bytes = "id,text,note\n";
+    Rows expected;
+    for (int i = 0; i < 5000; ++i) {
+        const QString text = QStringLiteral("值 %1").arg(i) + QString(i % 37, QLatin1Char('x'));
+        const QString note = i % 3 ? QStringLiteral("a,b") : QStringLiteral("line\nbreak \"q\"");
+        QString quotedNote = note;
+        quotedNote.replace(QLatin1String("\""), QLatin1String("\"\""));
+        bytes += QStringLiteral("%1,%2,\"%3\"\r\n").arg(i).arg(text, quotedNote).toUtf8();
+        expected << QStringList{QString::number(i), text, note};
+    }
+    const QString path = writeFile(m_dir, QStringLiteral("big.csv"), bytes);
+    CsvSource source;
+    DataError error;
+    QVERIFY2(source.open(path, CsvOptions(), &error), qPrintable(error.toString()));
+    QCOMPARE(source.recordCount(), expected.size());
+    for (const int i : {4999, 0, 2500, 1, 4998, 1234}) {
+        QStringList values;
+        QVERIFY(source.record(i, &values, &error));
+        QCOMPARE(values, expected.at(i));
+    }
+    QCOMPARE(allRecords(source), expected);
+    QStringList none;
+    QVERIFY(!source.record(5000, &none, &error));
+}
+
+void TestDataSources::sqlite()
+{
+    const QString path = m_dir.filePath(QStringLiteral("parts.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fixture");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE \"零件 表\" (sku TEXT, 名称 TEXT, qty INTEGER)"));
+        QVERIFY(q.exec("INSERT INTO \"零件 表\" VALUES ('A1','螺丝',5),('B2','垫圈',NULL),"
+                       "('C3','螺母',12)"));
+    }
+    QSqlDatabase::removeDatabase("fixture");
+
+    SqlSettings settings;
+    settings.database = path;
+    settings.table = QStringLiteral("零件 表");
+    SqlSource source;
+    DataError error;
+    QVERIFY2(source.open(settings, PasswordPrompt(), &error), qPrintable(error.toString()));
+    QCOMPARE(source.fieldNames(), (QStringList{"sku", "名称", "qty"}));
+    QCOMPARE(source.recordCount(), 3);
+    QStringList values;
+    QVERIFY(source.record(1, &values, &error));
+    QCOMPARE(values, (QStringList{"B2", "垫圈", ""}));
+
+    settings.table.clear();
+    settings.query = QStringLiteral("SELECT qty * 2 AS twice FROM \"零件 表\" WHERE qty > 6");
+    QVERIFY2(source.open(settings, PasswordPrompt(), &error), qPrintable(error.toString()));
+    QCOMPARE(source.fieldNames(), QStringList{"twice"});
+    QVERIFY(source.record(0, &values, &error));
+    QCOMPARE(values, QStringList{"24"});
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+}
+
+void TestDataSources::sqliteFaults()
+{
+    SqlSettings settings;
+    SqlSource source;
+    DataError error;
+    settings.database = m_dir.filePath(QStringLiteral("absent.sqlite"));
+    settings.table = QStringLiteral("t");
+    QVERIFY(!source.open(settings, PasswordPrompt(), &error));
+    // Reading never creates a database.
+    QVERIFY(!QFile::exists(settings.database));
+
+    settings.database = m_dir.filePath(QStringLiteral("parts.sqlite"));
+    settings.query = QStringLiteral("SELECT nonsense FROM nowhere");
+    QVERIFY(!source.open(settings, PasswordPrompt(), &error));
+    QVERIFY(!error.message.isEmpty());
+
+    settings.driver = QStringLiteral("QNOSUCHDRIVER");
+    QVERIFY(!source.open(settings, PasswordPrompt(), &error));
+    QVERIFY(error.message.contains(QStringLiteral("QNOSUCHDRIVER")));
+}
+
+// A PostgreSQL server of our own in a temporary folder on the loopback
+// interface, run as an unprivileged user because the server refuses root.
+class ScratchPostgres
+{
+public:
+    static QString binaries() { return QStringLiteral("/usr/lib/postgresql/15/bin"); }
+
+    bool start(QString *why)
+    {
+        if (!QFile::exists(binaries() + QStringLiteral("/initdb"))) {
+            *why = QStringLiteral("PostgreSQL server binaries are not installed");
+            return false;
+        }
+        port = freeLoopbackPort();
+        // /tmp rather than the test's folder: the server user must reach it.
+        m_dir.reset(new QTemporaryDir(QStringLiteral("/tmp/marquetta-pg-XXXXXX")));
+        QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther);
+        m_data = m_dir->filePath(QStringLiteral("data"));
+        const QString pwfile = m_dir->filePath(QStringLiteral("pw"));
+        QFile pw(pwfile);
+        pw.open(QIODevice::WriteOnly);
+        pw.write("geheim-7\n");
+        pw.close();
+        QFile::setPermissions(pwfile, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        if (!run({binaries() + "/initdb", "-D", m_data, "-U", "tester", "-A", "scram-sha-256",
+                  "--pwfile", pwfile, "-E", "UTF8", "--locale", "C"},
+                 why))
+            return false;
+        const QString options =
+            QStringLiteral("-c listen_addresses=127.0.0.1 -c port=%1 -c unix_socket_directories=%2")
+                .arg(port)
+                .arg(m_dir->path());
+        m_started = run({binaries() + "/pg_ctl", "-D", m_data, "-o", options, "-l",
+                         m_dir->filePath("log"), "-w", "start"},
+                        why);
+        return m_started;
+    }
+
+    ~ScratchPostgres()
+    {
+        QString ignored;
+        if (m_started)
+            run({binaries() + "/pg_ctl", "-D", m_data, "-m", "immediate", "-w", "stop"}, &ignored);
+    }
+
+    quint16 port = 0;
+
+private:
+    // A port the system would give a new listener now.
+    static quint16 freeLoopbackPort()
+    {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length);
+        close(probe);
+        return ntohs(address.sin_port);
+    }
+
+    bool run(QStringList command, QString *why)
+    {
+        if (geteuid() == 0)
+            command = QStringList{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                  "--"} +
+                      command;
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(command.takeFirst(), command);
+        const bool done = process.waitForFinished(120000);
+        if (!done || process.exitCode() != 0) {
+            *why = QString::fromLocal8Bit(process.readAll());
+            return false;
+        }
+        return true;
+    }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_data;
+    bool m_started = false;
+};
+
+void TestDataSources::postgresql()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        QSKIP("The Qt PostgreSQL driver is not installed");
+    ScratchPostgres server;
+    QString why;
+    if (!server.start(&why)) {
+        if (why.contains(QStringLiteral("not installed")))
+            QSKIP(qPrintable(why));
+        QFAIL(qPrintable(QStringLiteral("the scratch server did not start: ") + why));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "pgfixture");
+        db.setHostName("127.0.0.1");
+        db.setPort(server.port);
+        db.setDatabaseName("postgres");
+        db.setUserName("tester");
+        db.setPassword("geheim-7");
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE parts (sku text, name text, qty int)"));
+        QVERIFY(q.exec("INSERT INTO parts VALUES ('A1','螺丝',5),('B2','垫圈',7)"));
+    }
+    QSqlDatabase::removeDatabase("pgfixture");
+
+    SqlSettings settings;
+    settings.driver = QStringLiteral("QPSQL");
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = server.port;
+    settings.database = QStringLiteral("postgres");
+    settings.user = QStringLiteral("tester");
+    settings.table = QStringLiteral("parts");
+    settings.passwordVariable = QStringLiteral("MARQUETTA_TEST_PG_PASSWORD");
+    SqlSource source;
+    DataError error;
+
+    // From the environment variable the design names; no prompt.
+    qputenv("MARQUETTA_TEST_PG_PASSWORD", "geheim-7");
+    int prompts = 0;
+    const PasswordPrompt counting = [&prompts](const SqlSettings &) {
+        ++prompts;
+        return QStringLiteral("wrong");
+    };
+    QVERIFY2(source.open(settings, counting, &error), qPrintable(error.toString()));
+    QCOMPARE(prompts, 0);
+    QCOMPARE(source.fieldNames(), (QStringList{"sku", "name", "qty"}));
+    QStringList values;
+    QVERIFY(source.record(1, &values, &error));
+    QCOMPARE(values, (QStringList{"B2", "垫圈", "7"}));
+
+    // Variable unset: the prompt answers; a wrong answer fails without the
+    // password in the message.
+    qunsetenv("MARQUETTA_TEST_PG_PASSWORD");
+    QVERIFY(!source.open(settings, counting, &error));
+    QCOMPARE(prompts, 1);
+    QVERIFY(!error.toString().contains(QStringLiteral("wrong")));
+    settings.table.clear();
+    settings.query = QStringLiteral("SELECT upper(sku) AS s FROM parts ORDER BY sku");
+    QVERIFY2(source.open(
+                 settings, [](const SqlSettings &) { return QStringLiteral("geheim-7"); }, &error),
+             qPrintable(error.toString()));
+    QCOMPARE(source.recordCount(), 2);
+    QVERIFY(source.record(0, &values, &error));
+    QCOMPARE(values, QStringList{"A1"});
+}
+
+MARQUETTA_TEST_MAIN(TestDataSources)
+#include "tst_datasources.moc"
