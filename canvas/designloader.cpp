@@ -13,8 +13,10 @@
 #include "items/graphicsrectitem.h"
 #include "items/graphicstextitem.h"
 #include "items/graphicstwoditem.h"
+#include "items/labelmerge.h"
 #include "items/shapeops.h"
 
+#include <QFile>
 #include <QGraphicsRectItem>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -30,6 +32,8 @@ const QRect unitRect(0, 0, 1, 1);
 
 bool DesignLoader::read(QIODevice *device)
 {
+    if (const auto *file = qobject_cast<const QFile *>(device))
+        m_designPath = file->fileName();
     DesignReader reader(*this);
     const bool ok = reader.read(device);
     m_errorString = reader.errorString();
@@ -50,6 +54,14 @@ GraphicsItemGroup *DesignLoader::loadGroup(QXmlStreamReader *xml)
     DesignReader(*this).readItems(*xml);
     endGroup();
     return m_lastGroup;
+}
+
+bool DesignLoader::readCanvasExtra(QXmlStreamReader &xml)
+{
+    if (!m_openGroups.empty() || xml.name() != QLatin1String(MergeSettingsXml::elementName))
+        return false;
+    LabelMerge::setSettings(m_scene, MergeSettingsXml::read(xml, m_designPath));
+    return true;
 }
 
 QGraphicsItem *DesignLoader::createItem(DesignElement element)
@@ -186,20 +198,34 @@ void writeItems(QGraphicsScene *scene, QXmlStreamWriter &xml)
         ShapeOps::writeXml(item, &xml);
 }
 
+// The merge settings follow the items, so that a reader that knows only
+// items finds them first; a design without any writes nothing here.
+void writeMerge(QGraphicsScene *scene, QXmlStreamWriter &xml, const QString &designPath)
+{
+    const MergeSettings settings = LabelMerge::settings(scene);
+    if (!settings.isEmpty())
+        MergeSettingsXml::write(xml, settings, designPath);
+}
+
 void write(QGraphicsScene *scene, QIODevice *device)
 {
     const std::optional<LabelStock> stock = SceneStock::stock(scene);
-    writeDesignDocument(
-        device, scene->sceneRect().size(),
-        [scene](QXmlStreamWriter &xml) { writeItems(scene, xml); }, stock ? &*stock : nullptr);
+    const auto writeAll = [scene](QXmlStreamWriter &xml) {
+        writeItems(scene, xml);
+        writeMerge(scene, xml, QString());
+    };
+    writeDesignDocument(device, scene->sceneRect().size(), writeAll, stock ? &*stock : nullptr);
 }
 
 bool save(QGraphicsScene *scene, const QString &path, QString *errorString)
 {
     const std::optional<LabelStock> stock = SceneStock::stock(scene);
-    return saveDesignFile(
-        path, scene->sceneRect().size(), [scene](QXmlStreamWriter &xml) { writeItems(scene, xml); },
-        errorString, stock ? &*stock : nullptr);
+    const auto writeAll = [scene, path](QXmlStreamWriter &xml) {
+        writeItems(scene, xml);
+        writeMerge(scene, xml, path);
+    };
+    return saveDesignFile(path, scene->sceneRect().size(), writeAll, errorString,
+                          stock ? &*stock : nullptr);
 }
 
 } // namespace DesignWriter

@@ -50,6 +50,7 @@ public:
     // builds.
     void beginGroupElement(const QXmlStreamAttributes &attributes) override;
     void endGroup() override;
+    bool readCanvasExtra(QXmlStreamReader &xml) override;
 
 private:
     struct OpenGroup {
@@ -66,6 +67,7 @@ private:
     qint64 m_errorLine = 0;
     qint64 m_errorColumn = 0;
     bool m_foundCanvas = false;
+    QString m_designPath; // of the file read, for paths relative to it
 };
 
 // Writes the design of a scene: one element per top-level shape item, in

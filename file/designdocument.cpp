@@ -112,6 +112,11 @@ void DesignSink::setStock(const LabelStock &)
 {
 }
 
+bool DesignSink::readCanvasExtra(QXmlStreamReader &)
+{
+    return false;
+}
+
 bool DesignReader::read(QIODevice *device)
 {
     const DesignPaths::Scope paths(device);
@@ -219,7 +224,8 @@ void DesignReader::readItemsFrom(QXmlStreamReader &xml, bool onFirstItem)
                 m_sink.beginGroupElement(xml.attributes());
                 ++openGroups;
             } else if (element == DesignElement::Unknown) {
-                xml.skipCurrentElement();
+                if (openGroups > 0 || !m_sink.readCanvasExtra(xml))
+                    xml.skipCurrentElement();
             } else {
                 m_sink.readItem(element, xml);
             }

@@ -82,6 +82,10 @@ public:
     // optional attributes override this; by default it passes the rotation
     // to beginGroup.
     virtual void beginGroupElement(const QXmlStreamAttributes &attributes);
+    // The reader stands on an element of the canvas that is no item. A sink
+    // that knows it reads it, leaves the reader after its end element and
+    // returns true; otherwise the element is skipped with its content.
+    virtual bool readCanvasExtra(QXmlStreamReader &xml);
 };
 
 class DesignReader

@@ -1,8 +1,10 @@
 #include "items/barcodeitem.h"
 
 #include "barcode/zintrenderer.h"
+#include "items/labelmerge.h"
 #include "items/selectionframe.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -25,8 +27,7 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     if (!m_paintRenderer)
         m_paintRenderer = std::make_unique<Zint::QZint>();
     Zint::QZint &renderer = *m_paintRenderer;
-    pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
-                        BarcodeOutput::Paint);
+    pushSettings(renderer, BarcodeOutput::Paint);
     renderer.render(*painter, m_localRect);
     // Dialogs and the design preview show the size of the last paint.
     vectorWidth = renderer.vectorWidth();
@@ -39,8 +40,7 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
 bool BarcodeItem::writeFilmFile(const QString &path, QString *error)
 {
     Zint::QZint renderer;
-    pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
-                        BarcodeOutput::Film);
+    pushSettings(renderer, BarcodeOutput::Film);
     const bool written = renderer.saveToFile(path);
     if (!written && error)
         *error = renderer.lastError();
@@ -50,9 +50,33 @@ bool BarcodeItem::writeFilmFile(const QString &path, QString *error)
 QByteArray BarcodeItem::filmKey() const
 {
     Zint::QZint renderer;
-    pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
-                        BarcodeOutput::Film);
+    pushSettings(renderer, BarcodeOutput::Film);
     return renderer.filmKey();
+}
+
+void BarcodeItem::pushSettings(Zint::QZint &renderer, BarcodeOutput output) const
+{
+    pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
+                        output);
+    // The content encoded is the one merged with the scene's record, so the
+    // renderer's encode cache and the film key follow the record shown.
+    renderer.setText(effectiveValue());
+}
+
+QString BarcodeItem::effectiveValue() const
+{
+    return LabelMerge::mergedValue(this, value);
+}
+
+QString BarcodeItem::encodeError() const
+{
+    Zint::QZint renderer;
+    pushSettings(renderer, BarcodeOutput::Paint);
+    // Encoding is all that is wanted: the one-pixel target clips the drawing.
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    renderer.render(painter, QRectF(0, 0, 1, 1));
+    return renderer.hasErrors() ? renderer.lastError() : QString();
 }
 
 QGraphicsItem *BarcodeItem::cloneItem() const

@@ -44,6 +44,12 @@ public:
     void setFont(const QFont &f) { font = f; }
     QString getValue() const { return value; }
     void setValue(const QString &v) { value = v; }
+    // The content as encoded: `value` merged with the record of the scene,
+    // or as typed when the scene shows no record.
+    QString effectiveValue() const;
+    // The library's message when the effective value cannot be encoded in
+    // this item's symbology and settings; empty when it can.
+    QString encodeError() const;
     int getBarcodeType() const { return barcode_type; }
     void setBarcodeType(int type) { barcode_type = type; }
     QColor tbrushColor() const { return Tbrush.color(); }
@@ -52,6 +58,8 @@ public:
     void setKbrushColor(const QColor &c) { Kbrush.setColor(c); }
 
 protected:
+    // Pushes this item's settings and its effective value into a renderer.
+    void pushSettings(Zint::QZint &renderer, BarcodeOutput output) const;
     // A new, empty item of the same kind, for cloning.
     virtual BarcodeItem *createSameKind(const QRect &rect, bool rounded) const = 0;
     // Design-file element name and the shapeKind an item read from it gets.

@@ -1,5 +1,6 @@
 #include "items/graphicstextitem.h"
 
+#include "items/labelmerge.h"
 #include "items/selectionframe.h"
 
 #include <QPainter>
@@ -19,9 +20,14 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     paintStretchOrigin(painter);
     painter->setFont(font);
     painter->setPen(brush.color());
-    painter->drawText(m_localRect, Qt::AlignCenter, value);
+    painter->drawText(m_localRect, Qt::AlignCenter, effectiveValue());
     if (option->state & QStyle::State_Selected)
         paintSelectionFrame(this, painter, option);
+}
+
+QString GraphicsTextItem::effectiveValue() const
+{
+    return LabelMerge::mergedValue(this, value);
 }
 
 QGraphicsItem *GraphicsTextItem::cloneItem() const

@@ -25,4 +25,6 @@ public:
     void setFont(const QFont &f) { font = f; }
     QString getValue() const { return value; }
     void setValue(const QString &v) { value = v; }
+    // The text as painted: `value` merged with the record of the scene.
+    QString effectiveValue() const;
 };

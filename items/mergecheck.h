@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/mergesession.h"
+
+#include <QVector>
+
+#include <functional>
+
+class QGraphicsItem;
+class QGraphicsScene;
+
+// A record that cannot be printed as it is: which record, which item, why.
+struct RecordProblem {
+    int recordIndex = 0; // 0-based
+    QString item;
+    QString message;
+    // "record 12, 一维条码 "${sku}": …"
+    QString toString() const;
+};
+
+// Reports progress; returning false stops the work.
+using MergeProgress = std::function<bool(int done, int total)>;
+
+namespace MergeCheck
+{
+
+// The names the design's contents use that the source, the counters and the
+// built-in names do not know (defaults excepted), sorted.
+QStringList unknownNames(QGraphicsScene *scene, const MergeSession &session);
+
+// What is wrong with the record bound to the scene: modifiers that cannot
+// take a value, unknown names, barcodes whose merged content their
+// symbology rejects.
+QVector<RecordProblem> checkBoundRecord(QGraphicsScene *scene, int recordIndex);
+
+// Binds each record in turn and checks it; the scene's earlier record is
+// bound again afterwards. Records that cannot be read are problems too.
+// False when `progress` stopped the check.
+bool checkRecords(QGraphicsScene *scene, const MergeSession &session, const QVector<int> &records,
+                  QVector<RecordProblem> *problems, const MergeProgress &progress = {});
+
+// The text and barcode items of a scene whose contents merging can change,
+// groups included, topmost first.
+QList<QGraphicsItem *> mergeableItems(QGraphicsScene *scene);
+// The typed content of a text or barcode item; empty for other items.
+QString typedContent(const QGraphicsItem *item);
+// How an item is named in reports: its kind and its typed content.
+QString describeItem(const QGraphicsItem *item);
+
+} // namespace MergeCheck
