@@ -2,6 +2,7 @@
 
 #include "app/designbarcodes.h"
 #include "app/labelprinter.h"
+#include "app/mergecommand.h"
 #include "app/verifyreport.h"
 #include "barcode/barcodesettings.h"
 #include "barcode/zintrenderer.h"
@@ -36,7 +37,7 @@ const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
 const int maxNameLength = 120; // characters, leaving room for a suffix and a counter
 
 struct Command {
-    enum Kind { Window, Help, Export, Films, Film, ListStocks } kind = Window;
+    enum Kind { Window, Help, Export, Films, Film, ListStocks, Check } kind = Window;
     QStringList files;
     QString input;
     QString output;
@@ -53,6 +54,7 @@ struct Command {
     bool dpiGiven = false;           // --dpi: the output's dots are known, barcodes snap to them
     bool outlines = false;           // --outlines: each label's outline (a test print)
     bool cropMarks = false;          // --crop-marks: marks at each label's corners
+    MergeCommand::Options merge;
 };
 
 // Reads the arguments of one command from a list, front to back.
@@ -140,6 +142,40 @@ bool parseFilmOption(const QString &option, const QString &value, Command *comma
     return true;
 }
 
+// The data-merge options a command takes: --data, --records, --copies and
+// --name, as far as `accepted` lists them. False when `option` is not one
+// of them or its value is missing.
+bool parseMergeOption(ArgumentList &args, const QString &option, const QStringList &accepted,
+                      Command *command, QString *error)
+{
+    if (!accepted.contains(option))
+        return false;
+    QString value;
+    if (!args.takeValue(option, &value, error))
+        return false;
+    MergeCommand::Options &merge = command->merge;
+    merge.given = true;
+    if (option == QLatin1String("--data")) {
+        merge.dataPath = value;
+    } else if (option == QLatin1String("--records")) {
+        merge.records = value;
+    } else if (option == QLatin1String("--name")) {
+        merge.namePattern = value;
+    } else {
+        bool ok = false;
+        merge.copies = value.toInt(&ok);
+        if (!ok)
+            merge.copies = 0;
+    }
+    return merge.validate(error);
+}
+
+QString unexpected(const QString &argument)
+{
+    return isOption(argument) ? QStringLiteral("unknown option '%1'").arg(argument)
+                              : QStringLiteral("unexpected argument '%1'").arg(argument);
+}
+
 bool parseFilm(ArgumentList &args, Command *command, QString *error)
 {
     QStringList operands;
@@ -190,15 +226,20 @@ bool parseFilms(ArgumentList &args, Command *command, QString *error)
         return false;
     command->input = operands.at(0);
     command->output = operands.at(1);
+    static const QStringList mergeOptions = {"--data", "--records", "--name"};
     while (!args.atEnd()) {
         const QString option = args.take();
         if (option == QLatin1String("--verify")) {
             command->verify = true;
             continue;
         }
+        if (mergeOptions.contains(option)) {
+            if (!parseMergeOption(args, option, mergeOptions, command, error))
+                return false;
+            continue;
+        }
         if (option != QLatin1String("--format")) {
-            *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
-                                      : QStringLiteral("unexpected argument '%1'").arg(option);
+            *error = unexpected(option);
             return false;
         }
         QString value;
@@ -271,6 +312,7 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
         return false;
     command->input = operands.at(0);
     command->output = operands.at(1);
+    static const QStringList mergeOptions = {"--data", "--records", "--copies"};
     while (!args.atEnd()) {
         const QString option = args.take();
         if (option == QLatin1String("--verify")) {
@@ -281,11 +323,15 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
             (option == QLatin1String("--outlines") ? command->outlines : command->cropMarks) = true;
             continue;
         }
+        if (mergeOptions.contains(option)) {
+            if (!parseMergeOption(args, option, mergeOptions, command, error))
+                return false;
+            continue;
+        }
         static const QStringList valued = {QStringLiteral("--dpi"), QStringLiteral("--stock"),
                                            QStringLiteral("--first")};
         if (!valued.contains(option)) {
-            *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
-                                      : QStringLiteral("unexpected argument '%1'").arg(option);
+            *error = unexpected(option);
             return false;
         }
         QString value;
@@ -293,11 +339,35 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
             !parseExportValue(option, value, command, error))
             return false;
     }
+    if (command->merge.given && QFileInfo(command->output).suffix().toLower() == "xml") {
+        *error = QStringLiteral("a design file is written without records; '--data' needs a "
+                                ".pdf or picture output");
+        return false;
+    }
     if (!exportFormats.contains(QFileInfo(command->output).suffix().toLower())) {
         *error = QStringLiteral("cannot tell the output format of '%1' (use .pdf, .png, .bmp, "
                                 ".jpg or .xml)")
                      .arg(command->output);
         return false;
+    }
+    return true;
+}
+
+bool parseCheck(ArgumentList &args, Command *command, QString *error)
+{
+    QStringList operands;
+    if (!takeOperands(args, QStringLiteral("--check"), 1, &operands, error))
+        return false;
+    command->input = operands.at(0);
+    static const QStringList mergeOptions = {"--data", "--records"};
+    while (!args.atEnd()) {
+        const QString option = args.take();
+        if (!mergeOptions.contains(option)) {
+            *error = unexpected(option);
+            return false;
+        }
+        if (!parseMergeOption(args, option, mergeOptions, command, error))
+            return false;
     }
     return true;
 }
@@ -316,6 +386,7 @@ const CommandSpec commandSpecs[] = {
     {"--films", Command::Films, Startup::Core, parseFilms},
     {"--film", Command::Film, Startup::Core, parseFilm},
     {"--list-stocks", Command::ListStocks, Startup::Core, parseListStocks},
+    {"--check", Command::Check, Startup::Widgets, parseCheck},
 };
 
 const CommandSpec *commandSpec(Command::Kind kind)
@@ -517,6 +588,11 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
         return UsageError;
     }
     const QString suffix = QFileInfo(command.output).suffix().toLower();
+    if (suffix != QLatin1String("xml") && MergeCommand::wanted(&label.scene, command.merge)) {
+        MergeCommand::Options merge = command.merge;
+        merge.dotsPerInch = command.dpi;
+        return MergeCommand::exportRecords(&label.scene, command.input, command.output, merge, err);
+    }
     QString reason;
     bool written = false;
     std::vector<DotGrid::Snap> snaps;
@@ -554,6 +630,14 @@ QString uniqueFilmName(const QString &content, const QString &format, QSet<QStri
 // Films need the barcodes alone, not a label scene.
 int runFilms(const Command &command, QTextStream &out, QTextStream &err)
 {
+    if (MergeCommand::filmsNeedScene(command.input, command.merge)) {
+        // Films per record: the contents are merged in a label scene.
+        HeadlessLabel label;
+        if (!label.load(command.input, err))
+            return Failure;
+        return MergeCommand::writeFilms(&label.scene, command.input, command.output, command.format,
+                                        command.merge, out, err);
+    }
     DesignBarcodes design;
     if (!loadDesign(design, command.input, err))
         return Failure;
@@ -599,6 +683,14 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
     if (failed != 0)
         return Failure;
     return allVerified ? Success : VerifyReport::NotEqualExitCode;
+}
+
+int runCheck(const Command &command, QTextStream &out, QTextStream &err)
+{
+    HeadlessLabel label;
+    if (!label.load(command.input, err))
+        return Failure;
+    return MergeCommand::check(&label.scene, command.input, command.merge, out, err);
 }
 
 // The settings --film writes: those of a new one-dimensional barcode item
@@ -673,6 +765,9 @@ Startup startupFor(const QStringList &arguments)
         return Startup::Core; // the usage message needs nothing else
     if (command.kind == Command::Window)
         return Startup::Window;
+    if (command.kind == Command::Films &&
+        MergeCommand::filmsNeedScene(command.input, command.merge))
+        return Startup::Widgets;
     const CommandSpec *spec = commandSpec(command.kind);
     // Verifying paints the symbols it reads back, and SVG films with their text.
     if (spec && command.verify && spec->startup == Startup::Core)
@@ -722,6 +817,8 @@ int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out
         return runFilm(command, out, err);
     case Command::ListStocks:
         return runListStocks(out);
+    case Command::Check:
+        return runCheck(command, out, err);
     }
     return UsageError;
 }
@@ -739,8 +836,11 @@ QString helpText()
         "Usage: marquetta [--lang zh|en] [--verbose] [FILE.xml...]\n"
         "       marquetta --export IN.xml OUT [--dpi N] [--stock STOCK] [--first N]\n"
         "                 [--outlines] [--crop-marks] [--verify]\n"
+        "                 [--data ROWS.csv] [--records A-B] [--copies N]\n"
         "       marquetta --list-stocks\n"
-        "       marquetta --films IN.xml DIR [--format .eps] [--verify]\n"
+        "       marquetta --films IN.xml DIR [--format .eps] [--verify] [--data ROWS.csv]\n"
+        "                 [--records A-B] [--name PATTERN]\n"
+        "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B]\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
         "                        [--primary TEXT]\n"
         "\n"
@@ -777,6 +877,20 @@ QString helpText()
         "                        content, and prints the path of each.\n"
         "    --format SUFFIX     Film format: .eps (default), .svg, .emf, .bmp, .pcx,\n"
         "                        .gif, .tif, .png or .txt.\n"
+        "  --check IN.xml        Checks every record of the design's data against its\n"
+        "                        contents: unknown field names, values a modifier cannot\n"
+        "                        take, barcodes the merged content is invalid for. Lists\n"
+        "                        the problems; exit status 1 when there are any.\n"
+        "  Data merge (--export, --films, --check), also when the design names a source:\n"
+        "    --data ROWS.csv     Takes the records from this CSV file.\n"
+        "    --records A-B       Only records A to B (from 1; \"7\", \"5-\", \"-20\").\n"
+        "    --copies N          Every record N times (--export).\n"
+        "    --name PATTERN      Film file names, e.g. \"${sku}-${RECORD}\" (--films);\n"
+        "                        by default the barcode's merged content.\n"
+        "    --export writes the labels to a .pdf, one page per label or the stock's\n"
+        "    sheets filled in order, or one picture per label named by a number\n"
+        "    pattern such as out-%05d.png (label number from 1).\n"
+        "    Bad records are listed and stop the command before anything is written.\n"
         "  --film OUT            Writes one film file from settings; the format comes\n"
         "                        from the suffix of OUT as above.\n"
         "    --type N            Barcode library symbology number (20 Code 128,\n"

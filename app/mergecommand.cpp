@@ -1,0 +1,228 @@
+#include "app/mergecommand.h"
+
+#include "app/commandline.h"
+#include "app/mergerun.h"
+#include "data/mergetemplate.h"
+#include "file/atomicwrite.h"
+#include "file/designdocument.h"
+#include "items/barcodeitem.h"
+#include "items/labelmerge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QSet>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace MergeCommand
+{
+namespace
+{
+
+// A progress line on the terminal, redrawn in place; nothing when standard
+// error is a file or a pipe, so logs stay clean.
+MergeProgress terminalProgress(QTextStream &err, const QString &what)
+{
+    if (!isatty(fileno(stderr)))
+        return {};
+    return [&err, what](int done, int total) {
+        if (done == total || done % 50 == 0) {
+            err << '\r' << what << ' ' << done << '/' << total;
+            if (done == total)
+                err << '\n';
+            err.flush();
+        }
+        return true;
+    };
+}
+
+bool openSession(QGraphicsScene *scene, const QString &designPath, const Options &options,
+                 MergeSession *session, QTextStream &err)
+{
+    Q_UNUSED(designPath)
+    MergeSettings settings = LabelMerge::settings(scene);
+    if (!options.dataPath.isEmpty()) {
+        if (settings.kind != MergeSettings::Kind::Csv)
+            settings.csv = CsvOptions();
+        settings.kind = MergeSettings::Kind::Csv;
+        settings.csvPath = QFileInfo(options.dataPath).absoluteFilePath();
+    }
+    if (!settings.hasSource()) {
+        err << "marquetta: the design names no data source; give one with --data" << '\n';
+        return false;
+    }
+    // No prompt here: a server password comes from the variable the design
+    // names.
+    DataError error;
+    if (!session->open(settings, PasswordPrompt(), &error)) {
+        err << "marquetta: " << error.toString() << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool planRecords(const MergeSession &session, const Options &options, MergeRun::Plan *plan,
+                 QTextStream &err)
+{
+    RecordRange range;
+    if (!options.records.isEmpty())
+        RecordRange::parse(options.records, &range);
+    plan->records = range.indexes(session.recordCount());
+    plan->copies = options.copies;
+    if (plan->records.isEmpty()) {
+        err << "marquetta: " << session.source()->description() << ": no records to use" << '\n';
+        return false;
+    }
+    return true;
+}
+
+// Unknown names and bad records, listed on `stream`; true when there are
+// none.
+bool recordsAreGood(QGraphicsScene *scene, const MergeSession &session, const MergeRun::Plan &plan,
+                    QTextStream &stream, QTextStream &err)
+{
+    const QStringList unknown = MergeCheck::unknownNames(scene, session);
+    for (const QString &name : unknown)
+        stream << QStringLiteral("unknown field name '%1' (the source has: %2)")
+                      .arg(name, session.fieldNames().join(QStringLiteral(", ")))
+               << '\n';
+    QVector<RecordProblem> problems;
+    MergeCheck::checkRecords(scene, session, plan.records, &problems,
+                             terminalProgress(err, QStringLiteral("checking")));
+    for (const RecordProblem &problem : problems)
+        stream << problem.toString() << '\n';
+    return unknown.isEmpty() && problems.isEmpty();
+}
+
+bool prepare(QGraphicsScene *scene, const QString &designPath, const Options &options,
+             MergeSession *session, MergeRun::Plan *plan, QTextStream &err)
+{
+    if (!openSession(scene, designPath, options, session, err) ||
+        !planRecords(*session, options, plan, err))
+        return false;
+    if (!recordsAreGood(scene, *session, *plan, err, err)) {
+        err << "marquetta: nothing was written" << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Options::validate(QString *error) const
+{
+    RecordRange range;
+    if (!records.isEmpty() && !RecordRange::parse(records, &range)) {
+        *error =
+            QStringLiteral("option '--records' needs a range such as 1-100, not '%1'").arg(records);
+        return false;
+    }
+    if (copies < 1) {
+        *error = QStringLiteral("option '--copies' needs a whole number of at least 1");
+        return false;
+    }
+    return true;
+}
+
+bool filmsNeedScene(const QString &designPath, const Options &options)
+{
+    if (options.given)
+        return true;
+    // Notices the merge element and reads past the items.
+    struct MergeFinder : DesignSink {
+        bool hasSource = false;
+        void setCanvasSize(int, int) override {}
+        void readItem(DesignElement, QXmlStreamReader &xml) override { xml.skipCurrentElement(); }
+        void beginGroup(double) override {}
+        void endGroup() override {}
+        bool readCanvasExtra(QXmlStreamReader &xml) override
+        {
+            if (xml.name() != QLatin1String(MergeSettingsXml::elementName))
+                return false;
+            hasSource = MergeSettingsXml::read(xml, QString()).hasSource();
+            return true;
+        }
+    } finder;
+    QFile file(designPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false; // the command reports the file itself
+    DesignReader(finder).read(&file);
+    return finder.hasSource;
+}
+
+bool wanted(QGraphicsScene *scene, const Options &options)
+{
+    return options.given || LabelMerge::settings(scene).hasSource();
+}
+
+int exportRecords(QGraphicsScene *scene, const QString &designPath, const QString &output,
+                  const Options &options, QTextStream &err)
+{
+    MergeSession session;
+    MergeRun::Plan plan;
+    const bool pdf =
+        QFileInfo(output).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    if (!pdf && !MergeRun::isNumberPattern(output)) {
+        err << "marquetta: " << output
+            << " needs a number pattern such as out-%05d.png for one picture per label" << '\n';
+        return CommandLine::UsageError;
+    }
+    if (!prepare(scene, designPath, options, &session, &plan, err))
+        return CommandLine::Failure;
+    QString error;
+    const MergeProgress progress = terminalProgress(err, QStringLiteral("writing"));
+    const MergeRun::Outcome outcome =
+        pdf ? MergeRun::writePdf(scene, session, plan, output, progress, &error)
+            : MergeRun::writeImages(scene, session, plan, output, progress, &error,
+                                    options.dotsPerInch);
+    if (outcome != MergeRun::Outcome::Written) {
+        err << "marquetta: " << QStringLiteral("Cannot write file %1:\n%2.").arg(output, error)
+            << '\n';
+        return CommandLine::Failure;
+    }
+    return CommandLine::Success;
+}
+
+int writeFilms(QGraphicsScene *scene, const QString &designPath, const QString &directory,
+               const QString &format, const Options &options, QTextStream &out, QTextStream &err)
+{
+    MergeSession session;
+    MergeRun::Plan plan;
+    if (!prepare(scene, designPath, options, &session, &plan, err))
+        return CommandLine::Failure;
+    QStringList written;
+    QString error;
+    const MergeRun::Outcome outcome =
+        MergeRun::writeFilms(scene, session, plan, directory, format, options.namePattern,
+                             terminalProgress(err, QStringLiteral("writing")), &written, &error);
+    for (const QString &path : qAsConst(written))
+        out << path << '\n';
+    if (outcome != MergeRun::Outcome::Written) {
+        err << "marquetta: " << error << '\n';
+        return CommandLine::Failure;
+    }
+    if (written.isEmpty())
+        err << QStringLiteral("marquetta: %1 holds no barcode items").arg(designPath) << '\n';
+    return CommandLine::Success;
+}
+
+int check(QGraphicsScene *scene, const QString &designPath, const Options &options,
+          QTextStream &out, QTextStream &err)
+{
+    MergeSession session;
+    MergeRun::Plan plan;
+    if (!openSession(scene, designPath, options, &session, err) ||
+        !planRecords(session, options, &plan, err))
+        return CommandLine::Failure;
+    const bool good = recordsAreGood(scene, session, plan, out, err);
+    if (good)
+        out << QStringLiteral("%1 records checked, no problems").arg(plan.records.size()) << '\n';
+    return good ? CommandLine::Success : CommandLine::Failure;
+}
+
+} // namespace MergeCommand

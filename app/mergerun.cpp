@@ -1,0 +1,288 @@
+#include "app/mergerun.h"
+
+#include "app/commandline.h"
+#include "app/labelprinter.h"
+#include "data/mergetemplate.h"
+#include "file/atomicwrite.h"
+#include "items/barcodeitem.h"
+#include "items/labelmerge.h"
+#include "output/labelfiles.h"
+#include "output/labeljob.h"
+#include "output/labelrenderer.h"
+#include "output/pagelayout.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace MergeRun
+{
+namespace
+{
+
+const QRegularExpression &conversionPattern()
+{
+    static const QRegularExpression conversion(QStringLiteral("%(0?)(\\d{0,2})d|%%|%"));
+    return conversion;
+}
+
+// Binds the record of each label in turn and hands the label to `draw`;
+// binds the scene's earlier record again at the end.
+class LabelWalk
+{
+public:
+    LabelWalk(QGraphicsScene *scene, const MergeSession &session, const Plan &plan)
+        : m_scene(scene), m_session(session), m_plan(plan)
+    {
+        if (const MergeRecord *record = LabelMerge::boundRecord(scene)) {
+            m_earlier = *record;
+            m_hadRecord = true;
+        }
+    }
+    ~LabelWalk()
+    {
+        if (m_hadRecord)
+            LabelMerge::bindRecord(m_scene, m_earlier);
+        else
+            LabelMerge::unbindRecord(m_scene);
+    }
+    LabelWalk(const LabelWalk &) = delete;
+    LabelWalk &operator=(const LabelWalk &) = delete;
+
+    // `draw(labelNumber)` returns false to fail the run with its message.
+    Outcome run(const std::function<bool(int label, QString *error)> &draw,
+                const MergeProgress &progress, QString *error)
+    {
+        const int total = m_plan.labelCount();
+        int label = 0;
+        for (const int recordIndex : m_plan.records) {
+            for (int copy = 0; copy < m_plan.copies; ++copy, ++label) {
+                if (progress && !progress(label, total))
+                    return Outcome::Cancelled;
+                MergeRecord record;
+                DataError readError;
+                if (!m_session.record(recordIndex, copy, m_plan.copies, label + 1, &record,
+                                      &readError)) {
+                    *error = readError.toString();
+                    return Outcome::Failed;
+                }
+                LabelMerge::bindRecord(m_scene, record);
+                if (!draw(label + 1, error))
+                    return Outcome::Failed;
+            }
+        }
+        if (progress && !progress(total, total))
+            return Outcome::Cancelled;
+        return Outcome::Written;
+    }
+
+private:
+    QGraphicsScene *m_scene;
+    const MergeSession &m_session;
+    const Plan &m_plan;
+    MergeRecord m_earlier;
+    bool m_hadRecord = false;
+};
+
+// Paints every label of the plan on a page of its own through the label
+// renderer: true size, no editing aids.
+Outcome paintPages(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+                   QPagedPaintDevice &device, const QSizeF &pagePoints, qreal dotsPerInch,
+                   const MergeProgress &progress, QString *error)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        *error = QStringLiteral("the output cannot start");
+        return Outcome::Failed;
+    }
+    const LabelRenderer renderer(scene);
+    const SingleLabelLayout layout;
+    LabelJob job;
+    job.renderer = &renderer;
+    job.layout = &layout;
+    LabelWalk walk(scene, session, plan);
+    const Outcome outcome = walk.run(
+        [&](int label, QString *message) {
+            if ((label > 1 && !device.newPage()) ||
+                !paintLabelJob(painter, device, pagePoints, dotsPerInch, job)) {
+                *message = QStringLiteral("page %1 cannot be started").arg(label);
+                return false;
+            }
+            return true;
+        },
+        progress, error);
+    if (!painter.end() && outcome == Outcome::Written) {
+        *error = QStringLiteral("the output did not finish");
+        return Outcome::Failed;
+    }
+    return outcome;
+}
+
+} // namespace
+
+Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+                 const QString &path, const MergeProgress &progress, QString *error)
+{
+    const QPageSize pageSize = SingleLabelLayout().filePageSize(LabelRenderer(scene).labelSize());
+    if (!pageSize.isValid()) {
+        *error = QStringLiteral("the label is empty");
+        return Outcome::Failed;
+    }
+    Outcome outcome = Outcome::Failed;
+    const auto writeTemporary = [&](const QString &temporaryPath) {
+        QPdfWriter writer(temporaryPath);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setResolution(LabelRenderer::canvasDotsPerInch());
+        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+        const QSizeF pagePoints = writer.pageLayout().fullRect(QPageLayout::Point).size();
+        outcome = paintPages(scene, session, plan, writer, pagePoints, writer.resolution(),
+                             progress, error);
+        return outcome == Outcome::Written;
+    };
+    QString writeError;
+    if (!AtomicWrite::writeThrough(path, writeTemporary, &writeError) &&
+        outcome == Outcome::Written) {
+        *error = writeError;
+        return Outcome::Failed;
+    }
+    return outcome;
+}
+
+Outcome print(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+              QPrinter &printer, const MergeProgress &progress, QString *error)
+{
+    const Outcome outcome =
+        paintPages(scene, session, plan, printer, LabelPrinter::pageSize(printer),
+                   printer.resolution(), progress, error);
+    if (outcome == Outcome::Cancelled)
+        printer.abort();
+    return outcome;
+}
+
+bool isNumberPattern(const QString &pattern)
+{
+    int conversions = 0;
+    QRegularExpressionMatchIterator it = conversionPattern().globalMatch(pattern);
+    while (it.hasNext()) {
+        const QString found = it.next().captured(0);
+        if (found == QLatin1String("%"))
+            return false;
+        conversions += found != QLatin1String("%%");
+    }
+    return conversions == 1;
+}
+
+QString patternPath(const QString &pattern, int number)
+{
+    QString path;
+    int last = 0;
+    QRegularExpressionMatchIterator it = conversionPattern().globalMatch(pattern);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        path += pattern.mid(last, m.capturedStart() - last);
+        if (m.captured(0) == QLatin1String("%%") || m.captured(0) == QLatin1String("%"))
+            path += QLatin1Char('%');
+        else
+            path += QStringLiteral("%1").arg(number, m.captured(2).toInt(), 10,
+                                             QLatin1Char(m.captured(1).isEmpty() ? ' ' : '0'));
+        last = m.capturedEnd();
+    }
+    return path + pattern.mid(last);
+}
+
+Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+                    const QString &pattern, const MergeProgress &progress, QString *error,
+                    int dotsPerInch)
+{
+    // The pictures are moved into place only once all are written; the
+    // scratch folder and whatever is left in it go away in every case.
+    QStringList targets;
+    for (int label = 1; label <= plan.labelCount(); ++label)
+        targets << patternPath(pattern, label);
+    const QDir targetDir = QFileInfo(targets.value(0, pattern)).absoluteDir();
+    QTemporaryDir scratch(targetDir.filePath(QStringLiteral(".marquetta-run-XXXXXX")));
+    if (!scratch.isValid()) {
+        *error = QStringLiteral("cannot write in the folder %1").arg(targetDir.path());
+        return Outcome::Failed;
+    }
+    QStringList written;
+    LabelWalk walk(scene, session, plan);
+    const Outcome outcome = walk.run(
+        [&](int label, QString *message) {
+            const QString temporary = scratch.filePath(
+                QStringLiteral("%1.%2").arg(label).arg(QFileInfo(targets.at(label - 1)).suffix()));
+            const QImage image =
+                LabelFiles::renderPicture(LabelRenderer(scene), dotsPerInch, message);
+            if (image.isNull() || !LabelFiles::saveImage(image, temporary, message))
+                return false;
+            written << temporary;
+            return true;
+        },
+        progress, error);
+    if (outcome != Outcome::Written)
+        return outcome;
+    for (int i = 0; i < written.size(); ++i) {
+        const QString &target = targets.at(i);
+        QFile::remove(target);
+        if (!QFile::rename(written.at(i), target)) {
+            *error = QStringLiteral("cannot move the picture into place as %1").arg(target);
+            return Outcome::Failed;
+        }
+    }
+    return Outcome::Written;
+}
+
+Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+                   const QString &directory, const QString &suffix, const QString &namePattern,
+                   const MergeProgress &progress, QStringList *written, QString *error)
+{
+    if (!QDir().mkpath(directory)) {
+        *error = QStringLiteral("cannot create the folder %1").arg(directory);
+        return Outcome::Failed;
+    }
+    const QDir dir(directory);
+    const MergeTemplate &nameTemplate = MergeTemplate::cached(namePattern);
+    QSet<QString> used;
+    Plan onePerRecord = plan;
+    onePerRecord.copies = 1;
+    LabelWalk walk(scene, session, onePerRecord);
+    return walk.run(
+        [&](int, QString *message) {
+            const MergeRecord *record = LabelMerge::boundRecord(scene);
+            for (QGraphicsItem *item : MergeCheck::mergeableItems(scene)) {
+                auto *barcode = dynamic_cast<BarcodeItem *>(item);
+                if (!barcode)
+                    continue;
+                const QString base = namePattern.isEmpty() ? barcode->effectiveValue()
+                                                           : nameTemplate.resolve(*record);
+                QString name = CommandLine::safeFileName(base) + suffix;
+                for (int n = 2; used.contains(name.toLower()); ++n)
+                    name = QStringLiteral("%1-%2%3")
+                               .arg(CommandLine::safeFileName(base))
+                               .arg(n)
+                               .arg(suffix);
+                used.insert(name.toLower());
+                const QString path = dir.filePath(name);
+                const auto write = [barcode](const QString &temporary) {
+                    return barcode->writeFilmFile(temporary);
+                };
+                if (!AtomicWrite::writeThrough(path, write, message)) {
+                    *message = QStringLiteral("%1: %2").arg(path, *message);
+                    return false;
+                }
+                written->append(path);
+            }
+            return true;
+        },
+        progress, error);
+}
+
+} // namespace MergeRun

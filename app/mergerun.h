@@ -1,0 +1,55 @@
+#pragma once
+
+#include "items/mergecheck.h"
+
+class QGraphicsScene;
+class QPrinter;
+
+// A print run: the labels of a range of records, each record `copies`
+// times, every label on a page of its own. The scene shows each label's
+// record while it is drawn and its earlier record again afterwards. A run
+// that fails or is cancelled leaves no output behind and any earlier file
+// at the target untouched.
+namespace MergeRun
+{
+
+struct Plan {
+    QVector<int> records; // 0-based record indexes, in print order
+    int copies = 1;
+    int labelCount() const { return records.size() * copies; }
+};
+
+enum class Outcome { Written, Cancelled, Failed };
+
+// One PDF with one page per label, each page the label's true size.
+Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+                 const QString &path, const MergeProgress &progress, QString *error);
+
+// One picture per label, named by `pattern` with the label's number in the
+// run (from 1) in place of its one printf-style %d (e.g. out-%05d.png).
+// The pictures are made in a scratch folder beside the target and moved
+// into place only once all of them are written.
+Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+                    const QString &pattern, const MergeProgress &progress, QString *error,
+                    int dotsPerInch = 72);
+
+// Prints every label on a page of its own on a printer set up by the caller.
+Outcome print(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+              QPrinter &printer, const MergeProgress &progress, QString *error);
+
+// One film file per record and barcode item in `directory`, in the format
+// `suffix` (".eps", ...), named by `namePattern` merged with the record
+// (e.g. "${sku}") or, when it is empty, by the barcode's merged content;
+// made safe as file names and numbered where two would clash. Every file is
+// written whole or not at all; `written` lists the paths.
+Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+                   const QString &directory, const QString &suffix, const QString &namePattern,
+                   const MergeProgress &progress, QStringList *written, QString *error);
+
+// Whether `pattern` holds exactly one %d conversion (with an optional
+// zero flag and width) and otherwise only %% escapes.
+bool isNumberPattern(const QString &pattern);
+// The pattern with `number` in place of its conversion.
+QString patternPath(const QString &pattern, int number);
+
+} // namespace MergeRun
