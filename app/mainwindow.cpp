@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/autosaver.h"
+#include "app/mergecontroller.h"
 #include "app/modaldialogs.h"
 #include "barcode/diagnostics.h"
 #include "canvas/drawscene.h"
@@ -17,6 +18,7 @@
 #include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSignalMapper>
 #include <QStatusBar>
@@ -57,6 +59,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
             [this](const QString &message) { statusBar()->showMessage(message); });
     createDocks();
     createDesktopFeatures();
+    // The data menu and the record navigator look after themselves.
+    new MergeController(this, mdiArea, windowMenu->menuAction());
 
     newFile();
     mdiArea->tileSubWindows();

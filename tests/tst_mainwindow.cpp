@@ -319,8 +319,8 @@ private slots:
     void menusHoldTheirActionsInOrder()
     {
         QStringList titles = actionTexts(window->menuBar()->actions());
-        QCOMPARE(titles, QStringList({"&文件 ", "&编辑 ", "&视图 ", "&设计 ", "&打印 ", "&窗口 ",
-                                      "|", "语言 / Language", "&帮助 "}));
+        QCOMPARE(titles, QStringList({"&文件 ", "&编辑 ", "&视图 ", "&设计 ", "&打印 ", "&数据 ",
+                                      "&窗口 ", "|", "语言 / Language", "&帮助 "}));
         const QList<QAction *> menus = window->menuBar()->actions();
         QCOMPARE(actionTexts(menus.at(0)->menu()->actions()),
                  QStringList({"&新建 ", "&打开... ", "&保存 ", "另存为...", "|", "最近打开的文件",
@@ -340,8 +340,8 @@ private slots:
                  QStringLiteral("右侧对齐  "));
         QCOMPARE(actionTexts(menus.at(2)->menu()->actions()),
                  QStringList({"放大 ", "缩小 ", "标尺以毫米显示", "适合窗口 ", "|", "属性面板"}));
-        QCOMPARE(actionTexts(menus.at(7)->menu()->actions()), QStringList({"中文", "English"}));
-        QCOMPARE(actionTexts(menus.at(8)->menu()->actions()),
+        QCOMPARE(actionTexts(menus.at(8)->menu()->actions()), QStringList({"中文", "English"}));
+        QCOMPARE(actionTexts(menus.at(9)->menu()->actions()),
                  QStringList({"&关于 ", "用户指南 ", "&用户手册 "}));
     }
 

@@ -1,0 +1,446 @@
+#include "app/mergecontroller.h"
+
+#include "app/commandline.h"
+#include "app/modaldialogs.h"
+#include "canvas/drawscene.h"
+#include "canvas/drawview.h"
+#include "dialogs/datadialog.h"
+#include "dialogs/recordrundialog.h"
+#include "file/atomicwrite.h"
+#include "items/barcodeitem.h"
+#include "items/labelmerge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QSet>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace
+{
+
+// More problems than this are counted, not listed, in the message box.
+const int listedProblems = 20;
+
+} // namespace
+
+MergeController::MergeController(QMainWindow *window, QMdiArea *area, QAction *menuBefore)
+    : QObject(window), m_window(window), m_area(area)
+{
+    buildMenu(menuBefore);
+    buildNavigator();
+    connect(area, &QMdiArea::subWindowActivated, this, &MergeController::refresh);
+    // A design read into a window after it became active brings its data
+    // settings late; a light poll notices them.
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this] {
+        DrawView *view = activeView();
+        const auto it = view ? m_labels.constFind(view->scene()) : m_labels.constEnd();
+        if (view && (it == m_labels.constEnd() ||
+                     it->openedWith != LabelMerge::settings(view->scene())))
+            refresh();
+    });
+    poll->start(500);
+    refresh();
+}
+
+void MergeController::buildMenu(QAction *menuBefore)
+{
+    m_menu = new QMenu(tr("&数据 "), m_window);
+    m_menu->setObjectName(QStringLiteral("dataMenu"));
+    QAction *source =
+        m_menu->addAction(tr("数据源和计数器..."), this, &MergeController::showDataDialog);
+    source->setObjectName(QStringLiteral("dataSourceAct"));
+    m_runActions << m_menu->addAction(tr("检查全部记录"), this, &MergeController::checkRecords);
+    m_menu->addSeparator();
+    m_runActions << m_menu->addAction(tr("按记录打印..."), this, &MergeController::printRecords);
+    m_runActions << m_menu->addAction(tr("按记录导出 PDF..."), this,
+                                      &MergeController::exportRecordsPdf);
+    m_runActions << m_menu->addAction(tr("按记录导出图片..."), this,
+                                      &MergeController::exportRecordsImages);
+    m_runActions << m_menu->addAction(tr("按记录导出胶片..."), this,
+                                      &MergeController::exportRecordFilms);
+    m_window->menuBar()->insertMenu(menuBefore, m_menu);
+}
+
+void MergeController::buildNavigator()
+{
+    m_navigator = m_window->addToolBar(tr("记录 "));
+    m_navigator->setObjectName(QStringLiteral("recordToolBar"));
+    const auto add = [this](const QString &name, const QString &tip, auto slot) {
+        QAction *action = m_navigator->addAction(name, this, slot);
+        action->setToolTip(tip);
+        action->setObjectName(tip);
+        return action;
+    };
+    add(QStringLiteral("|◀"), QStringLiteral("firstRecord"), &MergeController::firstRecord);
+    add(QStringLiteral("◀"), QStringLiteral("previousRecord"), &MergeController::previousRecord);
+    m_number = new QSpinBox;
+    m_number->setObjectName(QStringLiteral("recordNumber"));
+    m_number->setMinimumWidth(70);
+    m_navigator->addWidget(m_number);
+    m_count = new QLabel;
+    m_count->setObjectName(QStringLiteral("recordCount"));
+    m_navigator->addWidget(m_count);
+    add(QStringLiteral("▶"), QStringLiteral("nextRecord"), &MergeController::nextRecord);
+    add(QStringLiteral("▶|"), QStringLiteral("lastRecord"), &MergeController::lastRecord);
+    connect(m_number, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int number) {
+        if (!m_updating)
+            goToRecord(number - 1);
+    });
+}
+
+DrawView *MergeController::activeView() const
+{
+    if (QMdiSubWindow *sub = m_area->activeSubWindow())
+        return qobject_cast<DrawView *>(sub->widget());
+    return nullptr;
+}
+
+MergeController::LabelData *MergeController::activeData()
+{
+    DrawView *view = activeView();
+    if (!view)
+        return nullptr;
+    QGraphicsScene *scene = view->scene();
+    if (!m_labels.contains(scene))
+        connect(scene, &QObject::destroyed, this, [this, scene] { m_labels.remove(scene); });
+    return &m_labels[scene];
+}
+
+MergeController::LabelData *MergeController::ensureSession()
+{
+    LabelData *data = activeData();
+    if (!data)
+        return nullptr;
+    QGraphicsScene *scene = activeView()->scene();
+    const MergeSettings settings = LabelMerge::settings(scene);
+    if (settings == data->openedWith && (data->session || !data->error.isEmpty()))
+        return data;
+    data->openedWith = settings;
+    data->session.reset();
+    data->error.clear();
+    data->current = 0;
+    if (!settings.hasSource() && settings.counters.isEmpty()) {
+        LabelMerge::unbindRecord(scene);
+        return data;
+    }
+    auto session = std::make_shared<MergeSession>();
+    DataError error;
+    const PasswordPrompt prompt = [this](const SqlSettings &s) {
+        return promptForPassword(m_window, s);
+    };
+    if (settings.hasSource() && !session->open(settings, prompt, &error)) {
+        data->error = error.toString();
+        LabelMerge::unbindRecord(scene);
+        ModalDialogs::warning(m_window, tr("数据"), tr("无法读取数据源:\n%1").arg(data->error));
+        return data;
+    }
+    if (!settings.hasSource())
+        session->adopt(nullptr, settings);
+    data->session = session;
+    return data;
+}
+
+void MergeController::showRecord(QGraphicsScene *scene, LabelData &data)
+{
+    MergeRecord record;
+    DataError error;
+    const bool hasRecords =
+        data.session && (data.session->recordCount() > 0 || !data.session->settings().hasSource());
+    if (!hasRecords || !data.session->record(data.current, 0, 1, 1, &record, &error)) {
+        LabelMerge::unbindRecord(scene);
+        if (!error.isEmpty())
+            m_window->statusBar()->showMessage(error.toString(), 5000);
+        return;
+    }
+    LabelMerge::bindRecord(scene, record);
+}
+
+void MergeController::refresh()
+{
+    LabelData *data = ensureSession();
+    const int count = data && data->session ? data->session->recordCount() : 0;
+    if (data && count > 0)
+        data->current = qBound(0, data->current, count - 1);
+    if (DrawView *view = activeView())
+        showRecord(view->scene(), *data);
+    m_updating = true;
+    m_number->setRange(count > 0 ? 1 : 0, count);
+    m_number->setValue(count > 0 ? data->current + 1 : 0);
+    m_updating = false;
+    m_count->setText(QStringLiteral(" / %1 ").arg(count));
+    m_navigator->setEnabled(count > 0);
+    for (QAction *action : qAsConst(m_runActions))
+        action->setEnabled(count > 0);
+    m_menu->actions().first()->setEnabled(data != nullptr);
+}
+
+int MergeController::currentRecord() const
+{
+    DrawView *view = activeView();
+    const auto it = view ? m_labels.constFind(view->scene()) : m_labels.constEnd();
+    if (it == m_labels.constEnd() || !it->session || it->session->recordCount() == 0)
+        return -1;
+    return it->current;
+}
+
+int MergeController::recordCount() const
+{
+    DrawView *view = activeView();
+    const auto it = view ? m_labels.constFind(view->scene()) : m_labels.constEnd();
+    return it == m_labels.constEnd() || !it->session ? 0 : it->session->recordCount();
+}
+
+void MergeController::goToRecord(int index)
+{
+    LabelData *data = activeData();
+    if (!data || !data->session)
+        return;
+    data->current = index;
+    refresh();
+}
+
+void MergeController::firstRecord()
+{
+    goToRecord(0);
+}
+
+void MergeController::previousRecord()
+{
+    goToRecord(qMax(0, currentRecord() - 1));
+}
+
+void MergeController::nextRecord()
+{
+    goToRecord(currentRecord() + 1);
+}
+
+void MergeController::lastRecord()
+{
+    goToRecord(recordCount() - 1);
+}
+
+void MergeController::applySettings(const MergeSettings &settings)
+{
+    DrawView *view = activeView();
+    if (!view)
+        return;
+    if (settings == LabelMerge::settings(view->scene()))
+        return;
+    LabelMerge::setSettings(view->scene(), settings);
+    view->modified = true;
+    refresh();
+}
+
+void MergeController::showDataDialog()
+{
+    DrawView *view = activeView();
+    if (!view)
+        return;
+    DataDialog dialog(LabelMerge::settings(view->scene()), m_window);
+    if (ModalDialogs::exec(&dialog) == QDialog::Accepted)
+        applySettings(dialog.settings());
+}
+
+MergeProgress MergeController::progressDialog(const QString &what)
+{
+    auto dialog = std::make_shared<QProgressDialog>(what, tr("取消"), 0, 100, m_window);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(400);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    return [dialog](int done, int total) {
+        dialog->setMaximum(qMax(total, 1));
+        dialog->setValue(done);
+        if (done == total)
+            dialog->hide();
+        QApplication::processEvents();
+        return !dialog->wasCanceled();
+    };
+}
+
+bool MergeController::planRun(MergeRun::Plan *plan)
+{
+    LabelData *data = ensureSession();
+    if (!data || !data->session || data->session->recordCount() == 0)
+        return false;
+    RecordRunDialog dialog(data->session->recordCount(), data->current, m_window);
+    if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
+        return false;
+    plan->records.clear();
+    for (int n = dialog.firstRecord(); n <= dialog.lastRecord(); ++n)
+        plan->records.append(n - 1);
+    plan->copies = dialog.copies();
+    return acceptProblems(plan);
+}
+
+bool MergeController::acceptProblems(MergeRun::Plan *plan)
+{
+    DrawView *view = activeView();
+    LabelData *data = activeData();
+    QVector<RecordProblem> problems;
+    if (!MergeCheck::checkRecords(view->scene(), *data->session, plan->records, &problems,
+                                  progressDialog(tr("正在检查记录..."))))
+        return false;
+    refresh();
+    if (problems.isEmpty())
+        return true;
+    QSet<int> bad;
+    QStringList lines;
+    for (const RecordProblem &problem : qAsConst(problems)) {
+        bad.insert(problem.recordIndex);
+        if (lines.size() < listedProblems)
+            lines << problem.toString();
+    }
+    if (problems.size() > listedProblems)
+        lines << tr("……另有 %1 个问题").arg(problems.size() - listedProblems);
+    const QString text = tr("%1 条记录有问题,尚未输出任何内容:\n\n%2\n\n跳过这些记录继续输出吗?")
+                             .arg(bad.size())
+                             .arg(lines.join(QLatin1Char('\n')));
+    if (ModalDialogs::question(m_window, tr("数据"), text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    QVector<int> kept;
+    for (const int index : qAsConst(plan->records)) {
+        if (!bad.contains(index))
+            kept << index;
+    }
+    plan->records = kept;
+    if (kept.isEmpty()) {
+        ModalDialogs::information(m_window, tr("数据"), tr("没有可输出的记录。"));
+        return false;
+    }
+    return true;
+}
+
+void MergeController::reportOutcome(MergeRun::Outcome outcome, const QString &error)
+{
+    refresh();
+    if (outcome == MergeRun::Outcome::Failed)
+        ModalDialogs::warning(m_window, tr("数据"), tr("输出失败,未写入任何文件:\n%1").arg(error));
+    else if (outcome == MergeRun::Outcome::Cancelled)
+        m_window->statusBar()->showMessage(tr("已取消,未写入任何文件"), 5000);
+}
+
+void MergeController::checkRecords()
+{
+    LabelData *data = ensureSession();
+    if (!data || !data->session)
+        return;
+    MergeRun::Plan plan;
+    plan.records = RecordRange().indexes(data->session->recordCount());
+    const QStringList unknown = MergeCheck::unknownNames(activeView()->scene(), *data->session);
+    QVector<RecordProblem> problems;
+    if (!MergeCheck::checkRecords(activeView()->scene(), *data->session, plan.records, &problems,
+                                  progressDialog(tr("正在检查记录..."))))
+        return;
+    refresh();
+    QStringList lines;
+    for (const QString &name : unknown)
+        lines << tr("未知字段名 \"%1\"").arg(name);
+    for (int i = 0; i < problems.size() && i < listedProblems; ++i)
+        lines << problems.at(i).toString();
+    if (problems.size() > listedProblems)
+        lines << tr("……另有 %1 个问题").arg(problems.size() - listedProblems);
+    if (lines.isEmpty())
+        ModalDialogs::information(m_window, tr("数据"),
+                                  tr("%1 条记录全部检查通过。").arg(plan.records.size()));
+    else
+        ModalDialogs::warning(m_window, tr("数据"), lines.join(QLatin1Char('\n')));
+}
+
+void MergeController::printRecords()
+{
+    MergeRun::Plan plan;
+    if (!planRun(&plan))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, m_window);
+    if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
+        return;
+    QString error;
+    const auto outcome = MergeRun::print(activeView()->scene(), *activeData()->session, plan,
+                                         printer, progressDialog(tr("正在打印...")), &error);
+    reportOutcome(outcome, error);
+}
+
+void MergeController::exportRecordsPdf()
+{
+    MergeRun::Plan plan;
+    if (!planRun(&plan))
+        return;
+    const QString path =
+        ModalDialogs::getSaveFileName(m_window, tr("Save As"), QStringLiteral("marquetta.pdf"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const auto outcome = MergeRun::writePdf(activeView()->scene(), *activeData()->session, plan,
+                                            path, progressDialog(tr("正在导出 PDF...")), &error);
+    reportOutcome(outcome, error);
+}
+
+void MergeController::exportRecordsImages()
+{
+    MergeRun::Plan plan;
+    if (!planRun(&plan))
+        return;
+    QString path = ModalDialogs::getSaveFileName(
+        m_window, tr("Save Image"), QStringLiteral("label-%05d.png"),
+        tr("PNG (*.png);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;All files (*.*)"));
+    if (path.isEmpty())
+        return;
+    if (!MergeRun::isNumberPattern(path)) {
+        // Numbered before the suffix: label.png gives label-00001.png, ...
+        const QFileInfo info(path);
+        QString base = info.completeBaseName();
+        base.replace(QLatin1Char('%'), QLatin1String("%%"));
+        path = info.dir().filePath(base + QStringLiteral("-%05d.") + info.suffix());
+    }
+    QString error;
+    const auto outcome = MergeRun::writeImages(activeView()->scene(), *activeData()->session, plan,
+                                               path, progressDialog(tr("正在导出图片...")), &error);
+    reportOutcome(outcome, error);
+}
+
+void MergeController::exportRecordFilms()
+{
+    MergeRun::Plan plan;
+    if (!planRun(&plan))
+        return;
+    // The folder and format come from a file name; a name with ${…} fields
+    // is the pattern of the film names, otherwise each film is named after
+    // its merged content.
+    const QString path = ModalDialogs::getSaveFileName(
+        m_window, tr("选择胶片文件夹、格式和命名"), QStringLiteral("${sku}.eps"),
+        tr("EPS (*.eps);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF (*.gif);;TIF "
+           "(*.tif);;TXT (*.txt)"));
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    const QString pattern =
+        info.completeBaseName().contains(QLatin1String("${")) ? info.completeBaseName() : QString();
+    QStringList written;
+    QString error;
+    const auto outcome =
+        MergeRun::writeFilms(activeView()->scene(), *activeData()->session, plan,
+                             info.absolutePath(), QLatin1Char('.') + info.suffix().toLower(),
+                             pattern, progressDialog(tr("正在导出胶片...")), &written, &error);
+    reportOutcome(outcome, error);
+    if (outcome == MergeRun::Outcome::Written)
+        m_window->statusBar()->showMessage(tr("已写入 %1 个胶片文件").arg(written.size()), 5000);
+}

@@ -1,0 +1,374 @@
+#include "dialogs/datadialog.h"
+
+#include "app/modaldialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const int previewRows = 20;
+
+enum CounterColumn { Name, Start, Step, Digits, Prefix, Suffix, Advance, ColumnCount };
+
+} // namespace
+
+DataDialog::DataDialog(const MergeSettings &settings, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("数据"));
+    m_kind = new QComboBox;
+    m_kind->addItems({tr("无数据源"), tr("CSV/TSV 文件"), tr("数据库")});
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(new QWidget);
+    m_pages->addWidget(buildCsvPage());
+    m_pages->addWidget(buildSqlPage());
+    connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), m_pages,
+            &QStackedWidget::setCurrentIndex);
+
+    m_preview = new QTableWidget;
+    m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_preview->verticalHeader()->setVisible(false);
+    m_message = new QLabel;
+    m_message->setWordWrap(true);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *refresh = new QPushButton(tr("刷新预览"));
+    connect(refresh, &QPushButton::clicked, this, &DataDialog::refreshPreview);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *kindRow = new QFormLayout;
+    kindRow->addRow(tr("数据源:"), m_kind);
+    layout->addLayout(kindRow);
+    layout->addWidget(m_pages);
+    layout->addWidget(buildCounters());
+    auto *previewHead = new QHBoxLayout;
+    previewHead->addWidget(new QLabel(tr("预览(前 %1 行):").arg(previewRows)));
+    previewHead->addStretch();
+    previewHead->addWidget(refresh);
+    layout->addLayout(previewHead);
+    layout->addWidget(m_preview, 1);
+    layout->addWidget(m_message);
+    layout->addWidget(buttons);
+    resize(720, 640);
+
+    showSettings(settings);
+    connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DataDialog::refreshPreview);
+    for (QComboBox *box : {m_delimiter, m_encoding})
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &DataDialog::refreshPreview);
+    connect(m_header, &QCheckBox::toggled, this, &DataDialog::refreshPreview);
+    connect(m_csvPath, &QLineEdit::editingFinished, this, &DataDialog::refreshPreview);
+    if (settings.kind == MergeSettings::Kind::Csv)
+        refreshPreview();
+}
+
+QWidget *DataDialog::buildCsvPage()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    m_csvPath = new QLineEdit;
+    auto *browse = new QPushButton(tr("浏览..."));
+    connect(browse, &QPushButton::clicked, this, &DataDialog::browseCsv);
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(m_csvPath, 1);
+    pathRow->addWidget(browse);
+    form->addRow(tr("文件:"), pathRow);
+    m_delimiter = new QComboBox;
+    m_delimiter->setObjectName(QStringLiteral("delimiter"));
+    m_delimiter->addItem(tr("自动识别"), 0);
+    m_delimiter->addItem(tr("逗号 ,"), int(','));
+    m_delimiter->addItem(tr("分号 ;"), int(';'));
+    m_delimiter->addItem(tr("制表符"), int('\t'));
+    form->addRow(tr("分隔符:"), m_delimiter);
+    m_header = new QCheckBox(tr("首行为字段名"));
+    form->addRow(QString(), m_header);
+    m_encoding = new QComboBox;
+    m_encoding->addItem(tr("自动识别"), int(CsvOptions::Encoding::Auto));
+    m_encoding->addItem(QStringLiteral("UTF-8"), int(CsvOptions::Encoding::Utf8));
+    m_encoding->addItem(QStringLiteral("GB18030"), int(CsvOptions::Encoding::Gb18030));
+    form->addRow(tr("编码:"), m_encoding);
+    return page;
+}
+
+QWidget *DataDialog::buildSqlPage()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    m_driver = new QComboBox;
+    m_driver->addItem(tr("SQLite 文件"), QStringLiteral("QSQLITE"));
+    m_driver->addItem(QStringLiteral("PostgreSQL"), QStringLiteral("QPSQL"));
+    form->addRow(tr("类型:"), m_driver);
+    m_database = new QLineEdit;
+    auto *browse = new QPushButton(tr("浏览..."));
+    connect(browse, &QPushButton::clicked, this, &DataDialog::browseDatabase);
+    auto *databaseRow = new QHBoxLayout;
+    databaseRow->addWidget(m_database, 1);
+    databaseRow->addWidget(browse);
+    form->addRow(tr("数据库:"), databaseRow);
+    m_host = new QLineEdit;
+    form->addRow(tr("主机:"), m_host);
+    m_port = new QSpinBox;
+    m_port->setRange(0, 65535);
+    m_port->setSpecialValueText(tr("默认"));
+    form->addRow(tr("端口:"), m_port);
+    m_user = new QLineEdit;
+    form->addRow(tr("用户:"), m_user);
+    m_passwordVariable = new QLineEdit;
+    m_passwordVariable->setPlaceholderText(tr("环境变量名;密码本身从不保存"));
+    form->addRow(tr("密码变量:"), m_passwordVariable);
+    m_table = new QLineEdit;
+    form->addRow(tr("表:"), m_table);
+    m_query = new QPlainTextEdit;
+    m_query->setPlaceholderText(tr("或 SELECT 语句"));
+    m_query->setMaximumHeight(60);
+    form->addRow(tr("查询:"), m_query);
+    return page;
+}
+
+QWidget *DataDialog::buildCounters()
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_counters = new QTableWidget(0, ColumnCount);
+    m_counters->setHorizontalHeaderLabels(
+        {tr("计数器"), tr("起始"), tr("步长"), tr("位数"), tr("前缀"), tr("后缀"), tr("递增")});
+    m_counters->verticalHeader()->setVisible(false);
+    m_counters->setMaximumHeight(120);
+    auto *add = new QPushButton(tr("添加计数器"));
+    auto *remove = new QPushButton(tr("删除计数器"));
+    connect(add, &QPushButton::clicked, this, &DataDialog::addCounter);
+    connect(remove, &QPushButton::clicked, this, &DataDialog::removeCounter);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(new QLabel(tr("计数器(在内容中写 ${名称}):")));
+    buttons->addStretch();
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    layout->addLayout(buttons);
+    layout->addWidget(m_counters);
+    return box;
+}
+
+void DataDialog::showSettings(const MergeSettings &settings)
+{
+    m_kind->setCurrentIndex(int(settings.kind));
+    m_pages->setCurrentIndex(int(settings.kind));
+    m_csvPath->setText(settings.csvPath);
+    m_delimiter->setCurrentIndex(qMax(0, m_delimiter->findData(int(settings.csv.delimiter))));
+    m_header->setChecked(settings.csv.headerRow);
+    m_encoding->setCurrentIndex(qMax(0, m_encoding->findData(int(settings.csv.encoding))));
+    const SqlSettings &sql = settings.sql;
+    m_driver->setCurrentIndex(qMax(0, m_driver->findData(sql.driver)));
+    m_database->setText(sql.database);
+    m_host->setText(sql.host);
+    m_port->setValue(sql.port);
+    m_user->setText(sql.user);
+    m_passwordVariable->setText(sql.passwordVariable);
+    m_table->setText(sql.table);
+    m_query->setPlainText(sql.query);
+    m_counters->setRowCount(settings.counters.size());
+    for (int row = 0; row < settings.counters.size(); ++row)
+        showCounter(row, settings.counters.at(row));
+}
+
+void DataDialog::showCounter(int row, const MergeCounter &counter)
+{
+    const auto text = [&](int column, const QString &value) {
+        m_counters->setItem(row, column, new QTableWidgetItem(value));
+    };
+    text(Name, counter.name);
+    text(Start, QString::number(counter.start));
+    text(Step, QString::number(counter.step));
+    text(Digits, QString::number(counter.digits));
+    text(Prefix, counter.prefix);
+    text(Suffix, counter.suffix);
+    auto *advance = new QComboBox;
+    advance->addItem(tr("每条记录"), int(MergeCounter::Advance::PerRecord));
+    advance->addItem(tr("每张标签(跨份数)"), int(MergeCounter::Advance::PerLabel));
+    advance->addItem(tr("每份(每条记录重新开始)"), int(MergeCounter::Advance::PerCopy));
+    advance->setCurrentIndex(qMax(0, advance->findData(int(counter.advance))));
+    m_counters->setCellWidget(row, Advance, advance);
+}
+
+MergeCounters DataDialog::counters() const
+{
+    MergeCounters result;
+    for (int row = 0; row < m_counters->rowCount(); ++row) {
+        const auto text = [&](int column) {
+            const QTableWidgetItem *item = m_counters->item(row, column);
+            return item ? item->text().trimmed() : QString();
+        };
+        MergeCounter counter;
+        counter.name = text(Name);
+        if (counter.name.isEmpty())
+            continue;
+        bool ok = false;
+        counter.start = text(Start).toLongLong(&ok);
+        counter.start = ok ? counter.start : 1;
+        counter.step = text(Step).toLongLong(&ok);
+        counter.step = ok ? counter.step : 1;
+        counter.digits = qBound(0, text(Digits).toInt(), 64);
+        const auto *prefix = m_counters->item(row, Prefix);
+        const auto *suffix = m_counters->item(row, Suffix);
+        counter.prefix = prefix ? prefix->text() : QString();
+        counter.suffix = suffix ? suffix->text() : QString();
+        if (const auto *advance = qobject_cast<QComboBox *>(m_counters->cellWidget(row, Advance)))
+            counter.advance = MergeCounter::Advance(advance->currentData().toInt());
+        result.append(counter);
+    }
+    return result;
+}
+
+MergeSettings DataDialog::settings() const
+{
+    MergeSettings settings;
+    settings.kind = MergeSettings::Kind(m_kind->currentIndex());
+    if (settings.kind == MergeSettings::Kind::Csv) {
+        settings.csvPath = m_csvPath->text().trimmed();
+        settings.csv.delimiter = char(m_delimiter->currentData().toInt());
+        settings.csv.headerRow = m_header->isChecked();
+        settings.csv.encoding = CsvOptions::Encoding(m_encoding->currentData().toInt());
+    } else if (settings.kind == MergeSettings::Kind::Sql) {
+        SqlSettings &sql = settings.sql;
+        sql.driver = m_driver->currentData().toString();
+        sql.database = m_database->text().trimmed();
+        sql.host = m_host->text().trimmed();
+        sql.port = m_port->value();
+        sql.user = m_user->text().trimmed();
+        sql.passwordVariable = m_passwordVariable->text().trimmed();
+        sql.table = m_table->text().trimmed();
+        sql.query = m_query->toPlainText().trimmed();
+    }
+    settings.counters = counters();
+    return settings;
+}
+
+void DataDialog::refreshPreview()
+{
+    const MergeSettings current = settings();
+    m_message->clear();
+    QVector<QStringList> rows;
+    DataError error;
+    bool ok = true;
+    if (current.kind == MergeSettings::Kind::Csv) {
+        ok = CsvSource::previewRows(current.csvPath, current.csv, previewRows + 1, &rows, &error);
+    } else if (current.kind == MergeSettings::Kind::Sql) {
+        SqlSource source;
+        ok = source.open(
+            current.sql, [this](const SqlSettings &s) { return promptForPassword(this, s); },
+            &error);
+        if (ok) {
+            rows.append(source.fieldNames());
+            for (int i = 0; i < source.recordCount() && i < previewRows; ++i) {
+                QStringList values;
+                source.record(i, &values, &error);
+                rows.append(values);
+            }
+        }
+    }
+    fillPreview(ok ? rows : QVector<QStringList>());
+    if (!ok)
+        m_message->setText(tr("无法读取: %1").arg(error.toString()));
+}
+
+void DataDialog::fillPreview(const QVector<QStringList> &rows)
+{
+    int columns = 0;
+    for (const QStringList &row : rows)
+        columns = qMax(columns, int(row.size()));
+    m_preview->clear();
+    m_preview->setColumnCount(columns);
+    m_preview->setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c) {
+            auto *item = new QTableWidgetItem(rows.at(r).at(c));
+            if (r == 0 && m_header->isChecked() && m_kind->currentIndex() == 1) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            m_preview->setItem(r, c, item);
+        }
+    }
+}
+
+int DataDialog::previewRowCount() const
+{
+    return m_preview->rowCount();
+}
+
+QString DataDialog::previewText(int row, int column) const
+{
+    const QTableWidgetItem *item = m_preview->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QString DataDialog::previewMessage() const
+{
+    return m_message->text();
+}
+
+void DataDialog::browseCsv()
+{
+    const QString path =
+        ModalDialogs::getOpenFileName(this, tr("选择数据文件"), m_csvPath->text(),
+                                      tr("CSV/TSV 文件 (*.csv *.tsv *.txt);;所有文件 (*)"));
+    if (path.isEmpty())
+        return;
+    m_csvPath->setText(path);
+    refreshPreview();
+}
+
+void DataDialog::browseDatabase()
+{
+    const QString path =
+        ModalDialogs::getOpenFileName(this, tr("选择 SQLite 数据库"), m_database->text(),
+                                      tr("SQLite 数据库 (*.sqlite *.sqlite3 *.db);;所有文件 (*)"));
+    if (!path.isEmpty())
+        m_database->setText(path);
+}
+
+void DataDialog::addCounter()
+{
+    const int row = m_counters->rowCount();
+    m_counters->insertRow(row);
+    MergeCounter counter;
+    counter.name = tr("序号%1").arg(row + 1);
+    showCounter(row, counter);
+}
+
+void DataDialog::removeCounter()
+{
+    const int row = m_counters->currentRow();
+    if (row >= 0)
+        m_counters->removeRow(row);
+}
+
+QString promptForPassword(QWidget *parent, const SqlSettings &settings)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QObject::tr("数据库密码"));
+    dialog.setLabelText(
+        QObject::tr("%1@%2 的密码:")
+            .arg(settings.user, settings.host.isEmpty() ? settings.database : settings.host));
+    dialog.setTextEchoMode(QLineEdit::Password);
+    return ModalDialogs::exec(&dialog) == QDialog::Accepted ? dialog.textValue() : QString();
+}
