@@ -1,6 +1,7 @@
 #include "app/mergecontroller.h"
 
 #include "app/commandline.h"
+#include "app/labelprinter.h"
 #include "app/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
@@ -50,8 +51,8 @@ MergeController::MergeController(QMainWindow *window, QMdiArea *area, QAction *m
     connect(poll, &QTimer::timeout, this, [this] {
         DrawView *view = activeView();
         const auto it = view ? m_labels.constFind(view->scene()) : m_labels.constEnd();
-        if (view && (it == m_labels.constEnd() ||
-                     it->openedWith != LabelMerge::settings(view->scene())))
+        if (view &&
+            (it == m_labels.constEnd() || it->openedWith != LabelMerge::settings(view->scene())))
             refresh();
     });
     poll->start(500);
@@ -370,6 +371,7 @@ void MergeController::printRecords()
     if (!planRun(&plan))
         return;
     QPrinter printer(QPrinter::HighResolution);
+    LabelPrinter::prepareForLabel(printer, LabelRenderer(activeView()->scene()).labelSize());
     QPrintDialog dialog(&printer, m_window);
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;

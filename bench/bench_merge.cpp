@@ -6,19 +6,20 @@
 // and at least 500 labels per second (the labels_per_second counter).
 // scripts/merge-memory.sh compares the peak memory of 1,000- and
 // 100,000-record runs of the command line.
-#include "app/labelprinter.h"
 #include "app/mergerun.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "data/mergetemplate.h"
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
+#include "output/labelfiles.h"
+#include "output/labeljob.h"
+#include "output/labelrenderer.h"
+#include "output/pagelayout.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
-#include <QPainter>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -121,21 +122,22 @@ void BM_PreparedPdf(benchmark::State &state)
     std::sort(texts.begin(), texts.end(), [](GraphicsTextItem *a, GraphicsTextItem *b) {
         return a->getValue() < b->getValue();
     });
+    const LabelRenderer renderer(&scene);
+    const SingleLabelLayout layout;
+    LabelJob job;
+    job.renderer = &renderer;
+    job.layout = &layout;
+    job.labelCount = recordCount;
+    job.prepareLabel = [&](int i) {
+        oned->setValue(labels[i][0]);
+        twod->setValue(labels[i][1]);
+        texts[0]->setValue(labels[i][2]); // "${name}" sorts before "数量 …"
+        texts[1]->setValue(labels[i][3]);
+    };
+    QString message;
     for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        LabelPrinter::setUpPdfPrinter(printer);
-        printer.setOutputFileName(dir.filePath("prepared.pdf"));
-        QPainter painter(&printer);
-        for (int i = 0; i < recordCount; ++i) {
-            if (i > 0)
-                printer.newPage();
-            oned->setValue(labels[i][0]);
-            twod->setValue(labels[i][1]);
-            texts[0]->setValue(labels[i][2]); // "${name}" sorts before "数量 …"
-            texts[1]->setValue(labels[i][3]);
-            LabelPrinter::renderScene(&scene, &painter);
-        }
-        painter.end();
+        if (!LabelFiles::writePdf(job, dir.filePath("prepared.pdf"), &message))
+            state.SkipWithError(qPrintable(message));
     }
     state.counters["labels_per_second"] =
         benchmark::Counter(double(recordCount) * state.iterations(), benchmark::Counter::kIsRate);
