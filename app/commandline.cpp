@@ -496,7 +496,8 @@ bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
         auto *barcode = dynamic_cast<BarcodeItem *>(item);
         if (!barcode)
             continue;
-        const auto result = Verification::verifyBarcode(*barcode, barcode->barcodeKind());
+        const auto result =
+            Verification::verifyBarcode(barcode->mergedSettings(), barcode->barcodeKind());
         allPassed = VerifyReport::report(out, err, ++number, result) && allPassed;
     }
     return allPassed;

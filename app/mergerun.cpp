@@ -100,7 +100,7 @@ Outcome paintPages(QGraphicsScene *scene, const MergeSession &session, const Pla
 {
     QPainter painter;
     if (!painter.begin(&device)) {
-        *error = QStringLiteral("the output cannot start");
+        *error = QCoreApplication::translate("MergeRun", "the output cannot start");
         return Outcome::Failed;
     }
     const LabelRenderer renderer(scene);
@@ -113,14 +113,15 @@ Outcome paintPages(QGraphicsScene *scene, const MergeSession &session, const Pla
         [&](int label, QString *message) {
             if ((label > 1 && !device.newPage()) ||
                 !paintLabelJob(painter, device, pagePoints, dotsPerInch, job)) {
-                *message = QStringLiteral("page %1 cannot be started").arg(label);
+                *message =
+                    QCoreApplication::translate("MergeRun", "page %1 cannot be started").arg(label);
                 return false;
             }
             return true;
         },
         progress, error);
     if (!painter.end() && outcome == Outcome::Written) {
-        *error = QStringLiteral("the output did not finish");
+        *error = QCoreApplication::translate("MergeRun", "the output did not finish");
         return Outcome::Failed;
     }
     return outcome;
@@ -133,7 +134,7 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
 {
     const QPageSize pageSize = SingleLabelLayout().filePageSize(LabelRenderer(scene).labelSize());
     if (!pageSize.isValid()) {
-        *error = QStringLiteral("the label is empty");
+        *error = QCoreApplication::translate("MergeRun", "the label is empty");
         return Outcome::Failed;
     }
     Outcome outcome = Outcome::Failed;
@@ -210,7 +211,8 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
     const QDir targetDir = QFileInfo(targets.value(0, pattern)).absoluteDir();
     QTemporaryDir scratch(targetDir.filePath(QStringLiteral(".marquetta-run-XXXXXX")));
     if (!scratch.isValid()) {
-        *error = QStringLiteral("cannot write in the folder %1").arg(targetDir.path());
+        *error = QCoreApplication::translate("MergeRun", "cannot write in the folder %1")
+                     .arg(targetDir.path());
         return Outcome::Failed;
     }
     QStringList written;
@@ -233,7 +235,9 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
         const QString &target = targets.at(i);
         QFile::remove(target);
         if (!QFile::rename(written.at(i), target)) {
-            *error = QStringLiteral("cannot move the picture into place as %1").arg(target);
+            *error =
+                QCoreApplication::translate("MergeRun", "cannot move the picture into place as %1")
+                    .arg(target);
             return Outcome::Failed;
         }
     }
@@ -245,7 +249,8 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
                    const MergeProgress &progress, QStringList *written, QString *error)
 {
     if (!QDir().mkpath(directory)) {
-        *error = QStringLiteral("cannot create the folder %1").arg(directory);
+        *error =
+            QCoreApplication::translate("MergeRun", "cannot create the folder %1").arg(directory);
         return Outcome::Failed;
     }
     const QDir dir(directory);

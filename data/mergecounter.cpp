@@ -1,6 +1,27 @@
 #include "data/mergecounter.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace
+{
+
+// start + position * step, held at the ends of the 64-bit range where a
+// design's start and step would run past them.
+qint64 numberAt(qint64 start, qint64 position, qint64 step)
+{
+    const qint64 lowest = std::numeric_limits<qint64>::min();
+    const qint64 highest = std::numeric_limits<qint64>::max();
+    qint64 offset = 0;
+    if (__builtin_mul_overflow(position, step, &offset))
+        return (position < 0) != (step < 0) ? lowest : highest;
+    qint64 number = 0;
+    if (__builtin_add_overflow(start, offset, &number))
+        return offset < 0 ? lowest : highest;
+    return number;
+}
+
+} // namespace
 
 QString MergeCounter::valueAt(int recordIndex, int copyIndex, int copies) const
 {
@@ -9,8 +30,10 @@ QString MergeCounter::valueAt(int recordIndex, int copyIndex, int copies) const
         position = qint64(recordIndex) * std::max(copies, 1) + copyIndex;
     else if (advance == Advance::PerCopy)
         position = copyIndex;
-    const qint64 number = start + position * step;
-    QString digitsText = QString::number(number < 0 ? -number : number);
+    const qint64 number = numberAt(start, position, step);
+    // The magnitude as unsigned, so that the most negative number has one.
+    const quint64 magnitude = number < 0 ? quint64(0) - quint64(number) : quint64(number);
+    QString digitsText = QString::number(magnitude);
     if (digitsText.size() < digits)
         digitsText.prepend(QString(digits - digitsText.size(), QLatin1Char('0')));
     if (number < 0)

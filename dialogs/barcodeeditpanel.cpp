@@ -211,14 +211,15 @@ void BarcodeEditPanel::repaintItem()
 
 void BarcodeEditPanel::refreshVerification()
 {
-    const BarcodeSettings *s = settings();
-    if (!s)
+    if (!settings())
         return;
-    const QByteArray key = Verification::settingsKey(*s);
+    // The symbol as painted: merged with the record the canvas shows.
+    const BarcodeSettings merged = item->mergedSettings();
+    const QByteArray key = Verification::settingsKey(merged);
     if (key == verifiedKey)
         return;
     verifiedKey = key;
-    VerificationStatus::show(verificationLabel, *s, item->barcodeKind());
+    VerificationStatus::show(verificationLabel, merged, item->barcodeKind());
 }
 
 void BarcodeEditPanel::refreshFromItem()

@@ -87,7 +87,8 @@ void VerifyAllDialog::verifyScene(QGraphicsScene *scene)
 
 void VerifyAllDialog::addRow(BarcodeItem *item)
 {
-    const Verification::Result result = Verification::verifyBarcode(*item, item->barcodeKind());
+    const Verification::Result result =
+        Verification::verifyBarcode(item->mergedSettings(), item->barcodeKind());
     const int row = m_table->rowCount();
     m_table->insertRow(row);
     m_items.append(item);

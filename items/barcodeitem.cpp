@@ -61,6 +61,15 @@ void BarcodeItem::pushSettings(Zint::QZint &renderer, BarcodeOutput output) cons
     // The content encoded is the one merged with the scene's record, so the
     // renderer's encode cache and the film key follow the record shown.
     renderer.setText(effectiveValue());
+    renderer.setPrimary(LabelMerge::mergedValue(this, primary));
+}
+
+BarcodeSettings BarcodeItem::mergedSettings() const
+{
+    BarcodeSettings merged = *this;
+    merged.value = effectiveValue();
+    merged.primary = LabelMerge::mergedValue(this, primary);
+    return merged;
 }
 
 QString BarcodeItem::effectiveValue() const

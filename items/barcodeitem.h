@@ -47,6 +47,9 @@ public:
     // The content as encoded: `value` merged with the record of the scene,
     // or as typed when the scene shows no record.
     QString effectiveValue() const;
+    // The settings as encoded: content and composite linear part merged
+    // with the scene's record. What verification reads back.
+    BarcodeSettings mergedSettings() const;
     // The library's message when the effective value cannot be encoded in
     // this item's symbology and settings; empty when it can.
     QString encodeError() const;

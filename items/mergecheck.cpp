@@ -5,11 +5,14 @@
 #include "items/graphicstextitem.h"
 #include "items/labelmerge.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 
 QString RecordProblem::toString() const
 {
-    return QStringLiteral("record %1, %2: %3").arg(recordIndex + 1).arg(item, message);
+    return QCoreApplication::translate("MergeCheck", "record %1, %2: %3")
+        .arg(recordIndex + 1)
+        .arg(item, message);
 }
 
 namespace MergeCheck
@@ -67,17 +70,17 @@ QString typedContent(const QGraphicsItem *item)
 
 QString describeItem(const QGraphicsItem *item)
 {
-    QString kind = QStringLiteral("文本");
+    QString kind = QCoreApplication::translate("MergeCheck", "文本");
     if (const auto *barcode = dynamic_cast<const BarcodeItem *>(item)) {
         switch (barcode->barcodeKind()) {
         case BarcodeItemKind::Oned:
-            kind = QStringLiteral("一维条码");
+            kind = QCoreApplication::translate("MergeCheck", "一维条码");
             break;
         case BarcodeItemKind::Twod:
-            kind = QStringLiteral("二维条码");
+            kind = QCoreApplication::translate("MergeCheck", "二维条码");
             break;
         case BarcodeItemKind::Jp:
-            kind = QStringLiteral("商品条码");
+            kind = QCoreApplication::translate("MergeCheck", "商品条码");
             break;
         }
     }

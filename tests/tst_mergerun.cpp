@@ -5,6 +5,8 @@
 
 #include "app/commandline.h"
 #include "app/mergerun.h"
+#include "canvas/designloader.h"
+#include "file/designdocument.h"
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
 #include "items/labelmerge.h"
@@ -273,12 +275,18 @@ void TestMergeRun::designFileKeepsSettings()
 
 void TestMergeRun::designWithoutDataUnchanged()
 {
-    // The bytes of a design without data are what the writer wrote before
-    // data merge existed: no merge element, nothing else changed.
+    // The bytes of a design without data are those of the items alone, as
+    // written before data merge existed: no merge element, nothing else.
     DrawScene scene;
     scene.setSceneRect(0, 0, 300, 200);
     QVERIFY(DesignFixture::read(mergeDesign, scene));
-    QCOMPARE(DesignFixture::write(scene), mergeDesign);
+    QBuffer itemsOnly;
+    itemsOnly.open(QIODevice::WriteOnly | QIODevice::Text);
+    writeDesignDocument(&itemsOnly, scene.sceneRect().size(),
+                        [&scene](QXmlStreamWriter &xml) { DesignWriter::writeItems(&scene, xml); });
+    const QByteArray written = DesignFixture::write(scene);
+    QCOMPARE(written, itemsOnly.data());
+    QVERIFY(!written.contains("<merge"));
 }
 
 void TestMergeRun::oldReaderSkipsMergeElement()

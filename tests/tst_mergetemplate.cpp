@@ -2,6 +2,8 @@
 
 #include "data/mergetemplate.h"
 
+#include <limits>
+
 namespace
 {
 
@@ -205,6 +207,16 @@ void TestMergeTemplate::countersAcrossCopies()
     serial.prefix.clear();
     QCOMPARE(serial.valueAt(1, 0, 1).left(1), QStringLiteral("-"));
     QCOMPARE(serial.valueAt(1, 1, 2).size(), 4);
+
+    // A damaged design's start and step stop at the ends of the range
+    // instead of wrapping round (and the sanitizer's overflow report).
+    serial.digits = 0;
+    serial.start = std::numeric_limits<qint64>::max() - 1;
+    serial.step = std::numeric_limits<qint64>::max();
+    QCOMPARE(serial.valueAt(5, 0, 1), QString::number(std::numeric_limits<qint64>::max()));
+    serial.start = std::numeric_limits<qint64>::min();
+    serial.step = -1;
+    QCOMPARE(serial.valueAt(3, 0, 1), QString::number(std::numeric_limits<qint64>::min()));
 }
 
 void TestMergeTemplate::parsedOnceForManyRecords()

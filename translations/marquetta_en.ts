@@ -182,6 +182,197 @@
     </message>
 </context>
 <context>
+    <name>DataDialog</name>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>无数据源</source>
+        <translation>No data source</translation>
+    </message>
+    <message>
+        <source>CSV/TSV 文件</source>
+        <translation>CSV/TSV file</translation>
+    </message>
+    <message>
+        <source>数据库</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>刷新预览</source>
+        <translation>Refresh preview</translation>
+    </message>
+    <message>
+        <source>数据源:</source>
+        <translation>Data source:</translation>
+    </message>
+    <message>
+        <source>预览(前 %1 行):</source>
+        <translation>Preview (first %1 rows):</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>文件:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>自动识别</source>
+        <translation>Detect</translation>
+    </message>
+    <message>
+        <source>逗号 ,</source>
+        <translation>Comma ,</translation>
+    </message>
+    <message>
+        <source>分号 ;</source>
+        <translation>Semicolon ;</translation>
+    </message>
+    <message>
+        <source>制表符</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>分隔符:</source>
+        <translation>Delimiter:</translation>
+    </message>
+    <message>
+        <source>首行为字段名</source>
+        <translation>First row holds the field names</translation>
+    </message>
+    <message>
+        <source>编码:</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>SQLite 文件</source>
+        <translation>SQLite file</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>数据库:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>主机:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>端口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>用户:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>环境变量名;密码本身从不保存</source>
+        <translation>Name of an environment variable; the password itself is never saved</translation>
+    </message>
+    <message>
+        <source>密码变量:</source>
+        <translation>Password variable:</translation>
+    </message>
+    <message>
+        <source>表:</source>
+        <translation>Table:</translation>
+    </message>
+    <message>
+        <source>或 SELECT 语句</source>
+        <translation>or a SELECT statement</translation>
+    </message>
+    <message>
+        <source>查询:</source>
+        <translation>Query:</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>起始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>步长</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>位数</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>后缀</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>添加计数器</source>
+        <translation>Add counter</translation>
+    </message>
+    <message>
+        <source>删除计数器</source>
+        <translation>Remove counter</translation>
+    </message>
+    <message>
+        <source>计数器(在内容中写 ${名称}):</source>
+        <translation>Counters (write ${name} in a content):</translation>
+    </message>
+    <message>
+        <source>每条记录</source>
+        <translation>Per record</translation>
+    </message>
+    <message>
+        <source>每张标签(跨份数)</source>
+        <translation>Per label (across copies)</translation>
+    </message>
+    <message>
+        <source>每份(每条记录重新开始)</source>
+        <translation>Per copy (restarts with each record)</translation>
+    </message>
+    <message>
+        <source>无法读取: %1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>选择数据文件</source>
+        <translation>Choose a data file</translation>
+    </message>
+    <message>
+        <source>CSV/TSV 文件 (*.csv *.tsv *.txt);;所有文件 (*)</source>
+        <translation>CSV/TSV files (*.csv *.tsv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>选择 SQLite 数据库</source>
+        <translation>Choose an SQLite database</translation>
+    </message>
+    <message>
+        <source>SQLite 数据库 (*.sqlite *.sqlite3 *.db);;所有文件 (*)</source>
+        <translation>SQLite databases (*.sqlite *.sqlite3 *.db);;All files (*)</translation>
+    </message>
+    <message>
+        <source>序号%1</source>
+        <translation>serial%1</translation>
+    </message>
+</context>
+<context>
     <name>DrawView</name>
     <message>
         <source>Marquetta</source>
@@ -956,6 +1147,191 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
     </message>
 </context>
 <context>
+    <name>MergeCheck</name>
+    <message>
+        <source>record %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>一维条码</source>
+        <translation>1D barcode</translation>
+    </message>
+    <message>
+        <source>二维条码</source>
+        <translation>2D barcode</translation>
+    </message>
+    <message>
+        <source>商品条码</source>
+        <translation>product barcode</translation>
+    </message>
+</context>
+<context>
+    <name>MergeController</name>
+    <message>
+        <source>&amp;数据 </source>
+        <translation>&amp;Data</translation>
+    </message>
+    <message>
+        <source>数据源和计数器...</source>
+        <translation>Data source and counters...</translation>
+    </message>
+    <message>
+        <source>检查全部记录</source>
+        <translation>Check all records</translation>
+    </message>
+    <message>
+        <source>按记录打印...</source>
+        <translation>Print records...</translation>
+    </message>
+    <message>
+        <source>按记录导出 PDF...</source>
+        <translation>Export records to PDF...</translation>
+    </message>
+    <message>
+        <source>按记录导出图片...</source>
+        <translation>Export records as pictures...</translation>
+    </message>
+    <message>
+        <source>按记录导出胶片...</source>
+        <translation>Export records as films...</translation>
+    </message>
+    <message>
+        <source>记录 </source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>无法读取数据源:
+%1</source>
+        <translation>The data source cannot be read:
+%1</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在检查记录...</source>
+        <translation>Checking records...</translation>
+    </message>
+    <message>
+        <source>……另有 %1 个问题</source>
+        <translation>... and %1 more problems</translation>
+    </message>
+    <message>
+        <source>%1 条记录有问题,尚未输出任何内容:
+
+%2
+
+跳过这些记录继续输出吗?</source>
+        <translation>%1 records have problems; nothing has been written yet:
+
+%2
+
+Skip these records and go on?</translation>
+    </message>
+    <message>
+        <source>没有可输出的记录。</source>
+        <translation>There are no records left to write.</translation>
+    </message>
+    <message>
+        <source>输出失败,未写入任何文件:
+%1</source>
+        <translation>The output failed; no file was written:
+%1</translation>
+    </message>
+    <message>
+        <source>已取消,未写入任何文件</source>
+        <translation>Cancelled; no file was written</translation>
+    </message>
+    <message>
+        <source>未知字段名 &quot;%1&quot;</source>
+        <translation>Unknown field name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 条记录全部检查通过。</source>
+        <translation>All %1 records passed the check.</translation>
+    </message>
+    <message>
+        <source>正在打印...</source>
+        <translation>Printing...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导出 PDF...</source>
+        <translation>Exporting PDF...</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG (*.png);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导出图片...</source>
+        <translation>Exporting pictures...</translation>
+    </message>
+    <message>
+        <source>选择胶片文件夹、格式和命名</source>
+        <translation>Choose the film folder, format and naming</translation>
+    </message>
+    <message>
+        <source>EPS (*.eps);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF (*.gif);;TIF (*.tif);;TXT (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导出胶片...</source>
+        <translation>Exporting films...</translation>
+    </message>
+    <message>
+        <source>已写入 %1 个胶片文件</source>
+        <translation>%1 film files written</translation>
+    </message>
+</context>
+<context>
+    <name>MergeRun</name>
+    <message>
+        <source>the output cannot start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 cannot be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output did not finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot move the picture into place as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MoveShapeCommand</name>
     <message>
         <source>移动 %1</source>
@@ -1111,10 +1487,44 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>数据库密码</source>
+        <translation>Database password</translation>
+    </message>
+    <message>
+        <source>%1@%2 的密码:</source>
+        <translation>Password of %1@%2:</translation>
+    </message>
+</context>
+<context>
     <name>RecentFiles</name>
     <message>
         <source>清除列表</source>
         <translation>Clear list</translation>
+    </message>
+</context>
+<context>
+    <name>RecordRunDialog</name>
+    <message>
+        <source>按记录输出</source>
+        <translation>Output by record</translation>
+    </message>
+    <message>
+        <source>全部 %1 条记录</source>
+        <translation>All %1 records</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>每条记录份数:</source>
+        <translation>Copies per record:</translation>
     </message>
 </context>
 <context>
