@@ -592,6 +592,7 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
     if (suffix != QLatin1String("xml") && MergeCommand::wanted(&label.scene, command.merge)) {
         MergeCommand::Options merge = command.merge;
         merge.dotsPerInch = command.dpi;
+        merge.firstSlot = command.firstPosition - 1;
         return MergeCommand::exportRecords(&label.scene, command.input, command.output, merge, err);
     }
     QString reason;

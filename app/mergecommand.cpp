@@ -174,6 +174,7 @@ int exportRecords(QGraphicsScene *scene, const QString &designPath, const QStrin
     }
     if (!prepare(scene, designPath, options, &session, &plan, err))
         return CommandLine::Failure;
+    plan.firstSlot = options.firstSlot;
     QString error;
     const MergeProgress progress = terminalProgress(err, QStringLiteral("writing"));
     const MergeRun::Outcome outcome =

@@ -16,6 +16,7 @@ struct Options {
     int copies = 1;       // --copies
     QString namePattern;  // --name: film file names, e.g. "${sku}"
     int dotsPerInch = 72; // --dpi of pictures
+    int firstSlot = 0;    // --first, from 0: the first free place on a sheet
     bool given = false;   // any of them was given
 
     // Checks --records and --copies; false with `error` for bad values.

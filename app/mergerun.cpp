@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/labelprinter.h"
+#include "canvas/scenestock.h"
 #include "data/mergetemplate.h"
 #include "file/atomicwrite.h"
 #include "items/barcodeitem.h"
@@ -10,6 +11,7 @@
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/pagelayout.h"
+#include "stock/stocklayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +24,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace MergeRun
 {
@@ -92,26 +96,60 @@ private:
     bool m_hadRecord = false;
 };
 
-// Paints every label of the plan on a page of its own through the label
-// renderer: true size, no editing aids.
+// The layout of the scene's stock, or one label per page without stock.
+std::unique_ptr<PageLayout> layoutFor(QGraphicsScene *scene, int firstSlot)
+{
+    if (const std::optional<LabelStock> stock = SceneStock::stock(scene))
+        return std::make_unique<StockLayout>(*stock, firstSlot);
+    return std::make_unique<SingleLabelLayout>();
+}
+
+// One place of a layout: a job of one label painted there.
+class SlotLayout : public PageLayout
+{
+public:
+    SlotLayout(const PageLayout &layout, int slot) : m_layout(layout), m_slot(slot) {}
+    QPageSize filePageSize(const QSizeF &labelSize) const override
+    {
+        return m_layout.filePageSize(labelSize);
+    }
+    int labelsPerPage() const override { return m_layout.labelsPerPage(); }
+    int firstSlot() const override { return m_slot; }
+    QRectF labelPlace(int slot, const QSizeF &pageSize, const QSizeF &labelSize) const override
+    {
+        return m_layout.labelPlace(slot, pageSize, labelSize);
+    }
+
+private:
+    const PageLayout &m_layout;
+    int m_slot;
+};
+
+// Paints every label of the plan through the label renderer (true size, no
+// editing aids) in the places of `layout`, a new page whenever a page is
+// full; labels are painted one by one so that a run can stop between two.
 Outcome paintPages(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
-                   QPagedPaintDevice &device, const QSizeF &pagePoints, qreal dotsPerInch,
-                   const MergeProgress &progress, QString *error)
+                   const PageLayout &layout, QPagedPaintDevice &device, const QSizeF &pagePoints,
+                   qreal dotsPerInch, const MergeProgress &progress, QString *error,
+                   LabelRenderer::Options options = LabelRenderer::Options())
 {
     QPainter painter;
     if (!painter.begin(&device)) {
         *error = QCoreApplication::translate("MergeRun", "the output cannot start");
         return Outcome::Failed;
     }
-    const LabelRenderer renderer(scene);
-    const SingleLabelLayout layout;
-    LabelJob job;
-    job.renderer = &renderer;
-    job.layout = &layout;
+    const LabelRenderer renderer(scene, options);
+    const int perPage = qMax(1, layout.labelsPerPage());
+    const int first = qBound(0, layout.firstSlot(), perPage - 1);
     LabelWalk walk(scene, session, plan);
     const Outcome outcome = walk.run(
         [&](int label, QString *message) {
-            if ((label > 1 && !device.newPage()) ||
+            const int slot = (first + label - 1) % perPage;
+            const SlotLayout place(layout, slot);
+            LabelJob job;
+            job.renderer = &renderer;
+            job.layout = &place;
+            if ((label > 1 && slot == 0 && !device.newPage()) ||
                 !paintLabelJob(painter, device, pagePoints, dotsPerInch, job)) {
                 *message =
                     QCoreApplication::translate("MergeRun", "page %1 cannot be started").arg(label);
@@ -132,7 +170,8 @@ Outcome paintPages(QGraphicsScene *scene, const MergeSession &session, const Pla
 Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
                  const QString &path, const MergeProgress &progress, QString *error)
 {
-    const QPageSize pageSize = SingleLabelLayout().filePageSize(LabelRenderer(scene).labelSize());
+    const std::unique_ptr<PageLayout> layout = layoutFor(scene, plan.firstSlot);
+    const QPageSize pageSize = layout->filePageSize(LabelRenderer(scene).labelSize());
     if (!pageSize.isValid()) {
         *error = QCoreApplication::translate("MergeRun", "the label is empty");
         return Outcome::Failed;
@@ -144,7 +183,7 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
         writer.setResolution(LabelRenderer::canvasDotsPerInch());
         writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
         const QSizeF pagePoints = writer.pageLayout().fullRect(QPageLayout::Point).size();
-        outcome = paintPages(scene, session, plan, writer, pagePoints, writer.resolution(),
+        outcome = paintPages(scene, session, plan, *layout, writer, pagePoints, writer.resolution(),
                              progress, error);
         return outcome == Outcome::Written;
     };
@@ -160,9 +199,15 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
 Outcome print(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
               QPrinter &printer, const MergeProgress &progress, QString *error)
 {
+    const std::unique_ptr<PageLayout> layout = layoutFor(scene, plan.firstSlot);
+    if (SceneStock::stock(scene)) {
+        // On stock the page is the stock's, as for a single label.
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageSize(layout->filePageSize(LabelRenderer(scene).labelSize()));
+    }
     const Outcome outcome =
-        paintPages(scene, session, plan, printer, LabelPrinter::pageSize(printer),
-                   printer.resolution(), progress, error);
+        paintPages(scene, session, plan, *layout, printer, LabelPrinter::pageSize(printer),
+                   printer.resolution(), progress, error, LabelPrinter::outputOptions());
     if (outcome == Outcome::Cancelled)
         printer.abort();
     return outcome;

@@ -6,22 +6,24 @@ class QGraphicsScene;
 class QPrinter;
 
 // A print run: the labels of a range of records, each record `copies`
-// times, every label on a page of its own. The scene shows each label's
-// record while it is drawn and its earlier record again afterwards. A run
-// that fails or is cancelled leaves no output behind and any earlier file
-// at the target untouched.
+// times, placed as the label's stock places them: on a page of their own
+// without stock or on a roll, filling the sheets in order on sheet stock. The scene shows each
+// label's record while it is drawn and its earlier record again afterwards. A run that fails or is
+// cancelled leaves no output behind and any earlier file at the target untouched.
 namespace MergeRun
 {
 
 struct Plan {
     QVector<int> records; // 0-based record indexes, in print order
     int copies = 1;
+    int firstSlot = 0; // on a sheet of label stock: the first free place
     int labelCount() const { return records.size() * copies; }
 };
 
 enum class Outcome { Written, Cancelled, Failed };
 
-// One PDF with one page per label, each page the label's true size.
+// One PDF: without stock one page per label, each page the label's true
+// size; with stock the stock's pages.
 Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
                  const QString &path, const MergeProgress &progress, QString *error);
 
@@ -33,7 +35,7 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
                     const QString &pattern, const MergeProgress &progress, QString *error,
                     int dotsPerInch = 72);
 
-// Prints every label on a page of its own on a printer set up by the caller.
+// Prints the labels, placed as for a PDF, on a printer set up by the caller.
 Outcome print(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
               QPrinter &printer, const MergeProgress &progress, QString *error);
 

@@ -6,6 +6,7 @@
 #include "app/commandline.h"
 #include "app/mergerun.h"
 #include "canvas/designloader.h"
+#include "canvas/scenestock.h"
 #include "file/designdocument.h"
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
@@ -146,6 +147,7 @@ private slots:
     void designWithoutDataUnchanged();
     void oldReaderSkipsMergeElement();
     void thousandRecordPdfDecodes();
+    void sheetStockFillsPagesInOrder();
     void cancelledRunLeavesNoFile_data();
     void cancelledRunLeavesNoFile();
     void badRecordStopsCommandBeforeOutput();
@@ -341,6 +343,52 @@ void TestMergeRun::thousandRecordPdfDecodes()
     QVERIFY(pdfPage(pdf, 1001, dir.filePath(QStringLiteral("none"))).isNull());
     // The scene shows no record after the run, as before it.
     QVERIFY(!LabelMerge::boundRecord(&f.scene));
+}
+
+void TestMergeRun::sheetStockFillsPagesInOrder()
+{
+    // Eight labels of 105 x 74 mm on an A4 sheet, the first six places used
+    // up: five records fill places 7 and 8 of the first sheet and the first
+    // three of the second.
+    QTemporaryDir dir;
+    MergeFixture f(dir, 5);
+    LabelStock sheet;
+    sheet.name = QStringLiteral("test 2x4");
+    sheet.kind = LabelStock::Sheet;
+    sheet.labelWidth = 105;
+    sheet.labelHeight = 74;
+    sheet.pageWidth = 210;
+    sheet.pageHeight = 297;
+    sheet.columns = 2;
+    sheet.rows = 4;
+    sheet.hpitch = 105;
+    sheet.vpitch = 74;
+    QString why;
+    QVERIFY2(sheet.isValid(&why), qPrintable(why));
+    SceneStock::setStock(&f.scene, sheet);
+    f.plan.firstSlot = 6;
+    const QString pdf = dir.filePath(QStringLiteral("sheets.pdf"));
+    QString error;
+    QCOMPARE(MergeRun::writePdf(&f.scene, f.session, f.plan, pdf, {}, &error),
+             MergeRun::Outcome::Written);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm is not installed");
+    const QImage first = pdfPage(pdf, 1, dir.filePath(QStringLiteral("p1")));
+    const QImage second = pdfPage(pdf, 2, dir.filePath(QStringLiteral("p2")));
+    QVERIFY(!first.isNull() && !second.isNull());
+    QVERIFY(pdfPage(pdf, 3, dir.filePath(QStringLiteral("p3"))).isNull());
+    // At 90 dpi a place measures 372 x 262 pixels.
+    const auto placeOf = [](const QImage &page, int slot) {
+        return page.copy((slot % 2) * 372, (slot / 2) * 262, 372, 262);
+    };
+    const auto expected = [](int record) {
+        return QStringLiteral("%1/%2/1").arg(skuOf(record), nameOf(record));
+    };
+    QCOMPARE(BarcodeDecoder::decode(placeOf(first, 6), false).text, expected(1));
+    QCOMPARE(BarcodeDecoder::decode(placeOf(first, 7), false).text, expected(2));
+    QCOMPARE(BarcodeDecoder::decode(placeOf(second, 0), false).text, expected(3));
+    QCOMPARE(BarcodeDecoder::decode(placeOf(second, 2), false).text, expected(5));
+    QVERIFY(!BarcodeDecoder::decode(placeOf(second, 3), false).valid);
 }
 
 void TestMergeRun::cancelledRunLeavesNoFile_data()
