@@ -5,6 +5,7 @@
 #include "app/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
+#include "commands/mergesettingscommand.h"
 #include "dialogs/datadialog.h"
 #include "dialogs/recordrundialog.h"
 #include "file/atomicwrite.h"
@@ -30,6 +31,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace
 {
@@ -241,10 +243,11 @@ void MergeController::applySettings(const MergeSettings &settings)
     DrawView *view = activeView();
     if (!view)
         return;
-    if (settings == LabelMerge::settings(view->scene()))
+    const MergeSettings before = LabelMerge::settings(view->scene());
+    if (settings == before)
         return;
-    LabelMerge::setSettings(view->scene(), settings);
-    view->modified = true;
+    // One step of the label's history; it marks the label modified.
+    view->undoStack()->push(new MergeSettingsCommand(view->scene(), before, settings));
     refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "support/e2ewindow.h"
 
 #include "app/mergecontroller.h"
+#include "canvas/drawview.h"
 #include "dialogs/datadialog.h"
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace
 {
@@ -140,15 +142,27 @@ void TestMergeNavigator::withoutSourceContentsShowAsTyped()
     QVERIFY(!controller->navigator()->isEnabled());
     QCOMPARE(itemOf<GraphicsTextItem>(e2e.scene())->effectiveValue(), QStringLiteral("${名称}"));
 
-    // Choosing a source in the dialog binds its first record and marks the
-    // label modified.
+    // Choosing a source in the dialog binds its first record and is one
+    // step of the label's history, which marks the label modified; undoing
+    // it takes the source away again.
+    e2e.view()->undoStack()->clear();
+    e2e.view()->setModified(false);
     MergeSettings settings;
     settings.kind = MergeSettings::Kind::Csv;
     settings.csvPath = writeFile(m_dir.filePath(QStringLiteral("rows.csv")), rows);
     controller->applySettings(settings);
-    QVERIFY(e2e.view()->modified);
+    QVERIFY(e2e.view()->isModified());
+    QCOMPARE(e2e.view()->undoStack()->count(), 1);
     QCOMPARE(controller->recordCount(), 3);
     QCOMPARE(itemOf<GraphicsTextItem>(e2e.scene())->effectiveValue(), QStringLiteral("螺栓"));
+    e2e.view()->undoStack()->undo();
+    controller->refresh();
+    QVERIFY(!e2e.view()->isModified());
+    QCOMPARE(controller->recordCount(), 0);
+    QCOMPARE(itemOf<GraphicsTextItem>(e2e.scene())->effectiveValue(), QStringLiteral("${名称}"));
+    e2e.view()->undoStack()->redo();
+    controller->refresh();
+    QCOMPARE(controller->recordCount(), 3);
 
     // A source that cannot be read is reported once; contents show as typed.
     settings.csvPath = m_dir.filePath(QStringLiteral("gone.csv"));

@@ -1332,6 +1332,13 @@ Skip these records and go on?</translation>
     </message>
 </context>
 <context>
+    <name>MergeSettingsCommand</name>
+    <message>
+        <source>更改数据设置</source>
+        <translation>Change data settings</translation>
+    </message>
+</context>
+<context>
     <name>MoveShapeCommand</name>
     <message>
         <source>移动 %1</source>

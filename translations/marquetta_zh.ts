@@ -182,6 +182,197 @@
     </message>
 </context>
 <context>
+    <name>DataDialog</name>
+    <message>
+        <source>数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无数据源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV/TSV 文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据源:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览(前 %1 行):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动识别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逗号 ,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分号 ;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制表符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分隔符:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>首行为字段名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQLite 文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主机:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>环境变量名;密码本身从不保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码变量:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或 SELECT 语句</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>步长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>后缀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加计数器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除计数器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计数器(在内容中写 ${名称}):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每条记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每张标签(跨份数)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每份(每条记录重新开始)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择数据文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV/TSV 文件 (*.csv *.tsv *.txt);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择 SQLite 数据库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQLite 数据库 (*.sqlite *.sqlite3 *.db);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序号%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DrawView</name>
     <message>
         <source>Marquetta</source>
@@ -955,6 +1146,192 @@
     </message>
 </context>
 <context>
+    <name>MergeCheck</name>
+    <message>
+        <source>record %1, %2: %3</source>
+        <translation>记录 %1，%2：%3</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一维条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二维条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>商品条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MergeController</name>
+    <message>
+        <source>&amp;数据 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据源和计数器...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查全部记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按记录打印...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按记录导出 PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按记录导出图片...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按记录导出胶片...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取数据源:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在检查记录...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>……另有 %1 个问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 条记录有问题,尚未输出任何内容:
+
+%2
+
+跳过这些记录继续输出吗?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可输出的记录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出失败,未写入任何文件:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,未写入任何文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知字段名 &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 条记录全部检查通过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在打印...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>正在导出 PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>PNG (*.png);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导出图片...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择胶片文件夹、格式和命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPS (*.eps);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF (*.gif);;TIF (*.tif);;TXT (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导出胶片...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已写入 %1 个胶片文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MergeRun</name>
+    <message>
+        <source>the output cannot start</source>
+        <translation>无法开始输出</translation>
+    </message>
+    <message>
+        <source>page %1 cannot be started</source>
+        <translation>无法开始第 %1 页</translation>
+    </message>
+    <message>
+        <source>the output did not finish</source>
+        <translation>输出未能完成</translation>
+    </message>
+    <message>
+        <source>the label is empty</source>
+        <translation>标签为空</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1</source>
+        <translation>无法在文件夹 %1 中写入</translation>
+    </message>
+    <message>
+        <source>cannot move the picture into place as %1</source>
+        <translation>无法把图片移到 %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+</context>
+<context>
+    <name>MergeSettingsCommand</name>
+    <message>
+        <source>更改数据设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MoveShapeCommand</name>
     <message>
         <source>移动 %1</source>
@@ -1110,9 +1487,43 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>数据库密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1@%2 的密码:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecentFiles</name>
     <message>
         <source>清除列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordRunDialog</name>
+    <message>
+        <source>按记录输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部 %1 条记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每条记录份数:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
