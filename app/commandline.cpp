@@ -143,7 +143,7 @@ bool parseFilmOption(const QString &option, const QString &value, Command *comma
 }
 
 // The data-merge options a command takes: --data, --records, --copies and
-// --name, as far as `accepted` lists them. False when `option` is not one
+// --film-name, as far as `accepted` lists them. False when `option` is not one
 // of them or its value is missing.
 bool parseMergeOption(ArgumentList &args, const QString &option, const QStringList &accepted,
                       Command *command, QString *error)
@@ -159,7 +159,7 @@ bool parseMergeOption(ArgumentList &args, const QString &option, const QStringLi
         merge.dataPath = value;
     } else if (option == QLatin1String("--records")) {
         merge.records = value;
-    } else if (option == QLatin1String("--name")) {
+    } else if (option == QLatin1String("--film-name")) {
         merge.namePattern = value;
     } else {
         bool ok = false;
@@ -226,7 +226,7 @@ bool parseFilms(ArgumentList &args, Command *command, QString *error)
         return false;
     command->input = operands.at(0);
     command->output = operands.at(1);
-    static const QStringList mergeOptions = {"--data", "--records", "--name"};
+    static const QStringList mergeOptions = {"--data", "--records", "--film-name"};
     while (!args.atEnd()) {
         const QString option = args.take();
         if (option == QLatin1String("--verify")) {
@@ -841,7 +841,7 @@ QString helpText()
         "                 [--data ROWS.csv] [--records A-B] [--copies N]\n"
         "       marquetta --list-stocks\n"
         "       marquetta --films IN.xml DIR [--format .eps] [--verify] [--data ROWS.csv]\n"
-        "                 [--records A-B] [--name PATTERN]\n"
+        "                 [--records A-B] [--film-name PATTERN]\n"
         "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B]\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
         "                        [--primary TEXT]\n"
@@ -887,7 +887,7 @@ QString helpText()
         "    --data ROWS.csv     Takes the records from this CSV file.\n"
         "    --records A-B       Only records A to B (from 1; \"7\", \"5-\", \"-20\").\n"
         "    --copies N          Every record N times (--export).\n"
-        "    --name PATTERN      Film file names, e.g. \"${sku}-${RECORD}\" (--films);\n"
+        "    --film-name PATTERN Film file names, e.g. \"${sku}-${RECORD}\" (--films);\n"
         "                        by default the barcode's merged content.\n"
         "    --export writes the labels to a .pdf, one page per label or the stock's\n"
         "    sheets filled in order, or one picture per label named by a number\n"

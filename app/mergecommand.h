@@ -14,7 +14,7 @@ struct Options {
     QString dataPath;     // --data: a CSV file in place of the design's source
     QString records;      // --records: "5-20"; empty for all
     int copies = 1;       // --copies
-    QString namePattern;  // --name: film file names, e.g. "${sku}"
+    QString namePattern;  // --film-name: film file names, e.g. "${sku}"
     int dotsPerInch = 72; // --dpi of pictures
     int firstSlot = 0;    // --first, from 0: the first free place on a sheet
     bool given = false;   // any of them was given

@@ -299,7 +299,9 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
         return Outcome::Failed;
     }
     const QDir dir(directory);
-    const MergeTemplate &nameTemplate = MergeTemplate::cached(namePattern);
+    // Parsed here, not taken from the paint cache, which may be emptied while
+    // the run paints.
+    const MergeTemplate nameTemplate = MergeTemplate::parse(namePattern);
     QSet<QString> used;
     Plan onePerRecord = plan;
     onePerRecord.copies = 1;

@@ -5,6 +5,7 @@
 
 #include "app/commandline.h"
 #include "app/mergerun.h"
+#include "app/qtoptions.h"
 #include "canvas/designloader.h"
 #include "canvas/scenestock.h"
 #include "file/designdocument.h"
@@ -19,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <iterator>
 
 namespace
 {
@@ -514,11 +517,18 @@ void TestMergeRun::filmsPerRecord()
     // Named after the merged content, made safe.
     QCOMPARE(QDir(films).entryList(QDir::Files),
              (QStringList{"A_1_x_1.svg", "A_1_z_1.svg", "B_2_y_1.svg"}));
-    result = runCommand(
-        {"--films", design, films + "2", "--data", rows, "--name", "${sku}", "--records", "1-3"});
+    result = runCommand({"--films", design, films + "2", "--data", rows, "--film-name", "${sku}",
+                         "--records", "1-3"});
     QCOMPARE(result.code, 0);
     QCOMPARE(QDir(films + "2").entryList(QDir::Files),
              (QStringList{"A_1-2.eps", "A_1.eps", "B_2.eps"}));
+
+    // The merge options reach the command past the filter that hands Qt its
+    // own options (Qt would take "--name" for itself).
+    const char *const argv[] = {"marquetta", "--films", "d.xml",     "out", "--film-name", "${sku}",
+                                "--data",    "r.csv",   "--records", "1-3", "--copies",    "2"};
+    QCOMPARE(QtOptions::withoutQtOptions(int(std::size(argv)), argv).size(),
+             int(std::size(argv)) - 1);
 }
 
 void TestMergeRun::recordRanges_data()
