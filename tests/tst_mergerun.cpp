@@ -1,3 +1,4 @@
+#include "support/stockfixture.h"
 #include "support/testmain.h"
 
 #include "support/barcodedecoder.h"
@@ -355,17 +356,7 @@ void TestMergeRun::sheetStockFillsPagesInOrder()
     // three of the second.
     QTemporaryDir dir;
     MergeFixture f(dir, 5);
-    LabelStock sheet;
-    sheet.name = QStringLiteral("test 2x4");
-    sheet.kind = LabelStock::Sheet;
-    sheet.labelWidth = 105;
-    sheet.labelHeight = 74;
-    sheet.pageWidth = 210;
-    sheet.pageHeight = 297;
-    sheet.columns = 2;
-    sheet.rows = 4;
-    sheet.hpitch = 105;
-    sheet.vpitch = 74;
+    const LabelStock sheet = a4SheetStock(QStringLiteral("test 2x4"), 2, 4, 105, 74, 105, 74);
     QString why;
     QVERIFY2(sheet.isValid(&why), qPrintable(why));
     SceneStock::setStock(&f.scene, sheet);

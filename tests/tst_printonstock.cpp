@@ -1,3 +1,4 @@
+#include "support/stockfixture.h"
 #include "support/testmain.h"
 
 #include "support/barcodedecoder.h"
@@ -161,19 +162,7 @@ QImage rasterisedJob(const LabelJob &job, int dpi)
 
 LabelStock addressSheet()
 {
-    LabelStock stock;
-    stock.name = QStringLiteral("3 x 8");
-    stock.kind = LabelStock::Sheet;
-    stock.labelWidth = 70;
-    stock.labelHeight = 37;
-    stock.pageWidth = 210;
-    stock.pageHeight = 297;
-    stock.columns = 3;
-    stock.rows = 8;
-    stock.top = 0.5;
-    stock.hpitch = 70;
-    stock.vpitch = 37;
-    return stock;
+    return a4SheetStock(QStringLiteral("3 x 8"), 3, 8, 70, 37, 70, 37, 0.5);
 }
 
 bool darkNear(const QImage &image, const QPointF &mm, int dpi, double toleranceMm = 0.3)

@@ -1,3 +1,4 @@
+#include "support/stockfixture.h"
 #include "support/testmain.h"
 
 #include "support/designfixture.h"
@@ -33,18 +34,7 @@ LabelStock catalogueStock(const QString &name)
 
 LabelStock sheet(int columns, int rows, double width, double height, double hpitch, double vpitch)
 {
-    LabelStock stock;
-    stock.name = QStringLiteral("test sheet");
-    stock.kind = LabelStock::Sheet;
-    stock.labelWidth = width;
-    stock.labelHeight = height;
-    stock.pageWidth = 210;
-    stock.pageHeight = 297;
-    stock.columns = columns;
-    stock.rows = rows;
-    stock.hpitch = hpitch;
-    stock.vpitch = vpitch;
-    return stock;
+    return a4SheetStock(QStringLiteral("test sheet"), columns, rows, width, height, hpitch, vpitch);
 }
 
 struct Result {
