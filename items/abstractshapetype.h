@@ -3,6 +3,7 @@
 #include "barcode/barcodesettings.h"
 #include "file/designformat.h"
 #include "file/itemattributes.h"
+#include "items/handlelist.h"
 #include "items/sizehandlerect.h"
 
 #include <QBrush>
@@ -20,7 +21,8 @@
 
 // What every shape on a label shares: appearance, nominal size, the barcode
 // settings (read only by barcode items, but carried by all), the list of
-// handles and the operations through which tools, undo commands, the
+// handles (whose items are made when first needed, see HandleList) and the
+// operations through which tools, undo commands, the
 // clipboard and the design file act on any shape. It is instantiated over
 // QGraphicsItem for single items and over QGraphicsItemGroup for groups; the
 // two instantiations are unrelated types, so code holding a QGraphicsItem of
@@ -113,23 +115,30 @@ public:
     bool applySelection(bool selected);
     // Puts the handles numbered 1 to 8 on the edges of r.
     void placeSizeHandles(const QRectF &r);
-    // Creates size handles 1 to 8 as children and appends them to handles.
+    // Adds size handles 1 to 8 to handles.
     void createSizeHandles();
-    // Creates a control handle (a circle unless told otherwise) and appends it.
+    // Adds a control handle (a circle unless told otherwise); returns its item
+    // when the handle items exist already, otherwise null.
     SizeHandleRect *addControlHandle(int number, bool controlStyle = true);
     // Position of size handle `number` (1-8) on the edges of r.
     static QPointF sizeHandlePlace(int number, const QRectF &r);
 
-    QBrush brush;                      // fill; text colour of text items
-    QPen pen = QPen(Qt::NoPen);        // outline
-    QVector<SizeHandleRect *> handles; // child items; the list does not own them
-    double width = 0;                  // nominal size
+    QBrush brush;               // fill; text colour of text items
+    QPen pen = QPen(Qt::NoPen); // outline
+    HandleList handles{this, &AbstractShapeType::placeMadeHandles}; // child items, made on demand
+    double width = 0;                                               // nominal size
     double height = 0;
     int shapeKind = -1; // 9-13 for content items, -1 for every other kind
 
 protected:
     // Geometry rectangle in item coordinates (rectangle-like and path kinds).
     QRectF m_localRect;
+
+private:
+    static void placeMadeHandles(QGraphicsItem *owner)
+    {
+        static_cast<AbstractShapeType *>(owner)->placeHandles();
+    }
 };
 
 using AbstractShape = AbstractShapeType<QGraphicsItem>;
@@ -320,7 +329,9 @@ template <typename BaseType> bool AbstractShapeType<BaseType>::applySelection(bo
         this->setSelected(false);
         return false;
     }
-    for (SizeHandleRect *h : qAsConst(handles))
+    // Selecting makes the handle items; deselecting needs only those made.
+    const HandleList::Items &items = selected ? handles.items() : handles.existing();
+    for (SizeHandleRect *h : items)
         h->setState(selected ? HandleActive : HandleOff);
     return true;
 }
@@ -352,7 +363,7 @@ QPointF AbstractShapeType<BaseType>::sizeHandlePlace(int number, const QRectF &r
 
 template <typename BaseType> void AbstractShapeType<BaseType>::placeSizeHandles(const QRectF &r)
 {
-    for (SizeHandleRect *h : qAsConst(handles)) {
+    for (SizeHandleRect *h : handles.existing()) {
         if (h->number >= 1 && h->number <= 8)
             h->setPos(sizeHandlePlace(h->number, r));
     }
@@ -360,15 +371,12 @@ template <typename BaseType> void AbstractShapeType<BaseType>::placeSizeHandles(
 
 template <typename BaseType> void AbstractShapeType<BaseType>::createSizeHandles()
 {
-    handles.reserve(8);
     for (int number = 1; number <= 8; ++number)
-        handles.append(new SizeHandleRect(this, number, false));
+        handles.append(number, false);
 }
 
 template <typename BaseType>
 SizeHandleRect *AbstractShapeType<BaseType>::addControlHandle(int number, bool controlStyle)
 {
-    auto *h = new SizeHandleRect(this, number, controlStyle);
-    handles.append(h);
-    return h;
+    return handles.append(number, controlStyle);
 }

@@ -105,7 +105,7 @@ void GraphicsEllipseItem::placeHandles()
         const double a = -degrees * kPi / 180;
         return QPointF(e.x() + (width / 2) * std::cos(a), e.y() + (height / 2) * std::sin(a));
     };
-    for (SizeHandleRect *h : qAsConst(handles)) {
+    for (SizeHandleRect *h : handles.existing()) {
         if (h->number == 9)
             h->setPos(onArc(startAngle));
         else if (h->number == 10)

@@ -6,7 +6,6 @@ GraphicsLineItem::GraphicsLineItem(QGraphicsItem *parent) : GraphicsPolygonItem(
 {
     pen = QPen(Qt::black);
     // A line is edited at its vertices only.
-    qDeleteAll(handles);
     handles.clear();
 }
 

@@ -17,6 +17,8 @@ void GraphicsPolygonItem::appendPoint(const QPointF &scenePos)
 {
     points.append(mapFromScene(scenePos));
     const int n = points.size();
+    // The vertices show their handles while they are being placed.
+    handles.items();
     SizeHandleRect *h = addControlHandle(n + 8, !squareVertexHandle(n));
     h->setState(HandleActive);
 }
@@ -31,7 +33,7 @@ void GraphicsPolygonItem::finishPoints(const QPointF &scenePos)
         // The drawing tool puts each new vertex one unit right of the click.
         const bool spare = last == before || (last.x() == before.x() + 1 && last.y() == before.y());
         if (spare && !handles.isEmpty()) {
-            delete handles.takeLast();
+            handles.removeLast();
             points.removeLast();
         }
     }
@@ -142,7 +144,7 @@ void GraphicsPolygonItem::placeHandles()
 
 void GraphicsPolygonItem::placeVertexHandles()
 {
-    for (SizeHandleRect *h : qAsConst(handles)) {
+    for (SizeHandleRect *h : handles.existing()) {
         const int index = h->number - 9;
         if (index >= 0 && index < points.size())
             h->setPos(points.at(index));

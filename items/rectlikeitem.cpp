@@ -41,9 +41,7 @@ QString RectLikeItem::kindName() const
 void RectLikeItem::setRounded(bool on)
 {
     rounded = on;
-    const bool hasRadiusHandles = std::any_of(
-        handles.cbegin(), handles.cend(), [](const SizeHandleRect *h) { return h->number == 9; });
-    if (on && !hasRadiusHandles) {
+    if (on && !handles.contains(9)) {
         addControlHandle(9);
         addControlHandle(10);
     }
@@ -126,7 +124,7 @@ void RectLikeItem::placeHandles()
     placeSizeHandles(r);
     if (!rounded)
         return;
-    for (SizeHandleRect *h : qAsConst(handles)) {
+    for (SizeHandleRect *h : handles.existing()) {
         if (h->number == 9)
             h->setPos(r.right(), r.top() + r.height() * ry);
         else if (h->number == 10)

@@ -325,7 +325,8 @@ private slots:
         for (const QPointer<GraphicsItem> &copy : copies)
             QVERIFY(copy.isNull());
         QVERIFY(!rectSource.isNull());
-        QCOMPARE(scene.items().size(), 1 + 2 + 8 + 8 + 2);
+        // The marker and the two sources; never selected, they made no handles.
+        QCOMPARE(scene.items().size(), 1 + 2);
     }
 
     void strokedShapeAddsThePen()
