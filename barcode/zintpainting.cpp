@@ -101,7 +101,8 @@ void QZint::paintSymbol(QPainter &painter, const QRectF &target)
     paintRectangles(painter, dotsPerUnit);
     paintHexagons(painter);
     paintCircles(painter);
-    paintTexts(painter);
+    if (!copyTexts(painter))
+        paintTexts(painter);
 }
 
 // Every bar, border side and separator is narrowed about its centre line;

@@ -3,12 +3,13 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QObject>
+#include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <QVector>
 
-class QPainter;
 struct zint_symbol;
 
 namespace Zint
@@ -66,6 +67,10 @@ public:
     // Encodes as for painting without painting; the vector description is
     // then in symbolRecord(). False on an encoding failure.
     bool encode() { return encodeForPainting(); }
+    // Painting copies the human-readable text's pixels from the last paint
+    // where that gives the very pixels drawing would (on unless told);
+    // off, the text is drawn at every paint.
+    void setCopyTexts(bool on) { m_copyTexts = on; }
     // Encodes and writes a film file; the writer is chosen by the extension.
     bool saveToFile(const QString &path);
     // Equal for two settings and contents from which saveToFile() writes
@@ -115,6 +120,9 @@ private:
     void paintHexagons(QPainter &painter) const;
     void paintCircles(QPainter &painter) const;
     void paintTexts(QPainter &painter);
+    bool copyTexts(QPainter &painter);
+    void drawTextPicture(const QPainter &painter, const QTransform &toDevice, const QRect &box,
+                         const QImage &under);
     QFont textFont() const;
     void layOutTexts(const QPainter &painter, const QFont &font);
 
@@ -178,6 +186,13 @@ private:
     QVector<PaintedText> m_texts;
     QFont m_textFont;
     int m_textDpi = 0;
+
+    // The device pixels under the text and the same with the text drawn on
+    // them, for the key they were drawn for (see zinttextcopy.cpp).
+    bool m_copyTexts = true;
+    QImage m_textUnder;
+    QImage m_textDrawn;
+    QByteArray m_copiedTextKey;
 };
 
 } // namespace Zint

@@ -115,6 +115,8 @@ private slots:
     void unchangedSettingsEncodeOnce();
     void filmWrittenBetweenPaints();
     void itemPaintFollowsItsSettings();
+    void copiedTextIsDrawnText_data();
+    void copiedTextIsDrawnText();
 };
 
 void TestEncodeCache::paintsAsBefore_data()
@@ -289,6 +291,90 @@ void TestEncodeCache::itemPaintFollowsItsSettings()
         fresh->Kbrush = item->Kbrush;
         fresh->showText = item->showText;
         QCOMPARE(changed, paintItem(*fresh));
+    }
+}
+
+void TestEncodeCache::copiedTextIsDrawnText_data()
+{
+    QTest::addColumn<int>("symbology");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("format");
+    const QVector<QPair<int, QString>> symbols = {
+        {BARCODE_CODE128, QStringLiteral("ABC-123")},
+        {BARCODE_EANX, QStringLiteral("690123456001")},
+        {BARCODE_UPCA, QStringLiteral("01234567890")},
+        {BARCODE_EANX_CC, QStringLiteral("[21]A12345678")},
+        {BARCODE_MAXICODE, QStringLiteral("Marquetta")},
+    };
+    const QVector<QPair<QImage::Format, const char *>> formats = {
+        {QImage::Format_ARGB32_Premultiplied, "premultiplied"},
+        {QImage::Format_RGB32, "opaque"},
+        {QImage::Format_ARGB32, "straight alpha"},
+    };
+    for (const auto &symbol : symbols) {
+        for (const auto &format : formats)
+            QTest::addRow("%s %s", qPrintable(symbol.second), format.second)
+                << symbol.first << symbol.second << int(format.first);
+    }
+}
+
+// Text copied from an earlier paint gives the pixels drawing it gives, at
+// every scale and sub-pixel offset, moved by whole pixels, clipped, turned
+// (where it is drawn), over other pixels, and after its font changes.
+void TestEncodeCache::copiedTextIsDrawnText()
+{
+    QFETCH(int, symbology);
+    QFETCH(QString, content);
+    QFETCH(int, format);
+    Zint::QZint copying;
+    Zint::QZint drawing;
+    for (Zint::QZint *zint : {&copying, &drawing}) {
+        setUpCode128(*zint);
+        zint->setSymbol(symbology);
+        zint->setText(content);
+        if (symbology == BARCODE_EANX_CC)
+            zint->setPrimary(QStringLiteral("331234567890"));
+    }
+    drawing.setCopyTexts(false);
+
+    struct Placement {
+        double scale;
+        QPointF offset;
+        double degrees;
+        QRect clip;
+    };
+    const QVector<Placement> placements = {
+        {1, {0, 0}, 0, {}},          {1, {0, 0}, 0, {}},       {1, {3, 7}, 0, {}},
+        {3.7, {0.3, 0.6}, 0, {}},    {3.7, {5.3, 2.6}, 0, {}}, {0.45, {0.25, 0}, 0, {}},
+        {2.2, {-40.5, -9.1}, 0, {}}, {2.2, {0, 0}, 30, {}},    {1.6, {1, 1}, 0, {50, 40, 300, 90}},
+    };
+    for (int i = 0; i < placements.size() + 1; ++i) {
+        const Placement placement = placements.value(i, placements.last());
+        if (i == placements.size()) {
+            QFont font = barcodeFont();
+            font.setPixelSize(31);
+            copying.setFont(font);
+            drawing.setFont(font);
+        }
+        QImage images[2];
+        Zint::QZint *renderers[2] = {&copying, &drawing};
+        for (int r = 0; r < 2; ++r) {
+            // What lies under the text changes too: another colour, a
+            // transparent picture.
+            QImage image(700, 400, QImage::Format(format));
+            const QColor under[] = {Qt::lightGray, Qt::lightGray, Qt::yellow, Qt::transparent};
+            image.fill(under[i % 4]);
+            QPainter painter(&image);
+            if (!placement.clip.isNull())
+                painter.setClipRect(placement.clip);
+            painter.translate(placement.offset);
+            painter.rotate(placement.degrees);
+            painter.scale(placement.scale, placement.scale);
+            renderers[r]->render(painter, QRectF(0, 0, 300, 100));
+            painter.end();
+            images[r] = image;
+        }
+        QVERIFY2(images[0] == images[1], qPrintable(QStringLiteral("placement %1").arg(i)));
     }
 }
 
