@@ -1,6 +1,7 @@
 #include "canvas/drawscene.h"
 
 #include "items/graphicsitemgroup.h"
+#include "items/shapeops.h"
 
 namespace
 {
@@ -44,7 +45,7 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
         item->setSelected(false);
         // Items already inside a group stay where they are.
         if (!dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
-            group->addToGroup(item);
+            ShapeOps::addToGroup(group, item);
     }
     group->commitGeometry();
     return group;

@@ -25,7 +25,7 @@ void putBack(GraphicsItemGroup *group, const QList<QGraphicsItem *> &items, QGra
     for (QGraphicsItem *item : items) {
         item->setSelected(false);
         if (!dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
-            group->addToGroup(item);
+            ShapeOps::addToGroup(group, item);
     }
     group->setSelected(true);
     if (!group->scene())

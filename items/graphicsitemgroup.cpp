@@ -98,7 +98,7 @@ QGraphicsItem *GraphicsItemGroup::cloneItem() const
             continue;
         childCopy->setSelected(false);
         if (!dynamic_cast<QGraphicsItemGroup *>(childCopy->parentItem()))
-            copy->addToGroup(childCopy);
+            ShapeOps::addToGroup(copy, childCopy);
     }
     copyCommonTo(copy);
     copy->commitGeometry();
@@ -143,7 +143,7 @@ bool GraphicsItemGroup::writeXml(QXmlStreamWriter *xml)
         removeFromGroup(child);
         ShapeOps::commitGeometry(child);
         ShapeOps::writeXml(child, xml);
-        addToGroup(child);
+        ShapeOps::addToGroup(this, child);
     }
     setRotation(angle);
     xml->writeEndElement();

@@ -2,6 +2,8 @@
 
 #include "items/abstractshapetype.h"
 
+#include <QGraphicsItemGroup>
+
 namespace ShapeOps
 {
 
@@ -89,6 +91,26 @@ QPointF oppositeHandlePos(const QGraphicsItem *item, int handle)
 void placeHandles(QGraphicsItem *item)
 {
     visitShape(item, [](auto *shape) { shape->placeHandles(); });
+}
+
+namespace
+{
+
+void makeHandlesOfTree(QGraphicsItem *item)
+{
+    if (!visitShape(item, [](auto *shape) { shape->handles.items(); }))
+        return;
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children)
+        makeHandlesOfTree(child);
+}
+
+} // namespace
+
+void addToGroup(QGraphicsItemGroup *group, QGraphicsItem *item)
+{
+    makeHandlesOfTree(item);
+    group->addToGroup(item);
 }
 
 int shapeKind(const QGraphicsItem *item)

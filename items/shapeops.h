@@ -5,6 +5,7 @@
 #include <QString>
 
 class QGraphicsItem;
+class QGraphicsItemGroup;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 struct BarcodeSettings;
@@ -34,6 +35,10 @@ void placeHandles(QGraphicsItem *item);
 int shapeKind(const QGraphicsItem *item);
 // The barcode settings every shape carries; null for items that are no shapes.
 BarcodeSettings *barcodeSettings(QGraphicsItem *item);
+// Adds item to group. A group's rectangle takes in the handles of its
+// members and theirs, as it did when every shape made its handles at once;
+// saved groups carry that rectangle, so the handles are made first.
+void addToGroup(QGraphicsItemGroup *group, QGraphicsItem *item);
 
 } // namespace ShapeOps
 

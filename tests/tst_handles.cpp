@@ -92,7 +92,9 @@ private slots:
             QCOMPARE(late.handles.at(i)->pos(), early.handles.at(i)->pos());
     }
 
-    // A design read into a label makes no handles either.
+    // A design read into a label makes no handles either, but for the
+    // members of groups: a group's rectangle takes in its members' handles,
+    // as saved groups expect.
     void loadedDesignMakesNoHandles()
     {
         QByteArray design = "<canvas width=\"800\" height=\"600\">";
@@ -108,7 +110,9 @@ private slots:
         const int own = scene.items().size();
         DesignLoader loader(&scene);
         QVERIFY(loader.read(&input));
-        QCOMPARE(scene.items().size(), own + 150); // rectangles, groups, ellipses
+        const int memberHandles = GraphicsEllipseItem(QRect(0, 0, 4, 4)).handles.size();
+        // rectangles, groups, ellipses and the ellipses' handles
+        QCOMPARE(scene.items().size(), own + 150 + 50 * memberHandles);
     }
 };
 
