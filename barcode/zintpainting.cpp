@@ -191,6 +191,8 @@ QFont QZint::textFont() const
 void QZint::layOutTexts(const QPainter &painter, const QFont &font)
 {
     m_texts.clear();
+    m_textArea = QRectF();
+    ++m_textLayoutGeneration;
     m_textFont = font;
     m_textDpi = painter.device()->logicalDpiY();
     const QFontMetrics metrics(font, painter.device());

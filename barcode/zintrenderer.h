@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPainter>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -121,8 +122,29 @@ private:
     void paintCircles(QPainter &painter) const;
     void paintTexts(QPainter &painter);
     bool copyTexts(QPainter &painter);
-    void drawTextPicture(const QPainter &painter, const QTransform &toDevice, const QRect &box,
-                         const QImage &under);
+    QRectF textArea(const QPainter &painter, const QFont &font);
+    // What a text picture was drawn for (see zinttextcopy.cpp).
+    struct TextCopyKey {
+        quint64 layout = 0;
+        int dpiX = 0;
+        int dpiY = 0;
+        double scaleX = 0;
+        double scaleY = 0;
+        double fractionX = 0;
+        double fractionY = 0;
+        int format = 0;
+        int hints = 0;
+        QRgb bars = 0;
+        QRgb spaces = 0;
+        float reduction = 0;
+        QRect box;
+        bool operator==(const TextCopyKey &other) const;
+    };
+    TextCopyKey textCopyKey(const QPainter &painter, const QTransform &toDevice,
+                            const QImage &target, const QRect &box) const;
+    bool looseUnderKept(const QImage &target, const QPoint &at) const;
+    void drawTextPicture(const QPainter &painter, const QTransform &toDevice, const QImage &target,
+                         const QRect &box);
     QFont textFont() const;
     void layOutTexts(const QPainter &painter, const QFont &font);
 
@@ -186,13 +208,20 @@ private:
     QVector<PaintedText> m_texts;
     QFont m_textFont;
     int m_textDpi = 0;
+    quint64 m_textLayoutGeneration = 0; // counts layouts, for the text copy's key
 
-    // The device pixels under the text and the same with the text drawn on
-    // them, for the key they were drawn for (see zinttextcopy.cpp).
+    // The device pixels the text covers, as they were under it and with it
+    // drawn on them, for the key they were drawn for; where they lie in the
+    // text's box; the parts of the picture whose pixels under the text the
+    // key does not decide (see zinttextcopy.cpp). The text's extent in vector units is null
+    // until measured for the present layout.
     bool m_copyTexts = true;
     QImage m_textUnder;
     QImage m_textDrawn;
-    QByteArray m_copiedTextKey;
+    QRect m_textCover;
+    QVector<QRect> m_textLoose;
+    TextCopyKey m_copiedTextKey;
+    QRectF m_textArea;
 };
 
 } // namespace Zint

@@ -2,14 +2,20 @@
 //
 // Large digits (an EAN-13 drawn a few centimetres wide) are past Qt's glyph
 // cache and are filled as outlines at every paint, which costs many times
-// all the bars. So the device pixels under the text are kept together with
-// the same pixels once the text is drawn on them; at the next paint, when
-// the pixels under the text are the kept ones and the symbol, its font, the
-// scale and the sub-pixel offset are the same, the drawn pixels are copied
-// back instead of drawing the text again. That gives the very pixels drawing
-// would. Devices other than raster images (PDF, printers, SVG), rotated or
-// mirrored painting, and painting that is not plain source-over draw the
-// text as always.
+// all the bars. So the device pixels the text covers are kept, as they were
+// under it and once it is drawn on them; at the next paint, when the pixels
+// under the text are the kept ones and the symbol, its font, the scale and
+// the sub-pixel offset are the same, the drawn pixels are copied back
+// instead of drawing the text again. Drawing blends each pixel with the
+// text's coverage of it alone, so that gives the very pixels drawing would.
+// Devices other than raster images (PDF, printers, SVG), rotated or mirrored
+// painting, and painting that is not plain source-over draw the text as
+// always.
+//
+// Where the text lies wholly inside the symbol's opaque background, the
+// pixels under it are the background and bars this very paint put there,
+// which the key determines; they are then read only when the picture is
+// made, and each later paint costs the copy of the text's pixels alone.
 #include "barcode/zintrenderer.h"
 
 #include <QFontMetricsF>
@@ -17,7 +23,10 @@
 #include <QPainter>
 #include <zint.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <tuple>
 
 namespace Zint
 {
@@ -56,12 +65,112 @@ int dotsPerMeter(int dotsPerInch)
     return int(std::lround(dotsPerInch / 0.0254));
 }
 
-QByteArray number(double value)
+// The device pixels wholly covered by a rectangle.
+QRect coveredPixels(const QRectF &rect)
 {
-    return QByteArray::number(value, 'g', 17);
+    const int left = int(std::ceil(rect.left()));
+    const int top = int(std::ceil(rect.top()));
+    const int right = int(std::floor(rect.right()));
+    const int bottom = int(std::floor(rect.bottom()));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// The bounding rectangle of the pixels of a premultiplied image that are
+// not wholly transparent.
+QRect opaquePart(const QImage &image)
+{
+    int left = image.width();
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && qAlpha(line[first]) == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (qAlpha(line[last]) == 0)
+            --last;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Whether the painter's clip lets every pixel of `box` (device pixels) be
+// painted, with a pixel to spare for the rounding of a clip given in
+// fractions of pixels.
+bool clipHolds(const QPainter &painter, const QTransform &toDevice, const QRect &box)
+{
+    if (!painter.hasClipping())
+        return true;
+    const QRegion clip = toDevice.map(painter.clipRegion());
+    return (QRegion(box.adjusted(-1, -1, 1, 1)) - clip).isEmpty();
 }
 
 } // namespace
+
+// The text's extent in vector units, with room for glyphs that reach past
+// their metrics (overhangs, hinting) and for antialiasing: a quarter of the
+// line height more on every side.
+QRectF QZint::textArea(const QPainter &painter, const QFont &font)
+{
+    if (!m_textArea.isNull())
+        return m_textArea;
+    const QFontMetricsF metrics(font, painter.device());
+    const qreal overhang = metrics.height() / 4;
+    for (const PaintedText &text : qAsConst(m_texts)) {
+        const QRectF line(0, -metrics.ascent(), metrics.horizontalAdvance(text.text),
+                          metrics.height());
+        m_textArea |= (metrics.boundingRect(text.text) | line)
+                          .adjusted(-overhang, -overhang, overhang, overhang)
+                          .translated(text.baseline);
+    }
+    return m_textArea;
+}
+
+// Everything the pixels of the picture depend on besides the pixels under
+// the text. The same scale and fractional offset give the same glyph pixels;
+// a whole number of pixels further they are the same pixels moved. It holds
+// what paints the pixels under the text inside the symbol too; the layout
+// changes with the encoding, the font and the resolution.
+QZint::TextCopyKey QZint::textCopyKey(const QPainter &painter, const QTransform &toDevice,
+                                      const QImage &target, const QRect &box) const
+{
+    const double wholeDx = std::floor(toDevice.dx());
+    const double wholeDy = std::floor(toDevice.dy());
+    TextCopyKey key;
+    key.layout = m_textLayoutGeneration;
+    key.dpiX = painter.device()->logicalDpiX();
+    key.dpiY = painter.device()->logicalDpiY();
+    key.scaleX = toDevice.m11();
+    key.scaleY = toDevice.m22();
+    key.fractionX = toDevice.dx() - wholeDx;
+    key.fractionY = toDevice.dy() - wholeDy;
+    key.format = int(target.format());
+    key.hints = int(painter.renderHints());
+    key.bars = m_fgColor.rgba();
+    key.spaces = m_bgColor.rgba();
+    key.reduction = m_bwr;
+    key.box = box.translated(-int(wholeDx), -int(wholeDy));
+    return key;
+}
+
+bool QZint::TextCopyKey::operator==(const TextCopyKey &other) const
+{
+    const auto fields = [](const TextCopyKey &k) {
+        return std::tie(k.layout, k.dpiX, k.dpiY, k.scaleX, k.scaleY, k.fractionX, k.fractionY,
+                        k.format, k.hints, k.bars, k.spaces, k.reduction, k.box);
+    };
+    return fields(*this) == fields(other);
+}
 
 bool QZint::copyTexts(QPainter &painter)
 {
@@ -79,43 +188,22 @@ bool QZint::copyTexts(QPainter &painter)
     const QFont font = textFont();
     if (m_texts.isEmpty() || font != m_textFont || painter.device()->logicalDpiY() != m_textDpi)
         layOutTexts(painter, font);
-    const QFontMetricsF metrics(font, painter.device());
-    QRectF textArea;
-    // Glyphs may reach past their metrics (overhangs, hinting), and
-    // antialiasing a pixel further: the box takes a quarter of the line
-    // height more on every side. What lies off the device is never drawn.
-    const qreal overhang = metrics.height() / 4;
-    for (const PaintedText &text : qAsConst(m_texts)) {
-        const QRectF line(0, -metrics.ascent(), metrics.horizontalAdvance(text.text),
-                          metrics.height());
-        textArea |= (metrics.boundingRect(text.text) | line)
-                        .adjusted(-overhang, -overhang, overhang, overhang)
-                        .translated(text.baseline);
-    }
     const QRect box =
-        (toDevice.mapRect(textArea).toAlignedRect().adjusted(-2, -2, 2, 2)) & target->rect();
+        (toDevice.mapRect(textArea(painter, font)).toAlignedRect().adjusted(-2, -2, 2, 2)) &
+        target->rect();
     if (box.isEmpty() || qint64(box.width()) * box.height() > kMaxCopiedPixels)
         return false;
 
-    // The same scale and fractional offset give the same glyph pixels; a
-    // whole number of pixels further they are the same pixels moved.
-    const double wholeDx = std::floor(toDevice.dx());
-    const double wholeDy = std::floor(toDevice.dy());
-    const QByteArray key =
-        m_paintedKey + '|' + font.key().toUtf8() + '|' +
-        QByteArray::number(painter.device()->logicalDpiX()) + ',' +
-        QByteArray::number(painter.device()->logicalDpiY()) + '|' + number(toDevice.m11()) + ',' +
-        number(toDevice.m22()) + ',' + number(toDevice.dx() - wholeDx) + ',' +
-        number(toDevice.dy() - wholeDy) + '|' + QByteArray::number(int(target->format())) + ',' +
-        QByteArray::number(int(painter.renderHints())) + '|' +
-        m_fgColor.name(QColor::HexArgb).toLatin1() + '|' + QByteArray::number(box.x() - wholeDx) +
-        ',' + QByteArray::number(box.y() - wholeDy) + ',' + QByteArray::number(box.width()) + ',' +
-        QByteArray::number(box.height());
-    const QImage under = target->copy(box);
-    if (key != m_copiedTextKey || under != m_textUnder) {
-        drawTextPicture(painter, toDevice, box, under);
+    const TextCopyKey key = textCopyKey(painter, toDevice, *target, box);
+    if (!(key == m_copiedTextKey)) {
+        drawTextPicture(painter, toDevice, *target, box);
         m_copiedTextKey = key;
+    } else if (!looseUnderKept(*target, box.topLeft() + m_textCover.topLeft())) {
+        drawTextPicture(painter, toDevice, *target, box);
     }
+    const QRect covered = m_textCover.translated(box.topLeft());
+    if (covered.isEmpty())
+        return true;
     // Back to device pixels for the copy; the painter's clip stays as it is.
     const QPointF redirection =
         toDevice.map(QPointF()) - painter.combinedTransform().map(QPointF());
@@ -123,24 +211,74 @@ bool QZint::copyTexts(QPainter &painter)
     painter.resetTransform();
     painter.translate(-redirection);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(box.topLeft(), m_textDrawn);
+    painter.drawImage(covered.topLeft(), m_textDrawn);
     painter.restore();
     return true;
 }
 
-// Draws the text onto a copy of the pixels under it, as it would be drawn on
-// the device: same transform up to whole pixels, same hints, same resolution.
-void QZint::drawTextPicture(const QPainter &painter, const QTransform &toDevice, const QRect &box,
-                            const QImage &under)
+// Finds the pixels of `box` the text covers (measured on a clear picture,
+// with two pixels to spare for the device's own antialiasing) and keeps them
+// as they are on the device and with the text drawn on them as it would be
+// drawn there: same transform up to whole pixels, same hints, same
+// resolution.
+void QZint::drawTextPicture(const QPainter &painter, const QTransform &toDevice,
+                            const QImage &target, const QRect &box)
 {
-    m_textUnder = under;
-    m_textDrawn = under.copy();
-    m_textDrawn.setDotsPerMeterX(dotsPerMeter(painter.device()->logicalDpiX()));
-    m_textDrawn.setDotsPerMeterY(dotsPerMeter(painter.device()->logicalDpiY()));
-    QPainter picture(&m_textDrawn);
-    picture.setRenderHints(painter.renderHints(), true);
-    picture.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
-    paintTexts(picture);
+    const QTransform toPicture = toDevice * QTransform::fromTranslate(-box.x(), -box.y());
+    const auto drawOn = [&](QImage &picture, const QTransform &transform) {
+        picture.setDotsPerMeterX(dotsPerMeter(painter.device()->logicalDpiX()));
+        picture.setDotsPerMeterY(dotsPerMeter(painter.device()->logicalDpiY()));
+        QPainter textPainter(&picture);
+        textPainter.setRenderHints(painter.renderHints(), true);
+        textPainter.setTransform(transform);
+        paintTexts(textPainter);
+    };
+    QImage cover(box.size(), QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    drawOn(cover, toPicture);
+    m_textCover = opaquePart(cover);
+    if (!m_textCover.isEmpty())
+        m_textCover = m_textCover.adjusted(-2, -2, 2, 2) & QRect(QPoint(), box.size());
+    // The text is drawn on the whole box as drawing on a smaller picture
+    // places a few edge pixels of large glyphs differently.
+    const QImage under = target.copy(box);
+    QImage drawn = under.copy();
+    drawOn(drawn, toPicture);
+    m_textUnder = under.copy(m_textCover);
+    m_textDrawn = drawn.copy(m_textCover);
+    const QRect covered = m_textCover.translated(box.topLeft());
+    // Inside the opaque background every pixel under the text is painted by
+    // this paint: background, then bars. The rest (glyphs reaching past the
+    // symbol, what the clip kept this paint from painting) is compared at
+    // every paint.
+    QRegion loose(covered);
+    if (m_bgColor.alpha() == 255) {
+        const QRect inside =
+            covered & coveredPixels(toDevice.mapRect(QRectF(0, 0, m_vectorWidth, m_vectorHeight)));
+        if (!inside.isEmpty() && clipHolds(painter, toDevice, inside))
+            loose -= inside;
+    }
+    m_textLoose.clear();
+    for (const QRect &rect : loose)
+        m_textLoose.append(rect.translated(-covered.topLeft()));
+}
+
+// Whether the pixels under the text that the key does not decide are those
+// the picture was drawn on; `at` is where the picture goes on the device.
+bool QZint::looseUnderKept(const QImage &target, const QPoint &at) const
+{
+    const int bytesPerPixel = target.depth() / 8;
+    for (const QRect &rect : m_textLoose) {
+        const size_t bytes = size_t(rect.width() * bytesPerPixel);
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const uchar *device =
+                target.constScanLine(at.y() + y) + (at.x() + rect.x()) * bytesPerPixel;
+            const uchar *kept = m_textUnder.constScanLine(y) + rect.x() * bytesPerPixel;
+            if (std::memcmp(device, kept, bytes) != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace Zint

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,16 @@ QImage targetImage(const QSize &size)
     return image;
 }
 
+// The view paints the label's background under an item before the item, so
+// each paint starts from the same pixels; the clearing is not timed.
+void clearUntimed(benchmark::State &state, QImage &image)
+{
+    state.PauseTiming();
+    std::fill_n(reinterpret_cast<QRgb *>(image.bits()), size_t(image.width()) * image.height(),
+                qRgb(255, 255, 255));
+    state.ResumeTiming();
+}
+
 void itemPaint(benchmark::State &state)
 {
     const std::unique_ptr<BarcodeItem> item = makeItem(int(state.range(0)), kItemRect);
@@ -124,8 +135,10 @@ void itemPaint(benchmark::State &state)
     QPainter painter(&image);
     painter.translate(400, 300);
     QStyleOptionGraphicsItem option;
-    for (auto _ : state)
+    for (auto _ : state) {
+        clearUntimed(state, image);
         item->paint(&painter, &option);
+    }
 }
 
 // What painting an item cost before items kept their symbol: a new renderer
@@ -151,8 +164,10 @@ void itemDirectFill(benchmark::State &state)
     QImage image = targetImage(kItemRect.size());
     QPainter painter(&image);
     painter.translate(400, 300);
-    for (auto _ : state)
+    for (auto _ : state) {
+        clearUntimed(state, image);
         fill.paint(painter, kItemRect);
+    }
 }
 
 // 200 barcodes of 150 x 75 units in a 10 x 20 grid on a 1500 x 1500 label.

@@ -299,6 +299,7 @@ void TestEncodeCache::copiedTextIsDrawnText_data()
     QTest::addColumn<int>("symbology");
     QTest::addColumn<QString>("content");
     QTest::addColumn<int>("format");
+    QTest::addColumn<QColor>("space");
     const QVector<QPair<int, QString>> symbols = {
         {BARCODE_CODE128, QStringLiteral("ABC-123")},
         {BARCODE_EANX, QStringLiteral("690123456001")},
@@ -314,24 +315,34 @@ void TestEncodeCache::copiedTextIsDrawnText_data()
     for (const auto &symbol : symbols) {
         for (const auto &format : formats)
             QTest::addRow("%s %s", qPrintable(symbol.second), format.second)
-                << symbol.first << symbol.second << int(format.first);
+                << symbol.first << symbol.second << int(format.first) << QColor(Qt::white);
     }
+    // Spaces that let the pixels under them through.
+    const int premultiplied = int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("ABC-123 clear spaces") << int(BARCODE_CODE128) << QStringLiteral("ABC-123")
+                                          << premultiplied << QColor(Qt::transparent);
+    QTest::newRow("690123456001 half-clear spaces")
+        << int(BARCODE_EANX) << QStringLiteral("690123456001") << premultiplied
+        << QColor(255, 255, 255, 128);
 }
 
 // Text copied from an earlier paint gives the pixels drawing it gives, at
 // every scale and sub-pixel offset, moved by whole pixels, clipped, turned
-// (where it is drawn), over other pixels, and after its font changes.
+// (where it is drawn), over other pixels, after its font changes, and with
+// spaces that let the pixels under them through.
 void TestEncodeCache::copiedTextIsDrawnText()
 {
     QFETCH(int, symbology);
     QFETCH(QString, content);
     QFETCH(int, format);
+    QFETCH(QColor, space);
     Zint::QZint copying;
     Zint::QZint drawing;
     for (Zint::QZint *zint : {&copying, &drawing}) {
         setUpCode128(*zint);
         zint->setSymbol(symbology);
         zint->setText(content);
+        zint->setBgColor(space);
         if (symbology == BARCODE_EANX_CC)
             zint->setPrimary(QStringLiteral("331234567890"));
     }
@@ -344,9 +355,18 @@ void TestEncodeCache::copiedTextIsDrawnText()
         QRect clip;
     };
     const QVector<Placement> placements = {
-        {1, {0, 0}, 0, {}},          {1, {0, 0}, 0, {}},       {1, {3, 7}, 0, {}},
-        {3.7, {0.3, 0.6}, 0, {}},    {3.7, {5.3, 2.6}, 0, {}}, {0.45, {0.25, 0}, 0, {}},
-        {2.2, {-40.5, -9.1}, 0, {}}, {2.2, {0, 0}, 30, {}},    {1.6, {1, 1}, 0, {50, 40, 300, 90}},
+        {1, {0, 0}, 0, {}},
+        {1, {0, 0}, 0, {}},
+        {1, {3, 7}, 0, {}},
+        {3.7, {0.3, 0.6}, 0, {}},
+        {3.7, {5.3, 2.6}, 0, {}},
+        {0.45, {0.25, 0}, 0, {}},
+        {2.2, {-40.5, -9.1}, 0, {}},
+        {2.2, {0, 0}, 30, {}},
+        {1.6, {1, 1}, 0, {50, 40, 300, 90}},
+        // A clip through the text, then the whole text at the same place.
+        {1.6, {1, 1}, 0, {0, 0, 200, 400}},
+        {1.6, {1, 1}, 0, {}},
     };
     for (int i = 0; i < placements.size() + 1; ++i) {
         const Placement placement = placements.value(i, placements.last());
