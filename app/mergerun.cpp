@@ -44,22 +44,9 @@ class LabelWalk
 {
 public:
     LabelWalk(QGraphicsScene *scene, const MergeSession &session, const Plan &plan)
-        : m_scene(scene), m_session(session), m_plan(plan)
+        : m_scene(scene), m_session(session), m_plan(plan), m_earlier(scene)
     {
-        if (const MergeRecord *record = LabelMerge::boundRecord(scene)) {
-            m_earlier = *record;
-            m_hadRecord = true;
-        }
     }
-    ~LabelWalk()
-    {
-        if (m_hadRecord)
-            LabelMerge::bindRecord(m_scene, m_earlier);
-        else
-            LabelMerge::unbindRecord(m_scene);
-    }
-    LabelWalk(const LabelWalk &) = delete;
-    LabelWalk &operator=(const LabelWalk &) = delete;
 
     // `draw(labelNumber)` returns false to fail the run with its message.
     Outcome run(const std::function<bool(int label, QString *error)> &draw,
@@ -92,8 +79,7 @@ private:
     QGraphicsScene *m_scene;
     const MergeSession &m_session;
     const Plan &m_plan;
-    MergeRecord m_earlier;
-    bool m_hadRecord = false;
+    const LabelMerge::BoundRecordKeeper m_earlier;
 };
 
 // The layout of the scene's stock, or one label per page without stock.

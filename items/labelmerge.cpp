@@ -79,4 +79,20 @@ QString mergedValue(const QGraphicsItem *item, const QString &typed)
     return record ? MergeTemplate::cached(typed).resolve(*record) : typed;
 }
 
+BoundRecordKeeper::BoundRecordKeeper(QGraphicsScene *scene) : m_scene(scene)
+{
+    if (const MergeRecord *record = boundRecord(scene)) {
+        m_record = *record;
+        m_had = true;
+    }
+}
+
+BoundRecordKeeper::~BoundRecordKeeper()
+{
+    if (m_had)
+        bindRecord(m_scene, m_record);
+    else
+        unbindRecord(m_scene);
+}
+
 } // namespace LabelMerge

@@ -26,6 +26,22 @@ void unbindRecord(QGraphicsScene *scene);
 // The record bound to `scene`, or null.
 const MergeRecord *boundRecord(const QGraphicsScene *scene);
 
+// Puts back, when it goes, the record the scene showed when it was made:
+// checks and print runs bind record after record to the scene on screen.
+class BoundRecordKeeper
+{
+public:
+    explicit BoundRecordKeeper(QGraphicsScene *scene);
+    ~BoundRecordKeeper();
+    BoundRecordKeeper(const BoundRecordKeeper &) = delete;
+    BoundRecordKeeper &operator=(const BoundRecordKeeper &) = delete;
+
+private:
+    QGraphicsScene *m_scene;
+    MergeRecord m_record;
+    bool m_had = false;
+};
+
 // `typed` merged with the record of the item's scene; `typed` itself when
 // the item is in no scene or its scene has no record.
 QString mergedValue(const QGraphicsItem *item, const QString &typed);

@@ -17,37 +17,6 @@ QString RecordProblem::toString() const
 
 namespace MergeCheck
 {
-namespace
-{
-
-// Restores the record a scene showed before a check walked the records.
-class BoundRecordKeeper
-{
-public:
-    explicit BoundRecordKeeper(QGraphicsScene *scene) : m_scene(scene)
-    {
-        if (const MergeRecord *record = LabelMerge::boundRecord(scene)) {
-            m_record = *record;
-            m_had = true;
-        }
-    }
-    ~BoundRecordKeeper()
-    {
-        if (m_had)
-            LabelMerge::bindRecord(m_scene, m_record);
-        else
-            LabelMerge::unbindRecord(m_scene);
-    }
-    BoundRecordKeeper(const BoundRecordKeeper &) = delete;
-    BoundRecordKeeper &operator=(const BoundRecordKeeper &) = delete;
-
-private:
-    QGraphicsScene *m_scene;
-    MergeRecord m_record;
-    bool m_had = false;
-};
-
-} // namespace
 
 QList<QGraphicsItem *> mergeableItems(QGraphicsScene *scene)
 {
@@ -129,7 +98,7 @@ QVector<RecordProblem> checkBoundRecord(QGraphicsScene *scene, int recordIndex)
 bool checkRecords(QGraphicsScene *scene, const MergeSession &session, const QVector<int> &records,
                   QVector<RecordProblem> *problems, const MergeProgress &progress)
 {
-    BoundRecordKeeper keeper(scene);
+    const LabelMerge::BoundRecordKeeper keeper(scene);
     for (int i = 0; i < records.size(); ++i) {
         if (progress && !progress(i, records.size()))
             return false;
