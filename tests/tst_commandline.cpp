@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 
 #include "support/barcodedecoder.h"
+#include "support/commandrun.h"
 #include "support/designfixture.h"
 
 #include "app/commandline.h"
@@ -55,28 +56,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct Result {
-    int code;
-    QString out;
-    QString err;
-    QStringList files;
-};
-
-Result runCommand(const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    Result result;
-    result.code = CommandLine::run(arguments, &result.files, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    result.out = out;
-    result.err = err;
-    return result;
 }
 
 bool hasRed(const QImage &image)
@@ -142,18 +121,18 @@ void TestCommandLine::initTestCase()
 
 void TestCommandLine::windowModeListsDesignFiles()
 {
-    Result none = runCommand({});
+    CommandResult none = runCommand({});
     QCOMPARE(none.code, -1);
     QVERIFY(none.files.isEmpty());
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     for (const char *name : {"a.xml", "b.xml", "--c.xml"})
         QVERIFY(writeAll(QString::fromLatin1(name), labelDesign));
-    Result files = runCommand({"a.xml", "b.xml", "--", "--c.xml"});
+    CommandResult files = runCommand({"a.xml", "b.xml", "--", "--c.xml"});
     // Every file that cannot be opened is reported and left out, not only
     // a missing one.
     QVERIFY(writeAll(QStringLiteral("junk.xml"), "<canvas><rect"));
-    Result unreadable = runCommand({"a.xml", "missing.xml", "junk.xml"});
+    CommandResult unreadable = runCommand({"a.xml", "missing.xml", "junk.xml"});
     QDir::setCurrent(previous);
     QCOMPARE(files.code, -1);
     QCOMPARE(files.files, QStringList({"a.xml", "b.xml", "--c.xml"}));
@@ -167,7 +146,7 @@ void TestCommandLine::windowModeListsDesignFiles()
 void TestCommandLine::helpDocumentsTheCommands()
 {
     for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
-        const Result result = runCommand({option});
+        const CommandResult result = runCommand({option});
         QCOMPARE(result.code, 0);
         for (const char *word :
              {"--export", "--films", "--format", "--film", "--type", "--value", "--scale", "--bwr",
@@ -218,7 +197,7 @@ void TestCommandLine::usageErrors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Result result = runCommand(arguments);
+    const CommandResult result = runCommand(arguments);
     QCOMPARE(result.code, int(CommandLine::UsageError));
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
     QVERIFY(result.err.startsWith(QStringLiteral("marquetta: ")));
@@ -246,7 +225,7 @@ void TestCommandLine::unreadableInput()
     const QString output = dir.filePath(QStringLiteral("never.png"));
     for (const QStringList &arguments :
          {QStringList{"--export", input, output}, QStringList{"--films", input, dir.path()}}) {
-        const Result result = runCommand(arguments);
+        const CommandResult result = runCommand(arguments);
         QCOMPARE(result.code, int(CommandLine::Failure));
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QVERIFY(result.err.contains(input));
@@ -259,7 +238,7 @@ void TestCommandLine::exportImage()
     for (const QString &suffix :
          {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg")}) {
         const QString output = dir.filePath(QStringLiteral("label.") + suffix);
-        const Result result = runCommand({"--export", design, output});
+        const CommandResult result = runCommand({"--export", design, output});
         QCOMPARE(result.code, 0);
         QVERIFY(result.err.isEmpty());
         const QImage image(output);
@@ -276,7 +255,7 @@ void TestCommandLine::exportImage()
 void TestCommandLine::exportPdf()
 {
     const QString output = dir.filePath(QStringLiteral("label.pdf"));
-    const Result result = runCommand({"--export", design, output});
+    const CommandResult result = runCommand({"--export", design, output});
     QCOMPARE(result.code, 0);
     QVERIFY(readAll(output).startsWith("%PDF-"));
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -306,7 +285,7 @@ void TestCommandLine::exportPictureResolution()
     QFETCH(QSize, size);
     QFETCH(int, dotsPerInch);
     const QString output = dir.filePath(QStringLiteral("resolution.png"));
-    const Result result = runCommand(QStringList{"--export", design, output} + dpiArguments);
+    const CommandResult result = runCommand(QStringList{"--export", design, output} + dpiArguments);
     QCOMPARE(result.code, 0);
     QVERIFY(result.err.isEmpty());
     const QImage image(output);
@@ -325,12 +304,12 @@ void TestCommandLine::exportOversizedPictureIsRefused()
     QVERIFY(writeAll(input, "<canvas width=\"1000000\" height=\"1000000\"><rect/></canvas>"));
     const QString output = dir.filePath(QStringLiteral("huge.png"));
     QVERIFY(writeAll(output, "earlier"));
-    const Result result = runCommand({"--export", input, output});
+    const CommandResult result = runCommand({"--export", input, output});
     QCOMPARE(result.code, 1);
     QVERIFY2(result.err.contains(QLatin1String("20000 pixels")), qPrintable(result.err));
     QCOMPARE(readAll(output), QByteArray("earlier"));
     // A normal label at a resolution too high for it is refused alike.
-    const Result tooFine =
+    const CommandResult tooFine =
         runCommand({"--export", design, dir.filePath(QStringLiteral("fine.png")), "--dpi", "9600"});
     QCOMPARE(tooFine.code, 1);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("fine.png"))));
@@ -358,7 +337,7 @@ void TestCommandLine::unwritableOutputKeepsExistingFile()
     for (const QString &suffix :
          {QStringLiteral("png"), QStringLiteral("pdf"), QStringLiteral("xml")}) {
         const QString output = blocker + QStringLiteral("/label.") + suffix;
-        const Result result = runCommand({"--export", design, output});
+        const CommandResult result = runCommand({"--export", design, output});
         QCOMPARE(result.code, int(CommandLine::Failure));
         QVERIFY2(result.err.contains(QStringLiteral("Cannot write file %1:").arg(output)),
                  qPrintable(result.err));
@@ -368,7 +347,7 @@ void TestCommandLine::unwritableOutputKeepsExistingFile()
     // A folder where the film should go: nothing replaced, reported.
     const QString taken = dir.filePath(QStringLiteral("taken.eps"));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("taken.eps")));
-    const Result film = runCommand({"--film", taken, "--type", "20", "--value", "X"});
+    const CommandResult film = runCommand({"--film", taken, "--type", "20", "--value", "X"});
     QCOMPARE(film.code, int(CommandLine::Failure));
     QVERIFY(QFileInfo(taken).isDir());
 }
@@ -376,7 +355,7 @@ void TestCommandLine::unwritableOutputKeepsExistingFile()
 void TestCommandLine::filmsPerBarcodeItem()
 {
     const QString films = dir.filePath(QStringLiteral("films/new"));
-    const Result result = runCommand({"--films", design, films, "--format", "bmp"});
+    const CommandResult result = runCommand({"--films", design, films, "--format", "bmp"});
     QCOMPARE(result.code, 0);
     QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
     QStringList names = QDir(films).entryList(QDir::Files | QDir::Hidden);
@@ -405,7 +384,8 @@ void TestCommandLine::filmsOfDesignWithoutBarcodes()
 {
     const QString input = dir.filePath(QStringLiteral("plain.xml"));
     QVERIFY(writeAll(input, "<canvas width=\"800\" height=\"600\"><rect/></canvas>"));
-    const Result result = runCommand({"--films", input, dir.filePath(QStringLiteral("none"))});
+    const CommandResult result =
+        runCommand({"--films", input, dir.filePath(QStringLiteral("none"))});
     QCOMPARE(result.code, 0);
     QVERIFY(result.err.contains(QStringLiteral("no barcode items")));
     QVERIFY(result.out.isEmpty());
@@ -441,7 +421,7 @@ void TestCommandLine::filmFromSettings()
     const QString output = dir.filePath(
         QStringLiteral("film-%1.bmp").arg(QString::number(qHash(QTest::currentDataTag()))));
     QVERIFY(writeAll(output, "previous film"));
-    const Result result = runCommand(QStringList{"--film", output} + settings);
+    const CommandResult result = runCommand(QStringList{"--film", output} + settings);
     if (decoded.isEmpty()) {
         QCOMPARE(result.code, int(CommandLine::Failure));
         QVERIFY2(result.err.contains(QStringLiteral("Cannot write file")), qPrintable(result.err));

@@ -2,6 +2,7 @@
 #include "support/testmain.h"
 
 #include "support/barcodedecoder.h"
+#include "support/commandrun.h"
 #include "support/designfixture.h"
 
 #include "app/commandline.h"
@@ -49,27 +50,6 @@ const QByteArray eanDesign =
     "k_brush=\"ffffffff\" rotate=\"0\" x=\"150\" y=\"100\" z=\"0\" width=\"200\" "
     "height=\"100\"/>\n"
     "</canvas>\n";
-
-struct Result {
-    int code;
-    QString out;
-    QString err;
-};
-
-Result runCommand(const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    QStringList files;
-    Result result{CommandLine::run(arguments, &files, outStream, errStream), {}, {}};
-    outStream.flush();
-    errStream.flush();
-    result.out = out;
-    result.err = err;
-    return result;
-}
 
 QString writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -421,7 +401,7 @@ void TestMergeRun::badRecordStopsCommandBeforeOutput()
     const QString rows = writeFile(dir.filePath(QStringLiteral("rows.csv")),
                                    "gtin\n400638133393\n690123456789\n69012345ABCD\n");
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-    const Result result = runCommand({"--export", design, pdf, "--data", rows});
+    const CommandResult result = runCommand({"--export", design, pdf, "--data", rows});
     QCOMPARE(result.code, int(CommandLine::Failure));
     QVERIFY(!QFile::exists(pdf));
     QVERIFY2(result.err.contains(QStringLiteral("record 3, 商品条码 \"${gtin}\": ")),
@@ -430,7 +410,8 @@ void TestMergeRun::badRecordStopsCommandBeforeOutput()
     QVERIFY(result.err.contains(QStringLiteral("nothing was written")));
 
     // The two good records alone export and read back.
-    const Result good = runCommand({"--export", design, pdf, "--data", rows, "--records", "1-2"});
+    const CommandResult good =
+        runCommand({"--export", design, pdf, "--data", rows, "--records", "1-2"});
     QCOMPARE(good.code, 0);
     QVERIFY(readAll(pdf).startsWith("%PDF-"));
 }
@@ -440,7 +421,7 @@ void TestMergeRun::checkCommand()
     QTemporaryDir dir;
     const QString design = writeFile(dir.filePath(QStringLiteral("label.xml")), mergeDesign);
     const QString rows = writeFile(dir.filePath(QStringLiteral("rows.csv")), partsCsv(4));
-    Result result = runCommand({"--check", design, "--data", rows});
+    CommandResult result = runCommand({"--check", design, "--data", rows});
     QCOMPARE(result.code, 0);
     QVERIFY(result.out.contains(QStringLiteral("4 records checked")));
 
@@ -479,7 +460,7 @@ void TestMergeRun::exportRangeCopiesAndPictures()
     const QString design = writeFile(dir.filePath(QStringLiteral("label.xml")), mergeDesign);
     const QString rows = writeFile(dir.filePath(QStringLiteral("rows.csv")), partsCsv(10));
     const QString pattern = dir.filePath(QStringLiteral("out-%05d.png"));
-    const Result result = runCommand(
+    const CommandResult result = runCommand(
         {"--export", design, pattern, "--data", rows, "--records", "4-5", "--copies", "2"});
     QCOMPARE(result.code, 0);
     const QStringList expected = {"P00004/零件4/1", "P00004/零件4/2", "P00005/零件5/1",
@@ -503,7 +484,8 @@ void TestMergeRun::filmsPerRecord()
     const QString rows = writeFile(dir.filePath(QStringLiteral("rows.csv")),
                                    "sku,名称,qty\nA/1,x,1\nB:2,y,2\nA/1,z,3\n");
     const QString films = dir.filePath(QStringLiteral("films"));
-    Result result = runCommand({"--films", design, films, "--data", rows, "--format", "svg"});
+    CommandResult result =
+        runCommand({"--films", design, films, "--data", rows, "--format", "svg"});
     QCOMPARE(result.code, 0);
     // Named after the merged content, made safe.
     QCOMPARE(QDir(films).entryList(QDir::Files),

@@ -2,6 +2,7 @@
 #include "support/testmain.h"
 
 #include "support/barcodedecoder.h"
+#include "support/commandrun.h"
 #include "support/pdfpages.h"
 
 #include "app/commandline.h"
@@ -165,6 +166,20 @@ LabelStock addressSheet()
     return a4SheetStock(QStringLiteral("3 x 8"), 3, 8, 70, 37, 70, 37, 0.5);
 }
 
+// A label on the address sheet holding a black 20 x 20 square at its
+// top-left corner.
+struct CornerLabel {
+    LabelStock stock = addressSheet();
+    DrawScene scene{nullptr};
+    CornerLabel()
+    {
+        SceneStock::setStock(&scene, stock);
+        auto *corner = new GraphicsRectItem(QRect(0, 0, 20, 20), false);
+        corner->brush = QBrush(Qt::black);
+        scene.addItem(corner);
+    }
+};
+
 bool darkNear(const QImage &image, const QPointF &mm, int dpi, double toleranceMm = 0.3)
 {
     const double pixelsPerMm = dpi / 25.4;
@@ -178,23 +193,6 @@ bool darkNear(const QImage &image, const QPointF &mm, int dpi, double toleranceM
         }
     }
     return false;
-}
-
-struct Result {
-    int code;
-    QString err;
-};
-
-Result runCommand(const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    QStringList files;
-    const int code = CommandLine::run(arguments, &files, outStream, errStream);
-    errStream.flush();
-    return {code, err};
 }
 
 } // namespace
@@ -447,12 +445,9 @@ void TestPrintOnStock::mirroredLabelsKeepTheirPlace()
 {
     if (!PdfPages::available())
         QSKIP("pdftoppm is not installed");
-    const LabelStock stock = addressSheet();
-    DrawScene scene{nullptr};
-    SceneStock::setStock(&scene, stock);
-    auto *corner = new GraphicsRectItem(QRect(0, 0, 20, 20), false);
-    corner->brush = QBrush(Qt::black);
-    scene.addItem(corner);
+    CornerLabel corner;
+    const LabelStock &stock = corner.stock;
+    DrawScene &scene = corner.scene;
     const LabelRenderer renderer(&scene);
     const StockLayout layout(stock, 1);
     LabelJob job;
@@ -558,9 +553,9 @@ void TestPrintOnStock::exportDrawsMarksAndSnapsAtTheGivenDpi()
     QVERIFY2(DesignWriter::save(&label.scene, design, &error), qPrintable(error));
     const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
 
-    const Result result = runCommand({QStringLiteral("--export"), design, pdf,
-                                      QStringLiteral("--outlines"), QStringLiteral("--crop-marks"),
-                                      QStringLiteral("--dpi"), QStringLiteral("300")});
+    const CommandResult result = runCommand(
+        {QStringLiteral("--export"), design, pdf, QStringLiteral("--outlines"),
+         QStringLiteral("--crop-marks"), QStringLiteral("--dpi"), QStringLiteral("300")});
     QCOMPARE(result.code, 0);
     const QImage page = PdfPages::rasterise(pdf, 300);
     // The outline's straight top edge, and no ink at its rounded corner.
@@ -571,7 +566,7 @@ void TestPrintOnStock::exportDrawsMarksAndSnapsAtTheGivenDpi()
         row(page, symbol.top() + symbol.height() / 4, symbol.left() - 2, symbol.right() + 2);
     QCOMPARE(std::count_if(line.begin(), line.end(), isPartial), qint64(0));
 
-    const Result coarse = runCommand(
+    const CommandResult coarse = runCommand(
         {QStringLiteral("--export"), design, pdf, QStringLiteral("--dpi"), QStringLiteral("40")});
     QCOMPARE(coarse.code, 0);
     QVERIFY2(coarse.err.contains(QStringLiteral("MARQUETTA-15")), qPrintable(coarse.err));
@@ -582,12 +577,9 @@ void TestPrintOnStock::copiesFillTheSheetFromTheChosenPlace()
 {
     if (!PdfPages::available())
         QSKIP("pdftoppm is not installed");
-    const LabelStock stock = addressSheet();
-    DrawScene scene{nullptr};
-    SceneStock::setStock(&scene, stock);
-    auto *corner = new GraphicsRectItem(QRect(0, 0, 20, 20), false);
-    corner->brush = QBrush(Qt::black);
-    scene.addItem(corner);
+    CornerLabel corner;
+    const LabelStock &stock = corner.stock;
+    DrawScene &scene = corner.scene;
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

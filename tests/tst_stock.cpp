@@ -1,6 +1,7 @@
 #include "support/stockfixture.h"
 #include "support/testmain.h"
 
+#include "support/commandrun.h"
 #include "support/designfixture.h"
 #include "support/pdfpages.h"
 
@@ -35,28 +36,6 @@ LabelStock catalogueStock(const QString &name)
 LabelStock sheet(int columns, int rows, double width, double height, double hpitch, double vpitch)
 {
     return a4SheetStock(QStringLiteral("test sheet"), columns, rows, width, height, hpitch, vpitch);
-}
-
-struct Result {
-    int code;
-    QString out;
-    QString err;
-};
-
-Result runCommand(const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    QStringList files;
-    Result result;
-    result.code = CommandLine::run(arguments, &files, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    result.out = out;
-    result.err = err;
-    return result;
 }
 
 // The bounding box of the dark pixels of `image`, in millimetres at `dpi`.
@@ -485,7 +464,7 @@ void TestStock::exportUsesTheStockForPdfPages()
     file.close();
     const QString pdf = m_dir.filePath(QStringLiteral("export.pdf"));
     QFile::remove(pdf);
-    const Result result =
+    const CommandResult result =
         runCommand(QStringList{QStringLiteral("--export"), design, pdf} + options);
     QVERIFY2(result.code == CommandLine::Success, qPrintable(result.err));
     QCOMPARE(PdfPages::pageCount(pdf), 1);
@@ -520,7 +499,7 @@ void TestStock::printingUsesTheStockPage()
 
 void TestStock::listStocksPrintsTheCatalogue()
 {
-    const Result result = runCommand({QStringLiteral("--list-stocks")});
+    const CommandResult result = runCommand({QStringLiteral("--list-stocks")});
     QCOMPARE(result.code, int(CommandLine::Success));
     const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(size_t(lines.size()), StockCatalogue::allStocks().size());
@@ -552,7 +531,7 @@ void TestStock::stockUsageErrors()
     file.write("<?xml version=\"1.0\"?>\n<canvas width=\"80\" height=\"60\"/>\n");
     file.close();
     const QString pdf = m_dir.filePath(QStringLiteral("never.pdf"));
-    const Result result =
+    const CommandResult result =
         runCommand(QStringList{QStringLiteral("--export"), design, pdf} + options);
     QCOMPARE(result.code, int(CommandLine::UsageError));
     QVERIFY(!result.err.isEmpty());
