@@ -2,11 +2,9 @@
 // Compares (a) the library's encode + vector build, (b) our render into an
 // 800 × 600 image and (c) a plain QPainter fill of the same rectangles; the
 // renderer should stay within 1.3 × (a + c).
-#include "app/fontsetup.h"
 #include "barcode/vectorscale.h"
 #include "barcode/zintrenderer.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -162,14 +160,3 @@ BENCHMARK(libraryEncodeAndVector)
 BENCHMARK(rendererPaint)->Apply(sampleArguments);
 BENCHMARK(directFill)->Apply(sampleArguments);
 BENCHMARK(rendererPaintWithoutText)->Apply(sampleArguments);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // fonts for the human-readable text
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "canvas/drawview.h"
 #include "canvas/qtrulebar.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -54,13 +53,3 @@ void BM_LabelBackground(benchmark::State &state)
 BENCHMARK(BM_LabelBackground);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

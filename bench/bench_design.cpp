@@ -17,7 +17,6 @@
 #include "items/graphicstextitem.h"
 #include "items/graphicstwoditem.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -298,13 +297,3 @@ BENCHMARK(BM_BuildItemsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructItemsOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -149,5 +149,3 @@ BENCHMARK(BM_OursEmf)->DenseRange(0, 2);
 BENCHMARK(BM_LibraryEmf)->DenseRange(0, 2);
 
 } // namespace
-
-BENCHMARK_MAIN();

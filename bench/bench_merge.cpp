@@ -17,7 +17,6 @@
 #include "output/labelrenderer.h"
 #include "output/pagelayout.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -171,13 +170,3 @@ BENCHMARK(BM_PreparedPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ResolveOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 // rectangles, and a label of 200 barcodes (100 Code 128, 100 QR codes of 50
 // characters) against the direct fills of all their symbols. Targets: an item
 // within 1.2 x its direct fill, the label within 1.3 x.
-#include "app/fontsetup.h"
 #include "barcode/zintrenderer.h"
 #include "canvas/drawscene.h"
 #include "items/barcodesettingspush.h"
@@ -12,7 +11,6 @@
 #include "items/graphicsoneditem.h"
 #include "items/graphicstwoditem.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -224,14 +222,3 @@ BENCHMARK(itemPaintEncodingEveryTime)
 BENCHMARK(itemDirectFill)->ArgName("sample")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(labelRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(labelDirectFill)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

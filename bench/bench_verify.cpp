@@ -3,12 +3,10 @@
 // item's paint (a fresh renderer set up from its settings, rendered into an
 // item-sized rectangle) with verifying the same settings, from scratch and
 // from an already encoded symbol (what an encode cache will hand over).
-#include "app/fontsetup.h"
 #include "barcode/barcodesettings.h"
 #include "barcode/zintrenderer.h"
 #include "verify/barcodeverifier.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -95,14 +93,3 @@ void samples(benchmark::internal::Benchmark *bench)
 BENCHMARK(paintItem)->Apply(samples);
 BENCHMARK(verifySettings)->Apply(samples);
 BENCHMARK(verifyEncodedSymbol)->Apply(samples);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // fonts for the human-readable text
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
