@@ -14,6 +14,7 @@
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
 #include "items/labelmerge.h"
+#include "items/mergecheck.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -131,6 +132,7 @@ private slots:
     void designWithoutDataUnchanged();
     void oldReaderSkipsMergeElement();
     void thousandRecordPdfDecodes();
+    void recordOnScreenIsBackAfterRunAndCheck();
     void sheetStockFillsPagesInOrder();
     void cancelledRunLeavesNoFile_data();
     void cancelledRunLeavesNoFile();
@@ -327,6 +329,33 @@ void TestMergeRun::thousandRecordPdfDecodes()
     QVERIFY(pdfPage(pdf, 1001, dir.filePath(QStringLiteral("none"))).isNull());
     // The scene shows no record after the run, as before it.
     QVERIFY(!LabelMerge::boundRecord(&f.scene));
+}
+
+// A run and a check bind record after record to the label on screen; the
+// record it showed is bound again when they end.
+void TestMergeRun::recordOnScreenIsBackAfterRunAndCheck()
+{
+    QTemporaryDir dir;
+    MergeFixture f(dir, 3);
+    MergeRecord shown;
+    DataError error;
+    QVERIFY(f.session.record(1, 0, 1, 1, &shown, &error));
+    LabelMerge::bindRecord(&f.scene, shown);
+    const auto showsRecordTwo = [&f] {
+        const MergeRecord *bound = LabelMerge::boundRecord(&f.scene);
+        return bound && bound->recordIndex == 1 && bound->values.value(0) == skuOf(2);
+    };
+
+    QString message;
+    QCOMPARE(MergeRun::writePdf(&f.scene, f.session, f.plan,
+                                dir.filePath(QStringLiteral("run.pdf")), {}, &message),
+             MergeRun::Outcome::Written);
+    QVERIFY(showsRecordTwo());
+
+    QVector<RecordProblem> problems;
+    QVERIFY(MergeCheck::checkRecords(&f.scene, f.session, f.plan.records, &problems));
+    QVERIFY(problems.isEmpty());
+    QVERIFY(showsRecordTwo());
 }
 
 void TestMergeRun::sheetStockFillsPagesInOrder()
