@@ -1,7 +1,7 @@
 #include "app/labelprinter.h"
 
 #include "canvas/scenestock.h"
-#include "stock/stocklayout.h"
+#include "output/stocklayout.h"
 
 #include "output/labelfiles.h"
 #include "output/labeljob.h"

@@ -1,10 +1,10 @@
-#include "app/commandline.h"
+#include "cli/commandline.h"
 #include "app/fontsetup.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/qtoptions.h"
 #include "app/windowoptions.h"
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <QApplication>
 #include <QScreen>

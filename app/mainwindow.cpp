@@ -2,8 +2,8 @@
 
 #include "app/autosaver.h"
 #include "app/mergecontroller.h"
-#include "app/modaldialogs.h"
-#include "barcode/diagnostics.h"
+#include "ui/modaldialogs.h"
+#include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"

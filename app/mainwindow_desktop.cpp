@@ -5,7 +5,7 @@
 
 #include "app/guideviewer.h"
 #include "app/language.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "app/recentfiles.h"
 #include "canvas/drawview.h"
 #include "canvas/viewnavigator.h"

@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/autosaver.h"
-#include "app/modaldialogs.h"
-#include "barcode/diagnostics.h"
+#include "ui/modaldialogs.h"
+#include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"

@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/labelprinter.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "canvas/scenestock.h"

@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/labelprinter.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawview.h"
 #include "canvas/qtrulebar.h"
 #include "canvas/scenestock.h"

@@ -1,9 +1,9 @@
 #include "app/mergecommand.h"
 
-#include "app/commandline.h"
+#include "cli/commandline.h"
 #include "app/mergerun.h"
 #include "data/mergetemplate.h"
-#include "file/atomicwrite.h"
+#include "base/atomicwrite.h"
 #include "file/designdocument.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"

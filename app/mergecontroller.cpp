@@ -1,14 +1,14 @@
 #include "app/mergecontroller.h"
 
-#include "app/commandline.h"
+#include "cli/commandline.h"
 #include "app/labelprinter.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "commands/mergesettingscommand.h"
 #include "dialogs/datadialog.h"
 #include "dialogs/recordrundialog.h"
-#include "file/atomicwrite.h"
+#include "base/atomicwrite.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
 

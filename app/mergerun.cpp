@@ -1,17 +1,17 @@
 #include "app/mergerun.h"
 
-#include "app/commandline.h"
+#include "base/filenames.h"
 #include "app/labelprinter.h"
 #include "canvas/scenestock.h"
 #include "data/mergetemplate.h"
-#include "file/atomicwrite.h"
+#include "base/atomicwrite.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/pagelayout.h"
-#include "stock/stocklayout.h"
+#include "output/stocklayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -288,7 +288,7 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
     // Parsed here, not taken from the paint cache, which may be emptied while
     // the run paints.
     const MergeTemplate nameTemplate = MergeTemplate::parse(namePattern);
-    QSet<QString> used;
+    FileNames::UniqueNames used;
     Plan onePerRecord = plan;
     onePerRecord.copies = 1;
     LabelWalk walk(scene, session, onePerRecord);
@@ -301,13 +301,7 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
                     continue;
                 const QString base = namePattern.isEmpty() ? barcode->effectiveValue()
                                                            : nameTemplate.resolve(*record);
-                QString name = CommandLine::safeFileName(base) + suffix;
-                for (int n = 2; used.contains(name.toLower()); ++n)
-                    name = QStringLiteral("%1-%2%3")
-                               .arg(CommandLine::safeFileName(base))
-                               .arg(n)
-                               .arg(suffix);
-                used.insert(name.toLower());
+                const QString name = used.take(base, suffix);
                 const QString path = dir.filePath(name);
                 const auto write = [barcode](const QString &temporary) {
                     return barcode->writeFilmFile(temporary);

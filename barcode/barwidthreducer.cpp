@@ -1,6 +1,6 @@
 #include "barcode/barwidthreducer.h"
 
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <QDebug>
 

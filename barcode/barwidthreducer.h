@@ -1,6 +1,6 @@
 #pragma once
 
-#include "barcode/rasterimage.h"
+#include "barcode/film/rasterimage.h"
 
 #include <zint.h>
 

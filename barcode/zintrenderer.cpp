@@ -1,6 +1,6 @@
 #include "barcode/zintrenderer.h"
 
-#include "barcode/filmwriter.h"
+#include "barcode/film/filmwriter.h"
 #include "barcode/vectorscale.h"
 
 #include <QPainter>

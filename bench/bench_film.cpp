@@ -1,7 +1,7 @@
 // Film writing: our EPS and BMP writers against the library's own print
 // stage writing the same symbol, each from a fresh symbol record as the
 // renderer does it.
-#include "barcode/filmwriter.h"
+#include "barcode/film/filmwriter.h"
 #include "barcode/vectorscale.h"
 
 #include <QByteArray>

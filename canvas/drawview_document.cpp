@@ -1,7 +1,7 @@
 #include "canvas/drawview.h"
 
-#include "app/modaldialogs.h"
-#include "barcode/diagnostics.h"
+#include "ui/modaldialogs.h"
+#include "base/diagnostics.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 

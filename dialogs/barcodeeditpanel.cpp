@@ -1,7 +1,7 @@
 #include "dialogs/barcodeeditpanel.h"
 #include "ui_desgindialog.h"
 
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
 #include "canvas/drawscene.h"
 #include "dialogs/filmdialogsupport.h"

@@ -1,6 +1,6 @@
 #include "dialogs/calibrationdialog.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "dialogs/datadialog.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

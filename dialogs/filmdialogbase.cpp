@@ -1,6 +1,6 @@
 #include "dialogs/filmdialogbase.h"
 
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"

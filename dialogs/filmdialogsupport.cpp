@@ -1,6 +1,6 @@
 #include "dialogs/filmdialogsupport.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "barcode/barcodesettings.h"
 #include "barcode/symbologycatalogue.h"
 

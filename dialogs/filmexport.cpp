@@ -1,6 +1,7 @@
 #include "dialogs/filmexport.h"
 
-#include "app/modaldialogs.h"
+#include "base/filenames.h"
+#include "ui/modaldialogs.h"
 #include "dialogs/previewfile.h"
 #include "items/barcodeitem.h"
 #include "verify/barcodeverifier.h"
@@ -17,26 +18,6 @@ namespace FilmExport
 {
 namespace
 {
-
-constexpr int MaxFileNameBytes = 255; // NAME_MAX of the usual file systems
-
-bool isUnsafeInFileName(QChar c)
-{
-    return c == QLatin1Char('/') || c == QLatin1Char('\\') ||
-           c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-           c.category() == QChar::Separator_Paragraph;
-}
-
-// Drops whole characters from the end until the UTF-8 form fits `maxBytes`.
-QString fitUtf8(QString text, int maxBytes)
-{
-    while (!text.isEmpty() && text.toUtf8().size() > maxBytes) {
-        text.chop(1);
-        if (!text.isEmpty() && QChar(text.back()).isHighSurrogate())
-            text.chop(1);
-    }
-    return text;
-}
 
 // A scratch path in the private directory ending in the same three characters
 // as `target`, because the film writer is chosen by them.
@@ -97,14 +78,7 @@ void warnUnlessReadBack(QWidget *parent, const QString &target, const BarcodeIte
 
 QString proposedFileName(const QString &content, const QString &fileType)
 {
-    QString stem = content.trimmed();
-    for (QChar &c : stem) {
-        if (isUnsafeInFileName(c))
-            c = QLatin1Char('_');
-    }
-    if (stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String(".."))
-        stem = QStringLiteral("barcode");
-    return fitUtf8(stem, MaxFileNameBytes - fileType.toUtf8().size()) + fileType;
+    return FileNames::safeStem(content, fileType.toUtf8().size()) + fileType;
 }
 
 bool writeReplacing(const QString &target, const FilmPreview::FilmWriter &writer)

@@ -1,6 +1,6 @@
 #include "dialogs/itemdialogs.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "dialogs/jpdialog.h"
 #include "dialogs/textdialog.h"

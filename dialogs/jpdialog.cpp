@@ -1,7 +1,7 @@
 #include "dialogs/jpdialog.h"
 #include "ui_jpdialog.h"
 
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/compositeandreduction.h"
 #include "dialogs/filmdialogcontrols.h"

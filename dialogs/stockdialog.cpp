@@ -1,6 +1,6 @@
 #include "dialogs/stockdialog.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "dialogs/stockpreview.h"
 #include "stock/stockcatalogue.h"
 

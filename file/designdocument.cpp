@@ -1,6 +1,6 @@
 #include "file/designdocument.h"
 
-#include "file/atomicwrite.h"
+#include "base/atomicwrite.h"
 #include "file/designformat.h"
 #include "file/designlimits.h"
 #include "file/designpaths.h"

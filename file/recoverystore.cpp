@@ -1,6 +1,6 @@
 #include "file/recoverystore.h"
 
-#include "file/atomicwrite.h"
+#include "base/atomicwrite.h"
 
 #include <QCoreApplication>
 #include <QDir>

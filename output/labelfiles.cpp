@@ -1,6 +1,6 @@
 #include "output/labelfiles.h"
 
-#include "file/atomicwrite.h"
+#include "base/atomicwrite.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/pagelayout.h"

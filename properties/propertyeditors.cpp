@@ -1,6 +1,6 @@
 #include "properties/propertyeditors.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "properties/propertymanager.h"
 #include "properties/propertyrow.h"
 

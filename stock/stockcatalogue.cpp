@@ -1,6 +1,6 @@
 #include "stock/stockcatalogue.h"
 
-#include "file/atomicwrite.h"
+#include "base/atomicwrite.h"
 
 #include <QDir>
 #include <QFile>

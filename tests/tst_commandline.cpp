@@ -4,7 +4,8 @@
 #include "support/commandrun.h"
 #include "support/designfixture.h"
 
-#include "app/commandline.h"
+#include "base/filenames.h"
+#include "cli/commandline.h"
 #include "app/designbarcodes.h"
 #include "app/qtoptions.h"
 #include "canvas/designloader.h"
@@ -448,7 +449,7 @@ void TestCommandLine::safeFileNames_data()
     QTest::newRow("reserved characters") << "a:b*c?\"<>|"
                                          << "a_b_c_____";
     QTest::newRow("parent folder") << ".."
-                                   << "_.";
+                                   << "barcode";
     QTest::newRow("hidden") << ".profile"
                             << "_profile";
     QTest::newRow("empty") << ""
@@ -457,14 +458,16 @@ void TestCommandLine::safeFileNames_data()
                                  << "barcode";
     QTest::newRow("chinese kept") << "条码 1"
                                   << "条码 1";
-    QTest::newRow("long") << QString(300, QLatin1Char('x')) << QString(120, QLatin1Char('x'));
+    QTest::newRow("long") << QString(300, QLatin1Char('x')) << QString(255, QLatin1Char('x'));
+    QTest::newRow("long chinese cut on a character")
+        << QString(100, QChar(0x6761)) << QString(85, QChar(0x6761)); // 3 bytes each
 }
 
 void TestCommandLine::safeFileNames()
 {
     QFETCH(QString, content);
     QFETCH(QString, name);
-    QCOMPARE(CommandLine::safeFileName(content), name);
+    QCOMPARE(FileNames::safeStem(content), name);
 }
 
 void TestCommandLine::processExitCodesWithoutDisplay()

@@ -5,7 +5,7 @@
 #include "support/pdfpages.h"
 
 #include "app/mainwindow.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "items/graphicsrectitem.h"

@@ -1,7 +1,7 @@
 #include "support/designfixture.h"
 #include "support/testmain.h"
 
-#include "app/commandline.h"
+#include "cli/commandline.h"
 #include "app/designbarcodes.h"
 #include "app/labelprinter.h"
 #include "file/itemattributes.h"

@@ -2,8 +2,8 @@
 #include "support/viewdriver.h"
 
 #include "app/mainwindow.h"
-#include "app/modaldialogs.h"
-#include "barcode/diagnostics.h"
+#include "ui/modaldialogs.h"
+#include "base/diagnostics.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
 #include "items/graphicsrectitem.h"

@@ -1,7 +1,7 @@
 #include "support/testmain.h"
 
 #include "app/mainwindow.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"

@@ -2,9 +2,9 @@
 
 #include "support/filesizelimit.h"
 
-#include "app/commandline.h"
+#include "cli/commandline.h"
 #include "app/mainwindow.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "items/graphicsrectitem.h"

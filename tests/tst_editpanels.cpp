@@ -1,6 +1,6 @@
 #include "support/testmain.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/desgindialog.h"
 #include "dialogs/onedesgindialog.h"

@@ -1,6 +1,6 @@
 #include "support/testmain.h"
 
-#include "barcode/filmwriter.h"
+#include "barcode/film/filmwriter.h"
 #include "barcode/vectorscale.h"
 #include "support/filmreference.h"
 

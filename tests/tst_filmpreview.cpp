@@ -1,4 +1,4 @@
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"
 #include "dialogs/filmpreview.h"
@@ -78,7 +78,7 @@ private slots:
                                                        << "ab_cd.eps";
         QTest::newRow("url") << "https://example.org/a"
                              << ".eps"
-                             << "https:__example.org_a.eps";
+                             << "https___example.org_a.eps";
         QTest::newRow("empty") << ""
                                << ".eps"
                                << "barcode.eps";

@@ -1,7 +1,7 @@
 #include "support/testmain.h"
 
 #include "barcode/barwidthreducer.h"
-#include "barcode/rasterplot.h"
+#include "barcode/film/rasterplot.h"
 #include "support/filmreference.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "support/testmain.h"
 
-#include "barcode/epswriter.h"
-#include "barcode/filmlocale.h"
+#include "barcode/film/epswriter.h"
+#include "barcode/film/filmlocale.h"
 #include "barcode/vectorscale.h"
 #include "support/filmreference.h"
 

@@ -1,4 +1,4 @@
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "dialogs/itemdialogs.h"
 #include "dialogs/jpdialog.h"
 #include "dialogs/textdialog.h"

@@ -1,4 +1,4 @@
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "dialogs/jpdialog.h"
 #include "items/graphicsjpitem.h"
 #include "support/barcodedecoder.h"

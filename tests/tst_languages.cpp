@@ -3,7 +3,7 @@
 #include "app/guideviewer.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "app/windowoptions.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"

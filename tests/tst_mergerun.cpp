@@ -5,7 +5,7 @@
 #include "support/commandrun.h"
 #include "support/designfixture.h"
 
-#include "app/commandline.h"
+#include "cli/commandline.h"
 #include "app/mergerun.h"
 #include "app/qtoptions.h"
 #include "canvas/designloader.h"

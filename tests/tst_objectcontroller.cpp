@@ -1,6 +1,6 @@
 #include "support/testmain.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "properties/metaenumconversion.h"
 #include "properties/objectcontroller.h"
 #include "properties/propertybrowser.h"

@@ -3,7 +3,7 @@
 #include "support/filmdialogtesting.h"
 
 #include "app/mainwindow.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "dialogs/filmpreview.h"

@@ -1,6 +1,6 @@
 // Pictures of image items: what may be read, how paths are stored in a
 // design, what a missing picture looks like, and what the image tool places.
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"

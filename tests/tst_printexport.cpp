@@ -4,7 +4,7 @@
 
 #include "app/labelprinter.h"
 #include "app/mainwindow.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 

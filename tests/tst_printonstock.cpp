@@ -5,7 +5,7 @@
 #include "support/commandrun.h"
 #include "support/pdfpages.h"
 
-#include "app/commandline.h"
+#include "cli/commandline.h"
 #include "app/labelprinter.h"
 #include "barcode/dotgrid.h"
 #include "canvas/designloader.h"
@@ -20,7 +20,7 @@
 #include "output/pagelayout.h"
 #include "output/pagemarks.h"
 #include "output/printcalibration.h"
-#include "stock/stocklayout.h"
+#include "output/stocklayout.h"
 
 #include <QPainter>
 #include <QPrinter>

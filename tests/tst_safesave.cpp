@@ -1,7 +1,7 @@
 #include "support/e2ewindow.h"
 #include "support/testmain.h"
 
-#include "file/atomicwrite.h"
+#include "base/atomicwrite.h"
 
 #include <QTemporaryDir>
 

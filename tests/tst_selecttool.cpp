@@ -1,7 +1,7 @@
 #include "support/testmain.h"
 #include "support/viewdriver.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawtool.h"
 #include "items/graphicsitemgroup.h"
 #include "items/graphicsoneditem.h"

@@ -5,7 +5,7 @@
 #include "support/designfixture.h"
 #include "support/pdfpages.h"
 
-#include "app/commandline.h"
+#include "cli/commandline.h"
 #include "app/labelprinter.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
@@ -14,7 +14,7 @@
 #include "output/labelrenderer.h"
 #include "stock/labelstock.h"
 #include "stock/stockcatalogue.h"
-#include "stock/stocklayout.h"
+#include "output/stocklayout.h"
 
 #include <QGraphicsRectItem>
 #include <QPrinter>

@@ -2,7 +2,7 @@
 
 #include "support/e2ewindow.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "canvas/qtrulebar.h"

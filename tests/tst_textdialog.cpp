@@ -1,4 +1,4 @@
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "dialogs/textdialog.h"
 #include "items/graphicstextitem.h"
 #include "support/filmdialogtesting.h"

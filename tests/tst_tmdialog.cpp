@@ -1,4 +1,4 @@
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/filmpreview.h"
 #include "dialogs/tmdialog.h"

@@ -2,7 +2,7 @@
 #include "support/viewdriver.h"
 
 #include "app/mainwindow.h"
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "canvas/drawtool.h"
 #include "commands/addshapecommand.h"
 #include "commands/moveshapecommand.h"

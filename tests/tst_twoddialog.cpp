@@ -1,4 +1,4 @@
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "dialogs/filmpreview.h"
 #include "dialogs/twoddialog.h"
 #include "items/graphicstwoditem.h"

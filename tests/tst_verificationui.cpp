@@ -3,7 +3,7 @@
 #include "support/editwindow.h"
 #include "support/filmdialogtesting.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "dialogs/onedesgindialog.h"
 #include "dialogs/tmdialog.h"
 #include "dialogs/twoddialog.h"

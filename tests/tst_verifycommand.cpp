@@ -1,6 +1,6 @@
 #include "support/testmain.h"
 
-#include "app/commandline.h"
+#include "cli/commandline.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

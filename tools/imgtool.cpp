@@ -1,6 +1,6 @@
 #include "tools/imgtool.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "file/picturefile.h"
 #include "items/graphicsimgitem.h"
 

@@ -1,6 +1,6 @@
 #include "tools/recttool.h"
 
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "items/graphicsellipseitem.h"
 #include "items/graphicsrectitem.h"

@@ -1,6 +1,6 @@
 #include "tools/rotationtool.h"
 
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "items/shapeops.h"
 #include "tools/selecttool.h"

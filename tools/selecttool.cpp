@@ -1,6 +1,6 @@
 #include "tools/selecttool.h"
 
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "dialogs/itemdialogs.h"
 #include "items/abstractshapetype.h"

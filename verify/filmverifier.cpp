@@ -1,7 +1,7 @@
 #include "verify/filmverifier.h"
 
 #include "barcode/barcodesettings.h"
-#include "barcode/filmformat.h"
+#include "barcode/film/filmformat.h"
 #include "barcode/zintrenderer.h"
 #include "verify/barcodeverifier.h"
 #include "verify/pcxreader.h"

@@ -1,6 +1,6 @@
 #include "support/filmdialogtesting.h"
 
-#include "app/modaldialogs.h"
+#include "ui/modaldialogs.h"
 #include "dialogs/previewfile.h"
 
 #include <QFile>

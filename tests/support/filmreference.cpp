@@ -1,6 +1,6 @@
 #include "support/filmreference.h"
 
-#include "barcode/filmwriter.h"
+#include "barcode/film/filmwriter.h"
 
 #include <QFile>
 #include <QRegularExpression>

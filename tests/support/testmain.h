@@ -1,6 +1,6 @@
 #pragma once
 
-#include "barcode/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,0 +1,184 @@
+#include "barcode/film/filmwriter.h"
+
+#include "barcode/film/bmpencoder.h"
+#include "barcode/film/emfwriter.h"
+#include "barcode/film/epswriter.h"
+#include "barcode/film/filmerror.h"
+#include "barcode/film/filmfile.h"
+#include "barcode/film/filmformat.h"
+#include "barcode/film/filmlocale.h"
+#include "barcode/film/gifencoder.h"
+#include "barcode/film/libraryfilmwriter.h"
+#include "barcode/film/pcxencoder.h"
+#include "barcode/film/pngencoder.h"
+#include "barcode/film/rastercolours.h"
+#include "barcode/film/rasterplot.h"
+#include "barcode/film/svgwriter.h"
+#include "barcode/film/tifencoder.h"
+#include "barcode/vectorscale.h"
+
+namespace Zint
+{
+
+namespace
+{
+
+// Puts the record's scale back when the writer is done with it.
+class ScaleOverride
+{
+public:
+    ScaleOverride(zint_symbol *symbol, float scale) : m_symbol(symbol), m_saved(symbol->scale)
+    {
+        symbol->scale = scale;
+    }
+    ~ScaleOverride() { m_symbol->scale = m_saved; }
+    ScaleOverride(const ScaleOverride &) = delete;
+    ScaleOverride &operator=(const ScaleOverride &) = delete;
+
+private:
+    zint_symbol *m_symbol;
+    float m_saved;
+};
+
+int encode(zint_symbol *symbol, const QByteArray &content)
+{
+    return ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(content.constData()),
+                           content.size());
+}
+
+int vectorHeaderError(FilmFormat format)
+{
+    switch (format) {
+    case FilmFormat::Eps:
+        return 646;
+    case FilmFormat::Emf:
+        return 643;
+    default:
+        return 681;
+    }
+}
+
+int writeThroughLibrary(zint_symbol *symbol, const QByteArray &content, const QString &path,
+                        FilmFormat format, float scale)
+{
+    const ScaleOverride scaleOverride(symbol, scale);
+    const int code = encode(symbol, content);
+    if (code >= ZINT_ERROR) {
+        return code;
+    }
+    const int written = writeLibraryFilm(symbol, path, format);
+    return written ? written : code;
+}
+
+// EPS, SVG and EMF: our writers over the library's vector description, built
+// with the module factor so that one module is 0.33 mm at 100 %.
+int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path,
+                    FilmFormat format)
+{
+    const float settingsScale = symbol->scale;
+    const ScaleOverride scaleOverride(symbol, vectorScale(settingsScale));
+    const int code = ZBarcode_Encode_and_Buffer_Vector(
+        symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(), 0);
+    if (code >= ZINT_ERROR) {
+        return code;
+    }
+    if (!symbol->vector) {
+        return filmError(symbol, ZINT_ERROR_INVALID_DATA, "%d: Vector header NULL",
+                         vectorHeaderError(format));
+    }
+    QByteArray bytes;
+    {
+        const CNumericScope cNumbers;
+        switch (format) {
+        case FilmFormat::Eps:
+            bytes = EpsWriter(symbol, settingsScale, bwr).write();
+            break;
+        case FilmFormat::Emf:
+            bytes = EmfWriter(symbol, bwr).write();
+            break;
+        default:
+            bytes = SvgWriter(symbol).write();
+            break;
+        }
+    }
+    const int saved = saveFilmBytes(symbol, path, bytes, format);
+    return saved ? saved : code;
+}
+
+QByteArray encodeRaster(const RasterImage &image, const RasterColours &colours, bool cmyk,
+                        FilmFormat format)
+{
+    switch (format) {
+    case FilmFormat::Bmp:
+        return encodeBmp(image, colours);
+    case FilmFormat::Pcx:
+        return encodePcx(image, colours);
+    case FilmFormat::Gif:
+        return encodeGif(image, colours);
+    case FilmFormat::Png:
+        return encodePng(image, colours);
+    default:
+        return encodeTif(image, colours, cmyk);
+    }
+}
+
+// BMP, PCX, GIF, TIF, PNG: the library's raster plot with our bar-width
+// reduction, then our encoders (of the library's file layouts where it has
+// them).
+int writeRasterFilm(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path,
+                    FilmFormat format)
+{
+    RasterImage image;
+    const int code = plotRasterFilm(symbol, content, bwr, image);
+    if (code >= ZINT_ERROR) {
+        return code;
+    }
+    const QByteArray bytes =
+        encodeRaster(image, RasterColours(symbol), symbol->output_options & CMYK_COLOUR, format);
+    if (bytes.isEmpty()) {
+        return filmError(symbol, ZINT_ERROR_MEMORY, "659: Insufficient memory for pixel buffer");
+    }
+    const int saved = saveFilmBytes(symbol, path, bytes, format);
+    return saved ? saved : code;
+}
+
+// Formats without a writer: the content is still encoded first, so its
+// errors win, as in the library's print stage.
+int refuse(zint_symbol *symbol, const QByteArray &content, FilmFormat format)
+{
+    const int code = encode(symbol, content);
+    if (code >= ZINT_ERROR) {
+        return code;
+    }
+    switch (format) {
+    case FilmFormat::NameTooShort:
+        return filmError(symbol, ZINT_ERROR_INVALID_OPTION, "226: Unknown output format");
+    default:
+        return filmError(symbol, ZINT_ERROR_INVALID_OPTION, "225: Unknown output format");
+    }
+}
+
+} // namespace
+
+int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path)
+{
+    const FilmFormat format = filmFormatOf(path);
+    switch (format) {
+    case FilmFormat::Eps:
+    case FilmFormat::Svg:
+    case FilmFormat::Emf:
+        return writeVectorFilm(symbol, content, bwr, path, format);
+    case FilmFormat::Bmp:
+    case FilmFormat::Pcx:
+    case FilmFormat::Gif:
+    case FilmFormat::Tif:
+    case FilmFormat::Png:
+        return writeRasterFilm(symbol, content, bwr, path, format);
+    case FilmFormat::Txt:
+        return writeThroughLibrary(symbol, content, path, format, symbol->scale);
+    default:
+        return refuse(symbol, content, format);
+    }
+}
+
+} // namespace Zint

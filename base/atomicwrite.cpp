@@ -1,0 +1,243 @@
+#include "base/atomicwrite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace AtomicWrite
+{
+namespace
+{
+
+bool fail(QString *errorString, const QString &message)
+{
+    if (errorString)
+        *errorString = message;
+    return false;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AtomicWrite", text);
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString temporaryTemplate(const QString &folder, const QFileInfo &target)
+{
+    // An ASCII name: some writers hand the path on as Latin-1 text.
+    const QString suffix = target.suffix();
+    QString name = QStringLiteral(".marquetta.XXXXXX");
+    if (!suffix.isEmpty())
+        name += QLatin1Char('.') + suffix;
+    return QDir(folder).filePath(name);
+}
+
+// The permissions a new file gets from the process's file-creation mask.
+QFileDevice::Permissions newFilePermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    const struct {
+        mode_t bit;
+        QFileDevice::Permissions flags;
+    } bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+        {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {S_IRGRP, QFileDevice::ReadGroup},
+        {S_IWGRP, QFileDevice::WriteGroup},
+        {S_IROTH, QFileDevice::ReadOther},
+        {S_IWOTH, QFileDevice::WriteOther},
+    };
+    for (const auto &entry : bits) {
+        if (mode & entry.bit)
+            permissions |= entry.flags;
+    }
+    return permissions;
+}
+
+// The temporary file is created private; the result gets the permissions of
+// the file it replaces, or those of a new file.
+bool setFinalPermissions(const QString &temporaryPath, const QFileInfo &target)
+{
+    return QFile::setPermissions(temporaryPath,
+                                 target.exists() ? target.permissions() : newFilePermissions());
+}
+
+// Writes all of `data` to an open unbuffered device, checking every write.
+bool writeAll(QFileDevice &file, const QByteArray &data)
+{
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 count = file.write(data.constData() + written, data.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+// A copy of the file about to be overwritten in place, where the user can
+// find it: in the application's data folder, else the temporary folder.
+QString makeBackup(const QFileInfo &target, QString *errorString)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder + QStringLiteral("/backup")))
+        folder = QDir::tempPath();
+    else
+        folder += QStringLiteral("/backup");
+    QTemporaryFile backup(QDir(folder).filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    backup.setAutoRemove(false);
+    QFile original(target.absoluteFilePath());
+    if (!backup.open() || !original.open(QIODevice::ReadOnly)) {
+        fail(errorString, tr("No backup copy could be made before writing in place"));
+        return QString();
+    }
+    const QByteArray bytes = original.readAll();
+    if (original.error() != QFileDevice::NoError || backup.write(bytes) != bytes.size() ||
+        !backup.flush()) {
+        backup.remove();
+        fail(errorString, tr("No backup copy could be made before writing in place"));
+        return QString();
+    }
+    return backup.fileName();
+}
+
+// For a writable file in a folder that takes no new files: the file is
+// backed up, then overwritten in place; a failed write puts the backup's
+// bytes back, so the file is never left cut short.
+bool writeInPlace(const QFileInfo &target, const QByteArray &data, QString *errorString)
+{
+    const QString backupPath = makeBackup(target, errorString);
+    if (backupPath.isEmpty())
+        return false;
+    QFile file(target.absoluteFilePath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+        writeAll(file, data) && file.flush()) {
+        file.close();
+        QFile::remove(backupPath);
+        return true;
+    }
+    const QString reason = file.errorString();
+    file.close();
+    QFile backup(backupPath);
+    QFile restore(target.absoluteFilePath());
+    if (backup.open(QIODevice::ReadOnly) &&
+        restore.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+        writeAll(restore, backup.readAll())) {
+        restore.close();
+        QFile::remove(backupPath);
+        return fail(errorString, reason);
+    }
+    return fail(
+        errorString,
+        tr("%1; the earlier file is kept in %2").arg(reason, QDir::toNativeSeparators(backupPath)));
+}
+
+} // namespace
+
+QString resolvedPath(const QString &path)
+{
+    // A symbolic link stays a link: what it points to is written. A link
+    // into nowhere creates the file it names.
+    QFileInfo info(path);
+    int hops = 0;
+    while (info.isSymLink() && hops++ < 40) {
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            break;
+        info = QFileInfo(target);
+    }
+    return info.absoluteFilePath();
+}
+
+bool writeBytes(const QString &path, const QByteArray &data, QString *errorString)
+{
+    const QFileInfo target(resolvedPath(path));
+    if (target.isDir())
+        return fail(errorString, tr("Is a directory"));
+    QSaveFile file(target.absoluteFilePath());
+    // Unbuffered, so that each write reports how much reached the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // The folder takes no new file; the file itself may still be
+        // writable.
+        if (target.exists())
+            return writeInPlace(target, data, errorString);
+        return fail(errorString, file.errorString());
+    }
+    if (!writeAll(file, data)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(errorString, reason);
+    }
+    // The saved file gets the permissions of the file it replaces, or those
+    // of a new file.
+    file.setPermissions(target.exists() ? target.permissions() : newFilePermissions());
+    if (!file.commit())
+        return fail(errorString, file.errorString());
+    return true;
+}
+
+bool writeThrough(const QString &path, const PathWriter &writer, QString *errorString)
+{
+    const QFileInfo target(resolvedPath(path));
+    if (target.isDir())
+        return fail(errorString, tr("Is a directory"));
+    // The writer always writes a file of its own: beside the target when the
+    // folder takes new files, else in the temporary folder, to be copied
+    // over an existing target in place.
+    QTemporaryFile temporary(temporaryTemplate(target.absolutePath(), target));
+    temporary.setAutoRemove(false);
+    bool inPlace = false;
+    if (!temporary.open()) {
+        if (!target.exists())
+            return fail(errorString, temporary.errorString());
+        inPlace = true;
+        temporary.setFileTemplate(temporaryTemplate(QDir::tempPath(), target));
+        if (!temporary.open())
+            return fail(errorString, temporary.errorString());
+    }
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+
+    if (!writer(temporaryPath)) {
+        QFile::remove(temporaryPath);
+        return fail(errorString, tr("The file could not be written"));
+    }
+    if (inPlace) {
+        QFile written(temporaryPath);
+        const bool read = written.open(QIODevice::ReadOnly);
+        const QByteArray bytes = written.readAll();
+        written.close();
+        QFile::remove(temporaryPath);
+        if (!read)
+            return fail(errorString, written.errorString());
+        return writeInPlace(target, bytes, errorString);
+    }
+    setFinalPermissions(temporaryPath, target);
+    // rename() replaces the target in one step; QFile::rename would refuse
+    // to overwrite it.
+    if (std::rename(QFile::encodeName(temporaryPath).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+        const QString reason = systemError();
+        QFile::remove(temporaryPath);
+        return fail(errorString, reason);
+    }
+    return true;
+}
+
+} // namespace AtomicWrite

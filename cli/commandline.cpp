@@ -1,0 +1,915 @@
+#include "cli/commandline.h"
+
+#include "app/designbarcodes.h"
+#include "app/labelprinter.h"
+#include "app/mergecommand.h"
+#include "app/verifyreport.h"
+#include "barcode/barcodesettings.h"
+#include "barcode/zintrenderer.h"
+#include "canvas/designloader.h"
+#include "canvas/drawscene.h"
+#include "canvas/scenestock.h"
+#include "base/atomicwrite.h"
+#include "base/filenames.h"
+#include "items/barcodeitem.h"
+#include "output/labelfiles.h"
+#include "output/labeljob.h"
+#include "output/labelrenderer.h"
+#include "stock/stockcatalogue.h"
+#include "output/stocklayout.h"
+#include "verify/barcodeverifier.h"
+#include "verify/filmverifier.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QSet>
+#include <QTextStream>
+
+namespace CommandLine
+{
+namespace
+{
+
+const QStringList filmFormats = {"eps", "svg", "emf", "bmp", "pcx", "gif", "tif", "png", "txt"};
+const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
+
+struct Command {
+    enum Kind { Window, Help, Export, Films, Film, ListStocks, Check } kind = Window;
+    QStringList files;
+    QString input;
+    QString output;
+    QString format = QStringLiteral(".eps");
+    int type = 0;
+    QString value;
+    QString primary; // linear part of a composite symbol
+    float scale = 0.5f;
+    float bwr = 0.0f;
+    int dpi = LabelFiles::defaultPictureResolution; // pictures of --export
+    bool verify = false;             // --verify: read every barcode back and report it
+    std::optional<LabelStock> stock; // --stock: replaces the design's stock
+    int firstPosition = 1;           // --first: the first free place on a sheet
+    bool dpiGiven = false;           // --dpi: the output's dots are known, barcodes snap to them
+    bool outlines = false;           // --outlines: each label's outline (a test print)
+    bool cropMarks = false;          // --crop-marks: marks at each label's corners
+    MergeCommand::Options merge;
+};
+
+// Reads the arguments of one command from a list, front to back.
+class ArgumentList
+{
+public:
+    explicit ArgumentList(const QStringList &arguments) : m_arguments(arguments) {}
+    bool atEnd() const { return m_next >= m_arguments.size(); }
+    QString peek() const { return m_arguments.at(m_next); }
+    QString take() { return m_arguments.at(m_next++); }
+    // The value that follows an option; a missing one or another option is
+    // a usage error.
+    bool takeValue(const QString &option, QString *value, QString *error)
+    {
+        if (atEnd() || (peek().startsWith(QLatin1String("--")) && peek().size() > 2)) {
+            *error = QStringLiteral("option '%1' needs a value").arg(option);
+            return false;
+        }
+        *value = take();
+        return true;
+    }
+
+private:
+    const QStringList &m_arguments;
+    int m_next = 0;
+};
+
+bool isOption(const QString &argument)
+{
+    return argument.startsWith(QLatin1Char('-')) && argument.size() > 1;
+}
+
+bool takeOperands(ArgumentList &args, const QString &command, int count, QStringList *operands,
+                  QString *error)
+{
+    while (operands->size() < count) {
+        if (args.atEnd() || isOption(args.peek())) {
+            *error = QStringLiteral("'%1' needs %2 arguments").arg(command).arg(count);
+            return false;
+        }
+        operands->append(args.take());
+    }
+    return true;
+}
+
+bool parseNumber(const QString &option, const QString &text, double *number, QString *error)
+{
+    bool ok = false;
+    *number = text.toDouble(&ok);
+    if (!ok)
+        *error = QStringLiteral("option '%1' needs a number, not '%2'").arg(option, text);
+    return ok;
+}
+
+bool parseFilmOption(const QString &option, const QString &value, Command *command, QString *error)
+{
+    double number = 0;
+    if (option == QLatin1String("--value")) {
+        command->value = value;
+        return true;
+    }
+    if (option == QLatin1String("--primary")) {
+        command->primary = value;
+        return true;
+    }
+    if (option == QLatin1String("--type")) {
+        bool ok = false;
+        command->type = value.toInt(&ok);
+        if (!ok)
+            *error =
+                QStringLiteral("option '--type' needs a symbology number, not '%1'").arg(value);
+        return ok;
+    }
+    if (!parseNumber(option, value, &number, error))
+        return false;
+    if (option == QLatin1String("--scale")) {
+        if (number <= 0) {
+            *error = QStringLiteral("option '--scale' needs a number above 0");
+            return false;
+        }
+        command->scale = float(number);
+    } else {
+        command->bwr = float(number);
+    }
+    return true;
+}
+
+// The data-merge options a command takes: --data, --records, --copies and
+// --film-name, as far as `accepted` lists them. False when `option` is not one
+// of them or its value is missing.
+bool parseMergeOption(ArgumentList &args, const QString &option, const QStringList &accepted,
+                      Command *command, QString *error)
+{
+    if (!accepted.contains(option))
+        return false;
+    QString value;
+    if (!args.takeValue(option, &value, error))
+        return false;
+    MergeCommand::Options &merge = command->merge;
+    merge.given = true;
+    if (option == QLatin1String("--data")) {
+        merge.dataPath = value;
+    } else if (option == QLatin1String("--records")) {
+        merge.records = value;
+    } else if (option == QLatin1String("--film-name")) {
+        merge.namePattern = value;
+    } else {
+        bool ok = false;
+        merge.copies = value.toInt(&ok);
+        if (!ok)
+            merge.copies = 0;
+    }
+    return merge.validate(error);
+}
+
+QString unexpected(const QString &argument)
+{
+    return isOption(argument) ? QStringLiteral("unknown option '%1'").arg(argument)
+                              : QStringLiteral("unexpected argument '%1'").arg(argument);
+}
+
+bool parseFilm(ArgumentList &args, Command *command, QString *error)
+{
+    QStringList operands;
+    if (!takeOperands(args, QStringLiteral("--film"), 1, &operands, error))
+        return false;
+    command->output = operands.at(0);
+    bool haveType = false;
+    bool haveValue = false;
+    while (!args.atEnd()) {
+        const QString option = args.take();
+        if (option == QLatin1String("--verify")) {
+            command->verify = true;
+            continue;
+        }
+        if (option != QLatin1String("--type") && option != QLatin1String("--value") &&
+            option != QLatin1String("--scale") && option != QLatin1String("--bwr") &&
+            option != QLatin1String("--primary")) {
+            *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
+                                      : QStringLiteral("unexpected argument '%1'").arg(option);
+            return false;
+        }
+        QString value;
+        if (!args.takeValue(option, &value, error) ||
+            !parseFilmOption(option, value, command, error))
+            return false;
+        haveType = haveType || option == QLatin1String("--type");
+        haveValue = haveValue || option == QLatin1String("--value");
+    }
+    if (!haveType || !haveValue) {
+        *error = QStringLiteral("'--film' needs '--type' and '--value'");
+        return false;
+    }
+    return true;
+}
+
+QString normalisedFilmFormat(const QString &format)
+{
+    QString suffix = format.toLower();
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    return filmFormats.contains(suffix) ? QLatin1Char('.') + suffix : QString();
+}
+
+bool parseFilms(ArgumentList &args, Command *command, QString *error)
+{
+    QStringList operands;
+    if (!takeOperands(args, QStringLiteral("--films"), 2, &operands, error))
+        return false;
+    command->input = operands.at(0);
+    command->output = operands.at(1);
+    static const QStringList mergeOptions = {"--data", "--records", "--film-name"};
+    while (!args.atEnd()) {
+        const QString option = args.take();
+        if (option == QLatin1String("--verify")) {
+            command->verify = true;
+            continue;
+        }
+        if (mergeOptions.contains(option)) {
+            if (!parseMergeOption(args, option, mergeOptions, command, error))
+                return false;
+            continue;
+        }
+        if (option != QLatin1String("--format")) {
+            *error = unexpected(option);
+            return false;
+        }
+        QString value;
+        if (!args.takeValue(option, &value, error))
+            return false;
+        command->format = normalisedFilmFormat(value);
+        if (command->format.isEmpty()) {
+            *error = QStringLiteral("unknown film format '%1' (use one of %2)")
+                         .arg(value, filmFormats.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseStock(const QString &value, Command *command, QString *error)
+{
+    command->stock = StockCatalogue::find(StockCatalogue::allStocks(), value);
+    if (!command->stock)
+        command->stock = LabelStock::fromSizeText(value);
+    if (!command->stock)
+        *error = QStringLiteral("option '--stock' needs a stock name from --list-stocks or a "
+                                "label size such as 70x37mm or 4x6in, not '%1'")
+                     .arg(value);
+    return command->stock.has_value();
+}
+
+bool parseFirstPosition(const QString &value, Command *command, QString *error)
+{
+    bool ok = false;
+    command->firstPosition = value.toInt(&ok);
+    if (!ok || command->firstPosition < 1 ||
+        command->firstPosition > LabelStock::maxLabelsPerPage) {
+        *error =
+            QStringLiteral("option '--first' needs a sheet position from 1, not '%1'").arg(value);
+        return false;
+    }
+    return true;
+}
+
+bool parseExportValue(const QString &option, const QString &value, Command *command, QString *error)
+{
+    if (option == QLatin1String("--stock"))
+        return parseStock(value, command, error);
+    if (option == QLatin1String("--first"))
+        return parseFirstPosition(value, command, error);
+    bool ok = false;
+    command->dpi = value.toInt(&ok);
+    command->dpiGiven = true;
+    if (!ok || command->dpi < 1 || command->dpi > 9600) {
+        *error = QStringLiteral("option '--dpi' needs a whole number from 1 to 9600, not '%1'")
+                     .arg(value);
+        return false;
+    }
+    return true;
+}
+
+bool parseListStocks(ArgumentList &args, Command *, QString *error)
+{
+    if (args.atEnd())
+        return true;
+    *error = QStringLiteral("unexpected argument '%1'").arg(args.peek());
+    return false;
+}
+
+bool parseExport(ArgumentList &args, Command *command, QString *error)
+{
+    QStringList operands;
+    if (!takeOperands(args, QStringLiteral("--export"), 2, &operands, error))
+        return false;
+    command->input = operands.at(0);
+    command->output = operands.at(1);
+    static const QStringList mergeOptions = {"--data", "--records", "--copies"};
+    while (!args.atEnd()) {
+        const QString option = args.take();
+        if (option == QLatin1String("--verify")) {
+            command->verify = true;
+            continue;
+        }
+        if (option == QLatin1String("--outlines") || option == QLatin1String("--crop-marks")) {
+            (option == QLatin1String("--outlines") ? command->outlines : command->cropMarks) = true;
+            continue;
+        }
+        if (mergeOptions.contains(option)) {
+            if (!parseMergeOption(args, option, mergeOptions, command, error))
+                return false;
+            continue;
+        }
+        static const QStringList valued = {QStringLiteral("--dpi"), QStringLiteral("--stock"),
+                                           QStringLiteral("--first")};
+        if (!valued.contains(option)) {
+            *error = unexpected(option);
+            return false;
+        }
+        QString value;
+        if (!args.takeValue(option, &value, error) ||
+            !parseExportValue(option, value, command, error))
+            return false;
+    }
+    if (command->merge.given && QFileInfo(command->output).suffix().toLower() == "xml") {
+        *error = QStringLiteral("a design file is written without records; '--data' needs a "
+                                ".pdf or picture output");
+        return false;
+    }
+    if (!exportFormats.contains(QFileInfo(command->output).suffix().toLower())) {
+        *error = QStringLiteral("cannot tell the output format of '%1' (use .pdf, .png, .bmp, "
+                                ".jpg or .xml)")
+                     .arg(command->output);
+        return false;
+    }
+    return true;
+}
+
+bool parseCheck(ArgumentList &args, Command *command, QString *error)
+{
+    QStringList operands;
+    if (!takeOperands(args, QStringLiteral("--check"), 1, &operands, error))
+        return false;
+    command->input = operands.at(0);
+    static const QStringList mergeOptions = {"--data", "--records"};
+    while (!args.atEnd()) {
+        const QString option = args.take();
+        if (!mergeOptions.contains(option)) {
+            *error = unexpected(option);
+            return false;
+        }
+        if (!parseMergeOption(args, option, mergeOptions, command, error))
+            return false;
+    }
+    return true;
+}
+
+// The commands that run without a window: the first argument names one, the
+// rest are its operands and options.
+struct CommandSpec {
+    const char *name;
+    Command::Kind kind;
+    Startup startup;
+    bool (*parse)(ArgumentList &args, Command *command, QString *error);
+};
+
+const CommandSpec commandSpecs[] = {
+    {"--export", Command::Export, Startup::Widgets, parseExport},
+    {"--films", Command::Films, Startup::Core, parseFilms},
+    {"--film", Command::Film, Startup::Core, parseFilm},
+    {"--list-stocks", Command::ListStocks, Startup::Core, parseListStocks},
+    {"--check", Command::Check, Startup::Widgets, parseCheck},
+};
+
+const CommandSpec *commandSpec(Command::Kind kind)
+{
+    for (const CommandSpec &spec : commandSpecs) {
+        if (spec.kind == kind)
+            return &spec;
+    }
+    return nullptr;
+}
+
+bool parseFiles(ArgumentList &args, Command *command, QString *error)
+{
+    while (!args.atEnd()) {
+        const QString argument = args.take();
+        if (argument == QLatin1String("--")) {
+            while (!args.atEnd())
+                command->files << args.take();
+        } else if (isOption(argument)) {
+            *error = QStringLiteral("unknown option '%1'").arg(argument);
+            return false;
+        } else {
+            command->files << argument;
+        }
+    }
+    return true;
+}
+
+bool parse(const QStringList &arguments, Command *command, QString *error)
+{
+    ArgumentList args(arguments);
+    if (args.atEnd())
+        return true;
+    const QString first = args.peek();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        command->kind = Command::Help;
+        return true;
+    }
+    for (const CommandSpec &spec : commandSpecs) {
+        if (first == QLatin1String(spec.name)) {
+            args.take();
+            command->kind = spec.kind;
+            return spec.parse(args, command, error);
+        }
+    }
+    return parseFiles(args, command, error);
+}
+
+// Reads the design at `path` with `loader` (a DesignLoader or a
+// DesignBarcodes), reporting what goes wrong.
+template <typename Loader> bool loadDesign(Loader &loader, const QString &path, QTextStream &err)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        err << "marquetta: "
+            << QStringLiteral("Cannot read file %1:\n%2.").arg(path, file.errorString()) << '\n';
+        return false;
+    }
+    if (!loader.read(&file)) {
+        err << QStringLiteral("marquetta: %1 cannot be read as a design: %2 (line %3)")
+                   .arg(path, loader.errorString())
+                   .arg(loader.errorLine())
+            << '\n';
+        return false;
+    }
+    if (!loader.foundCanvas()) {
+        err << QStringLiteral("marquetta: %1 is not a design file (its root element is not "
+                              "\"canvas\")")
+                   .arg(path)
+            << '\n';
+        return false;
+    }
+    return true;
+}
+
+// A label scene without a window, set up as a new label window's scene.
+class HeadlessLabel
+{
+public:
+    HeadlessLabel()
+    {
+        scene.setSceneRect(0, 0, 800, 600);
+        scene.setBackgroundBrush(Qt::darkGray);
+    }
+
+    bool load(const QString &path, QTextStream &err)
+    {
+        DesignLoader loader(&scene);
+        return loadDesign(loader, path, err);
+    }
+
+    DrawScene scene{nullptr};
+};
+
+bool reportWriteFailure(const QString &path, const QString &reason, QTextStream &err)
+{
+    err << "marquetta: " << QStringLiteral("Cannot write file %1:\n%2.").arg(path, reason) << '\n';
+    return false;
+}
+
+// Verifies every barcode of the label as it prints; false when any fails.
+bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
+{
+    bool allPassed = true;
+    int number = 0;
+    for (QGraphicsItem *item : scene.items(Qt::DescendingOrder)) {
+        auto *barcode = dynamic_cast<BarcodeItem *>(item);
+        if (!barcode)
+            continue;
+        const auto result =
+            Verification::verifyBarcode(barcode->mergedSettings(), barcode->barcodeKind());
+        allPassed = VerifyReport::report(out, err, ++number, result) && allPassed;
+    }
+    return allPassed;
+}
+
+// The page options of --export: the marks asked for, the label's shape,
+// and the dots of --dpi for the barcodes to snap to.
+PageOptions exportPageOptions(DrawScene &scene, const Command &command,
+                              std::vector<DotGrid::Snap> *snaps)
+{
+    PageOptions page;
+    page.outlines = command.outlines;
+    page.cropMarks = command.cropMarks;
+    if (const std::optional<LabelStock> stock = SceneStock::stock(&scene)) {
+        page.shape = stock->shape;
+        page.cornerRadius = stock->cornerRadius;
+    }
+    if (command.dpiGiven)
+        page.dots = DotAlignment{qreal(command.dpi), snaps};
+    return page;
+}
+
+// The label on its stock's pages, from the given sheet position on.
+bool writeStockPdf(DrawScene &scene, const Command &command, const PageOptions &page,
+                   QString *reason)
+{
+    const std::optional<LabelStock> stock = SceneStock::stock(&scene);
+    if (!stock)
+        return LabelPrinter::exportPdf(&scene, command.output, reason, LabelRenderer::Options(),
+                                       page);
+    const StockLayout layout(*stock, command.firstPosition - 1);
+    const LabelRenderer renderer(&scene);
+    LabelJob job;
+    job.renderer = &renderer;
+    job.layout = &layout;
+    job.page = page;
+    return LabelFiles::writePdf(job, command.output, reason);
+}
+
+// Barcodes whose snapped module is under two dots, or whose size snapping
+// changed by more than a tenth, are named on the error stream.
+void warnAboutSnaps(const std::vector<DotGrid::Snap> &snaps, int dpi, QTextStream &err)
+{
+    QSet<QString> told;
+    for (const DotGrid::Snap &snap : snaps) {
+        QString warning;
+        if (snap.tooFine())
+            warning = QStringLiteral("the module of barcode '%1' is %2 dot at %3 dpi (2 or "
+                                     "more read reliably)")
+                          .arg(snap.content)
+                          .arg(snap.snappedDots)
+                          .arg(dpi);
+        else if (snap.resized())
+            warning = QStringLiteral("snapping barcode '%1' to %2 dpi dots changes its size by "
+                                     "%3 %")
+                          .arg(snap.content)
+                          .arg(dpi)
+                          .arg(100 * qAbs(snap.snappedDots - snap.moduleDots) / snap.moduleDots, 0,
+                               'f', 1);
+        if (!warning.isEmpty() && !told.contains(warning)) {
+            told.insert(warning);
+            err << "marquetta: warning: " << warning << '\n';
+        }
+    }
+}
+
+int runListStocks(QTextStream &out)
+{
+    for (const LabelStock &stock : StockCatalogue::allStocks()) {
+        out << stock.name << '\t' << (stock.kind == LabelStock::Sheet ? "sheet" : "roll") << '\t'
+            << stock.description() << '\n';
+    }
+    return Success;
+}
+
+int runExport(const Command &command, QTextStream &out, QTextStream &err)
+{
+    HeadlessLabel label;
+    if (!label.load(command.input, err))
+        return Failure;
+    if (command.stock)
+        SceneStock::setStock(&label.scene, command.stock);
+    if (command.firstPosition > 1 &&
+        command.firstPosition >
+            SceneStock::stock(&label.scene).value_or(LabelStock()).labelsPerPage()) {
+        err << QStringLiteral("marquetta: position %1 is not on the label's sheet")
+                   .arg(command.firstPosition)
+            << '\n';
+        return UsageError;
+    }
+    const QString suffix = QFileInfo(command.output).suffix().toLower();
+    if (suffix != QLatin1String("xml") && MergeCommand::wanted(&label.scene, command.merge)) {
+        MergeCommand::Options merge = command.merge;
+        merge.dotsPerInch = command.dpi;
+        merge.firstSlot = command.firstPosition - 1;
+        return MergeCommand::exportRecords(&label.scene, command.input, command.output, merge, err);
+    }
+    QString reason;
+    bool written = false;
+    std::vector<DotGrid::Snap> snaps;
+    const PageOptions page = exportPageOptions(label.scene, command, &snaps);
+    if (suffix == QLatin1String("xml")) {
+        written = DesignWriter::save(&label.scene, command.output, &reason);
+    } else if (suffix == QLatin1String("pdf")) {
+        written = writeStockPdf(label.scene, command, page, &reason);
+    } else {
+        const LabelRenderer renderer(&label.scene);
+        written =
+            LabelFiles::writePicture(renderer, command.dpi, command.output, &reason, page.dots);
+    }
+    warnAboutSnaps(snaps, command.dpi, err);
+    if (!written) {
+        reportWriteFailure(command.output, reason, err);
+        return Failure;
+    }
+    if (command.verify && !verifyLabel(label.scene, out, err))
+        return VerifyReport::NotEqualExitCode;
+    return Success;
+}
+
+// Films need the barcodes alone, not a label scene.
+int runFilms(const Command &command, QTextStream &out, QTextStream &err)
+{
+    if (MergeCommand::filmsNeedScene(command.input, command.merge)) {
+        // Films per record: the contents are merged in a label scene.
+        HeadlessLabel label;
+        if (!label.load(command.input, err))
+            return Failure;
+        return MergeCommand::writeFilms(&label.scene, command.input, command.output, command.format,
+                                        command.merge, out, err);
+    }
+    DesignBarcodes design;
+    if (!loadDesign(design, command.input, err))
+        return Failure;
+    const QDir directory(command.output);
+    if (!QDir().mkpath(command.output) || !QFileInfo(command.output).isDir()) {
+        err << QStringLiteral("marquetta: cannot create the folder %1").arg(command.output) << '\n';
+        return Failure;
+    }
+    FileNames::UniqueNames used;
+    int written = 0;
+    int failed = 0;
+    int number = 0;
+    bool allVerified = true;
+    for (BarcodeItem *barcode : design.topmostFirst()) {
+        ++number;
+        // Content the symbology cannot carry is reported before any film is written.
+        const auto precheck = Verification::precheck(*barcode);
+        if (command.verify && precheck.status == Verification::Status::ContentNotCarried) {
+            allVerified = VerifyReport::report(out, err, number, precheck) && allVerified;
+            continue;
+        }
+        const QString path =
+            directory.filePath(used.take(barcode->value, command.format));
+        QString reason;
+        const auto write = [barcode](const QString &temporary) {
+            return barcode->writeFilmFile(temporary);
+        };
+        if (AtomicWrite::writeThrough(path, write, &reason)) {
+            out << path << '\n';
+            ++written;
+            if (command.verify) {
+                const auto result =
+                    Verification::verifyFilmFile(path, *barcode, barcode->barcodeKind());
+                allVerified = VerifyReport::report(out, err, number, result) && allVerified;
+            }
+        } else {
+            reportWriteFailure(path, reason, err);
+            ++failed;
+        }
+    }
+    if (number == 0)
+        err << QStringLiteral("marquetta: %1 holds no barcode items").arg(command.input) << '\n';
+    if (failed != 0)
+        return Failure;
+    return allVerified ? Success : VerifyReport::NotEqualExitCode;
+}
+
+int runCheck(const Command &command, QTextStream &out, QTextStream &err)
+{
+    HeadlessLabel label;
+    if (!label.load(command.input, err))
+        return Failure;
+    return MergeCommand::check(&label.scene, command.input, command.merge, out, err);
+}
+
+// The settings --film writes: those of a new one-dimensional barcode item
+// with the symbology, content, magnification and reduction given.
+BarcodeSettings filmCommandSettings(const Command &command)
+{
+    BarcodeSettings settings;
+    settings.barcode_type = command.type;
+    settings.value = command.value;
+    settings.font = QFont(QStringLiteral("OCRB"));
+    settings.font.setPixelSize(19);
+    settings.scale = command.scale;
+    settings.bwr = command.bwr;
+    return settings;
+}
+
+int runFilm(const Command &command, QTextStream &out, QTextStream &err)
+{
+    const BarcodeSettings settings = filmCommandSettings(command);
+    if (command.verify) {
+        // Content the symbology cannot carry is reported before the film is written.
+        const auto precheck = Verification::precheck(settings);
+        if (precheck.status == Verification::Status::ContentNotCarried) {
+            VerifyReport::report(out, err, 1, precheck);
+            return VerifyReport::NotEqualExitCode;
+        }
+    }
+    // The settings of a new one-dimensional barcode item, with the
+    // symbology, content, magnification and bar-width reduction given.
+    Zint::QZint renderer;
+    renderer.setSymbol(command.type);
+    renderer.setOption2(0);
+    renderer.setText(command.value);
+    renderer.setPrimary(command.primary);
+    QFont font(QStringLiteral("OCRB"));
+    font.setPixelSize(19);
+    renderer.setFont(font);
+    renderer.setShowText(true);
+    renderer.setFgColor(Qt::black);
+    renderer.setBgColor(Qt::white);
+    renderer.setQuietZones(true);
+    renderer.setInputMode(0);
+    renderer.setScale(command.scale);
+    renderer.setBwr(command.bwr);
+    renderer.setDotSize(1.0f);
+    QString reason;
+    const auto write = [&renderer](const QString &temporary) {
+        return renderer.saveToFile(temporary);
+    };
+    if (!AtomicWrite::writeThrough(command.output, write, &reason)) {
+        if (!renderer.lastError().isEmpty())
+            reason = renderer.lastError();
+        reportWriteFailure(command.output, reason, err);
+        return Failure;
+    }
+    if (command.verify) {
+        const auto result =
+            Verification::verifyFilmFile(command.output, settings, BarcodeItemKind::Oned);
+        if (!VerifyReport::report(out, err, 1, result))
+            return VerifyReport::NotEqualExitCode;
+    }
+    return Success;
+}
+
+} // namespace
+
+Startup startupFor(const QStringList &arguments)
+{
+    Command command;
+    QString error;
+    if (!parse(arguments, &command, &error))
+        return Startup::Core; // the usage message needs nothing else
+    if (command.kind == Command::Window)
+        return Startup::Window;
+    if (command.kind == Command::Films &&
+        MergeCommand::filmsNeedScene(command.input, command.merge))
+        return Startup::Widgets;
+    const CommandSpec *spec = commandSpec(command.kind);
+    // Verifying paints the symbols it reads back, and SVG films with their text.
+    if (spec && command.verify && spec->startup == Startup::Core)
+        return Startup::Gui;
+    return spec ? spec->startup : Startup::Core;
+}
+
+namespace
+{
+
+// The design files among `files` that can be read; each other one is
+// reported, whatever keeps it from being read.
+QStringList readableDesigns(const QStringList &files, QTextStream &err)
+{
+    QStringList readable;
+    for (const QString &path : files) {
+        HeadlessLabel label;
+        if (label.load(path, err))
+            readable << path;
+    }
+    return readable;
+}
+
+} // namespace
+
+int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out, QTextStream &err)
+{
+    Command command;
+    QString error;
+    if (!parse(arguments, &command, &error)) {
+        err << "marquetta: " << error << '\n' << "Try 'marquetta --help'." << '\n';
+        return UsageError;
+    }
+    switch (command.kind) {
+    case Command::Window:
+        if (filesToOpen)
+            *filesToOpen = readableDesigns(command.files, err);
+        return -1;
+    case Command::Help:
+        out << helpText();
+        return Success;
+    case Command::Export:
+        return runExport(command, out, err);
+    case Command::Films:
+        return runFilms(command, out, err);
+    case Command::Film:
+        return runFilm(command, out, err);
+    case Command::ListStocks:
+        return runListStocks(out);
+    case Command::Check:
+        return runCheck(command, out, err);
+    }
+    return UsageError;
+}
+
+int run(const QStringList &arguments, QStringList *filesToOpen)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return run(arguments, filesToOpen, out, err);
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: marquetta [--lang zh|en] [--verbose] [FILE.xml...]\n"
+        "       marquetta --export IN.xml OUT [--dpi N] [--stock STOCK] [--first N]\n"
+        "                 [--outlines] [--crop-marks] [--verify]\n"
+        "                 [--data ROWS.csv] [--records A-B] [--copies N]\n"
+        "       marquetta --list-stocks\n"
+        "       marquetta --films IN.xml DIR [--format .eps] [--verify] [--data ROWS.csv]\n"
+        "                 [--records A-B] [--film-name PATTERN]\n"
+        "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B]\n"
+        "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
+        "                        [--primary TEXT]\n"
+        "\n"
+        "Without a command, opens the label designer with each design file given\n"
+        "in a window of its own. The commands run without a window:\n"
+        "\n"
+        "  --export IN.xml OUT   Writes the label of the design IN.xml to OUT, in the\n"
+        "                        format its suffix names: .pdf a one-page PDF as the\n"
+        "                        PDF export writes it, its page the label itself; .png,\n"
+        "                        .bmp or .jpg a picture of the whole label; .xml the\n"
+        "                        design file as saving it in the window writes it.\n"
+        "    --dpi N             Resolution of a picture in dots per inch, one unit\n"
+        "                        being a point (default 72: one pixel per unit).\n"
+        "                        Pictures above 20000 pixels a side or 400 MB are\n"
+        "                        refused. Given, also the printer's resolution for\n"
+        "                        a PDF: every barcode's module is snapped to whole\n"
+        "                        dots (a warning names those under 2 dots or\n"
+        "                        changed in size by more than 10 %).\n"
+        "    --stock STOCK       Prints on STOCK instead of the design's own stock: a\n"
+        "                        name from --list-stocks or a roll label's size such\n"
+        "                        as 70x37mm or 4x6in. The label takes its size. A\n"
+        "                        PDF's pages are the stock's: one per label on a\n"
+        "                        roll, the paper with the label in place on a sheet.\n"
+        "    --first N           On a sheet, starts at position N (1 is the top left,\n"
+        "                        counting along the rows), for partly used sheets.\n"
+        "    --outlines          Draws each label's outline, for a test print on plain\n"
+        "                        paper held against the stock.\n"
+        "    --crop-marks        Draws marks beyond each label's corners for cutting.\n"
+        "  --list-stocks         Prints the label stocks to pick from: the built-in\n"
+        "                        catalogue, then the user's own, one a line with\n"
+        "                        name, kind (roll or sheet) and size, tab separated.\n"
+        "  --films IN.xml DIR    Writes one film file per barcode item of IN.xml into\n"
+        "                        DIR (created when missing), named after the barcode's\n"
+        "                        content, and prints the path of each.\n"
+        "    --format SUFFIX     Film format: .eps (default), .svg, .emf, .bmp, .pcx,\n"
+        "                        .gif, .tif, .png or .txt.\n"
+        "  --check IN.xml        Checks every record of the design's data against its\n"
+        "                        contents: unknown field names, values a modifier cannot\n"
+        "                        take, barcodes the merged content is invalid for. Lists\n"
+        "                        the problems; exit status 1 when there are any.\n"
+        "  Data merge (--export, --films, --check), also when the design names a source:\n"
+        "    --data ROWS.csv     Takes the records from this CSV file.\n"
+        "    --records A-B       Only records A to B (from 1; \"7\", \"5-\", \"-20\").\n"
+        "    --copies N          Every record N times (--export).\n"
+        "    --film-name PATTERN Film file names, e.g. \"${sku}-${RECORD}\" (--films);\n"
+        "                        by default the barcode's merged content.\n"
+        "    --export writes the labels to a .pdf, one page per label or the stock's\n"
+        "    sheets filled in order, or one picture per label named by a number\n"
+        "    pattern such as out-%05d.png (label number from 1).\n"
+        "    Bad records are listed and stop the command before anything is written.\n"
+        "  --film OUT            Writes one film file from settings; the format comes\n"
+        "                        from the suffix of OUT as above.\n"
+        "    --type N            Barcode library symbology number (20 Code 128,\n"
+        "                        58 QR Code, 13 EAN-13, ...).\n"
+        "    --value TEXT        Content to encode.\n"
+        "    --primary TEXT      Linear part of a composite symbol (types 130-139);\n"
+        "                        the value is then its 2D part.\n"
+        "    --scale S           Scale factor; 0.5 (the default) is 100 %.\n"
+        "    --bwr P             Bar-width reduction in percent (default 0).\n"
+        "  --verify              With --export, --films or --film: reads every barcode\n"
+        "                        back (films from the written file) and prints one\n"
+        "                        line per barcode: item number, symbology, expected\n"
+        "                        text, read text, status (equal, different,\n"
+        "                        unreadable, not-verifiable, not-carried,\n"
+        "                        encoding-failed) and contrast grade (A to F), with\n"
+        "                        tabs between them. Content the symbology cannot\n"
+        "                        carry is reported and its film not written.\n"
+        "  --lang zh|en          Interface language of the window for this run\n"
+        "                        (default: the one chosen in its language menu, else\n"
+        "                        English for English locales and Chinese otherwise).\n"
+        "  --verbose             Writes the diagnostic trace to the terminal (also\n"
+        "                        QT_LOGGING_RULES=\"marquetta.diag.debug=true\").\n"
+        "  -h, --help            Shows this text.\n"
+        "\n"
+        "Exit status: 0 on success, 1 when the input cannot be read or the output\n"
+        "cannot be written (an existing output file is then left as it was), 2 on\n"
+        "an unknown option or a missing or bad argument, 3 when --verify found a\n"
+        "barcode that does not read back equal (not-verifiable ones pass).\n");
+}
+
+} // namespace CommandLine
