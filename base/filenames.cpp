@@ -19,7 +19,7 @@ QString fitUtf8(QString text, int maxBytes)
 {
     while (!text.isEmpty() && text.toUtf8().size() > maxBytes) {
         text.chop(1);
-        if (!text.isEmpty() && text.back().isHighSurrogate())
+        if (!text.isEmpty() && text.at(text.size() - 1).isHighSurrogate())
             text.chop(1);
     }
     return text;
