@@ -2,6 +2,7 @@
 
 #include "canvas/designloader.h"
 #include "canvas/drawview.h"
+#include "document/labeldocument.h"
 #include "file/recoverystore.h"
 
 #include <QDateTime>
@@ -51,7 +52,8 @@ void Autosaver::watch(DrawView *view)
     labels.insert(view, watched);
 
     connect(watched.timer, &QTimer::timeout, this, [this, view] { saveNow(view); });
-    connect(view->undoStack(), &QUndoStack::indexChanged, this, [this, view] { restart(view); });
+    connect(view->document()->undoStack(), &QUndoStack::indexChanged, this,
+            [this, view] { restart(view); });
     connect(view, &DrawView::modificationChanged, this, [this, view](bool modified) {
         if (modified)
             restart(view);
@@ -75,20 +77,20 @@ void Autosaver::restart(DrawView *view)
 void Autosaver::saveNow(DrawView *view)
 {
     auto it = labels.find(view);
-    if (it == labels.end() || !view->isModified())
+    if (it == labels.end() || !view->document()->isModified())
         return;
     it->timer->stop();
     QDir().mkpath(RecoveryStore::folder());
     RecoveryStore::Entry entry;
     entry.designPath = it->path;
-    entry.originalFile = view->untitled ? QString() : view->currentFile;
-    entry.labelName = view->userFriendlyCurrentFile();
+    entry.originalFile = view->document()->isUntitled() ? QString() : view->document()->fileName();
+    entry.labelName = view->document()->displayName();
     entry.written = QDateTime::currentDateTime();
     entry.owner = RecoveryStore::currentProcess();
     QString reason;
     if (!DesignWriter::save(view->scene(), it->path, &reason) ||
         !RecoveryStore::writeDescription(entry, &reason)) {
-        emit failed(tr("无法写入 %1 的恢复副本: %2").arg(view->userFriendlyCurrentFile(), reason));
+        emit failed(tr("无法写入 %1 的恢复副本: %2").arg(view->document()->displayName(), reason));
         return;
     }
     it->written = true;

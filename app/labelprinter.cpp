@@ -138,8 +138,10 @@ std::vector<DotGrid::Snap> dotSnaps(QGraphicsScene *scene, qreal dotsPerInch)
     probe.setDotsPerMeterX(dotsPerMeter);
     probe.setDotsPerMeterY(dotsPerMeter);
     QPainter painter(&probe);
-    const DotGrid::Scope grid(&painter, dotsPerInch / canvasDpi, &snaps);
-    LabelRenderer(scene).paint(&painter, canvasDpi);
+    const LabelRenderer renderer(scene);
+    RenderContext context = renderer.outputContext();
+    context.dots = DotGrid::Device{dotsPerInch / canvasDpi, &snaps};
+    renderer.paint(&painter, canvasDpi, context);
     return snaps;
 }
 

@@ -2,12 +2,13 @@
 
 #include "app/autosaver.h"
 #include "app/mergecontroller.h"
-#include "ui/modaldialogs.h"
 #include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
 #include "canvas/viewnavigator.h"
+#include "document/labeldocument.h"
+#include "ui/modaldialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -77,10 +78,12 @@ MainWindow::~MainWindow()
     // changes); none of that may reach this half-destroyed window.
     updateTimer.stop();
     disconnect(mdiArea, nullptr, this, nullptr);
-    const QList<DrawScene *> scenes =
-        findChildren<DrawScene *>(QString(), Qt::FindDirectChildrenOnly);
-    for (DrawScene *scene : scenes)
-        disconnect(scene, nullptr, this, nullptr);
+    const QList<LabelDocument *> labels =
+        findChildren<LabelDocument *>(QString(), Qt::FindDirectChildrenOnly);
+    for (LabelDocument *label : labels) {
+        disconnect(label, nullptr, this, nullptr);
+        disconnect(label->scene(), nullptr, this, nullptr);
+    }
     // The commands refer to the scenes' items, so they go first.
     const QList<QUndoStack *> stacks = undoGroup->stacks();
     for (QUndoStack *stack : stacks)
@@ -96,17 +99,14 @@ DrawView *MainWindow::activeMdiChild() const
 
 void MainWindow::newFile()
 {
-    DrawView *view = createMdiChild();
-    view->newFile();
+    DrawView *view = createMdiChild(new LabelDocument(this));
+    view->document()->setUntitled();
     view->show();
 }
 
-DrawView *MainWindow::createMdiChild(DrawScene *scene)
+DrawView *MainWindow::createMdiChild(LabelDocument *document)
 {
-    if (!scene) {
-        scene = new DrawScene(this);
-        scene->setSceneRect(QRectF(0, 0, 800, 600));
-    }
+    DrawScene *scene = document->scene();
     const QRectF rect = scene->sceneRect();
     qCDebug(marquettaDiag) << rect.bottomLeft() << rect.size() << rect.topLeft();
 
@@ -118,13 +118,14 @@ DrawView *MainWindow::createMdiChild(DrawScene *scene)
     connect(scene, &DrawScene::itemControl, this, &MainWindow::itemControl);
     connect(scene, &DrawScene::itemEdited, this, &MainWindow::followEditedItem);
 
-    auto *view = new DrawView(scene);
+    auto *view = new DrawView(document);
     scene->setView(view);
     new ViewNavigator(view);
-    undoGroup->addStack(view->undoStack());
+    undoGroup->addStack(view->document()->undoStack());
     // Whatever changes the history (a new step, undo, redo) changes the
     // item the panels edit, so their next edit starts from there.
-    connect(view->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::syncItemEdit);
+    connect(view->document()->undoStack(), &QUndoStack::indexChanged, this,
+            &MainWindow::syncItemEdit);
     m_autosaver->watch(view);
     connect(view, &DrawView::positionChanged, this, &MainWindow::positionChanged);
     // A dialog opened by a double click edits the item in place.
@@ -137,7 +138,6 @@ DrawView *MainWindow::createMdiChild(DrawScene *scene)
     view->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     view->scale(1, 1);
-    scene->setBackgroundBrush(Qt::darkGray);
 
     mdiArea->addSubWindow(view)->showMaximized();
     return view;
@@ -155,7 +155,7 @@ void MainWindow::updateMenus()
     previousAct->setEnabled(hasLabel);
     separatorAct->setVisible(hasLabel);
     // Undo follows the active label; with none, there is nothing to undo.
-    undoGroup->setActiveStack(hasLabel ? activeMdiChild()->undoStack() : nullptr);
+    undoGroup->setActiveStack(hasLabel ? activeMdiChild()->document()->undoStack() : nullptr);
     syncItemEdit();
     saveAsAct->setEnabled(hasLabel);
 
@@ -225,7 +225,7 @@ bool MainWindow::maybeSaveAll()
     const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
     for (QMdiSubWindow *window : windows) {
         auto *view = qobject_cast<DrawView *>(window->widget());
-        if (!view || !view->isModified())
+        if (!view || !view->document()->isModified())
             continue;
         mdiArea->setActiveSubWindow(window);
         if (!view->maybeSave())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/itemstate.h"
+#include "document/labeldocument.h"
 #include "file/recoverystore.h"
 
 #include <QGraphicsItem>
@@ -63,7 +63,7 @@ public slots:
     // question keeps them all.
     bool closeAllLabels();
     // A new label window showing `scene`, or a new empty label.
-    DrawView *createMdiChild(DrawScene *scene = nullptr);
+    DrawView *createMdiChild(LabelDocument *document);
     void updateMenus();
     void updateWindowMenu();
     void setActiveSubWindow(QWidget *window);
@@ -124,10 +124,9 @@ private:
     // Takes the state of the active label's first selected item as the start
     // of its next edit through the docks, panels or dialogs.
     void syncItemEdit();
-    // Where an edit of the item came from; edits from one place merge into
-    // one step until another item is edited.
-    enum class EditSource { Content, Panel, Property, Dialog };
-    // Records the difference from that state, if any, as one undo step.
+    // Records the difference from that state, if any, as one undo step of
+    // the active label (see LabelDocument::recordItemEdit).
+    using EditSource = LabelDocument::EditSource;
     void recordItemEdit(EditSource source);
     // Records what the barcode edit panel changes, as recordItemEdit says.
     void recordPanelEdits(QWidget *panel);
@@ -175,14 +174,10 @@ private:
     QTimer updateTimer;
     QUndoGroup *undoGroup = nullptr;
     Autosaver *m_autosaver = nullptr;
+    // The label whose selected item the docks, panels and dialogs edit.
+    QPointer<LabelDocument> editedLabel;
     // Set while an operation gathers the commands of its steps.
     QUndoCommand *gatheringCommand = nullptr;
-    // The item edited through the docks, panels and dialogs, and its state
-    // before the next such edit.
-    QGraphicsItem *recordedItem = nullptr;
-    QPointer<QObject> recordedObject;
-    ItemState recordedState;
-    int editSession = 0;
     QMdiArea *mdiArea = nullptr;
     QSignalMapper *windowMapper = nullptr;
     QMenu *windowMenu = nullptr;

@@ -1,10 +1,11 @@
 #include "app/mainwindow.h"
 
 #include "app/autosaver.h"
-#include "ui/modaldialogs.h"
 #include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
+#include "document/labeldocument.h"
+#include "ui/modaldialogs.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -33,18 +34,16 @@ bool MainWindow::openFile(const QString &fileName)
     }
     // Read first, into a scene of its own: a file that is no readable
     // design opens no window and gives its name to no label.
-    auto *scene = new DrawScene(this);
-    scene->setSceneRect(QRectF(0, 0, 800, 600));
+    auto *document = new LabelDocument(this);
     QString reason;
-    if (!DrawView::readDesign(scene, fileName, &reason)) {
-        delete scene;
+    if (!document->load(fileName, &reason)) {
+        delete document;
         ModalDialogs::warning(this, tr("Marquetta"),
                               tr("Cannot read file %1:\n%2.").arg(fileName, reason));
         return false;
     }
-    DrawView *child = createMdiChild(scene);
-    child->setCurrentFile(fileName);
-    noteRecentFile(child->currentFile);
+    DrawView *child = createMdiChild(document);
+    noteRecentFile(child->document()->fileName());
     statusBar()->showMessage(tr("File loaded"), 2000);
     child->show();
     return true;
@@ -70,24 +69,23 @@ void MainWindow::offerRecovery()
 
 void MainWindow::openRecovered(const RecoveryStore::Entry &entry)
 {
-    auto *scene = new DrawScene(this);
-    scene->setSceneRect(QRectF(0, 0, 800, 600));
+    auto *document = new LabelDocument(this);
     QString reason;
-    if (!DrawView::readDesign(scene, entry.designPath, &reason)) {
-        delete scene;
+    if (!LabelDocument::readDesign(document->scene(), entry.designPath, &reason)) {
+        delete document;
         ModalDialogs::warning(this, tr("Marquetta"),
                               tr("Cannot read file %1:\n%2.").arg(entry.designPath, reason));
         return;
     }
-    DrawView *view = createMdiChild(scene);
+    DrawView *view = createMdiChild(document);
     // Under its own name where its file still exists, else untitled; either
     // way modified, so nothing is written until the user saves.
     if (!entry.originalFile.isEmpty() && QFileInfo::exists(entry.originalFile) &&
         !findMdiChild(entry.originalFile))
-        view->setCurrentFile(entry.originalFile);
+        view->document()->setFileName(entry.originalFile);
     else
-        view->newFile();
-    view->setModified(true);
+        view->document()->setUntitled();
+    view->document()->setModified(true);
     view->show();
     // The label now belongs to this process, which keeps its own copy.
     m_autosaver->saveNow(view);
@@ -98,7 +96,7 @@ void MainWindow::save()
 {
     DrawView *view = activeMdiChild();
     if (view && view->save()) {
-        noteRecentFile(view->currentFile);
+        noteRecentFile(view->document()->fileName());
         statusBar()->showMessage(tr("File saved"), 2000);
     }
 }
@@ -107,7 +105,7 @@ void MainWindow::saveAs()
 {
     DrawView *view = activeMdiChild();
     if (view && view->saveAs()) {
-        noteRecentFile(view->currentFile);
+        noteRecentFile(view->document()->fileName());
         statusBar()->showMessage(tr("File saved"), 2000);
     }
 }
@@ -120,7 +118,7 @@ QMdiSubWindow *MainWindow::findMdiChild(const QString &fileName) const
     const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
     for (QMdiSubWindow *window : windows) {
         auto *view = qobject_cast<DrawView *>(window->widget());
-        if (view && view->currentFile == canonicalPath)
+        if (view && view->document()->fileName() == canonicalPath)
             return window;
     }
     return nullptr;
@@ -148,7 +146,7 @@ void MainWindow::updateWindowMenu()
             continue;
         // Only the first nine entries get a keyboard mnemonic.
         const QString text =
-            (i < 9 ? tr("&%1 %2") : tr("%1 %2")).arg(i + 1).arg(child->userFriendlyCurrentFile());
+            (i < 9 ? tr("&%1 %2") : tr("%1 %2")).arg(i + 1).arg(child->document()->displayName());
         QAction *action = windowMenu->addAction(text);
         action->setCheckable(true);
         action->setChecked(child == active);

@@ -14,6 +14,7 @@
 #include "commands/resizeshapecommand.h"
 #include "commands/rotateshapecommand.h"
 #include "commands/ungroupshapecommand.h"
+#include "document/labeldocument.h"
 #include "items/graphicsitemgroup.h"
 #include "items/shapemimedata.h"
 #include "items/shapeops.h"
@@ -56,7 +57,7 @@ void MainWindow::record(DrawView *view, QUndoCommand *command)
     // A command made while an operation gathers its steps already belongs
     // to that operation's command.
     if (!gatheringCommand)
-        view->undoStack()->push(command);
+        view->document()->undoStack()->push(command);
 }
 
 DrawView *MainWindow::labelOf(QGraphicsItem *item) const
@@ -77,7 +78,7 @@ void MainWindow::itemAdded(QGraphicsItem *item)
     DrawView *view = labelOf(item);
     if (!view)
         return;
-    view->undoStack()->push(new AddShapeCommand(item, item->scene()));
+    view->document()->undoStack()->push(new AddShapeCommand(item, item->scene()));
 }
 
 void MainWindow::itemMoved(QGraphicsItem *item, QPointF oldPosition)
@@ -98,7 +99,7 @@ void MainWindow::itemRotate(QGraphicsItem *item, qreal oldAngle)
     DrawView *view = labelOf(item);
     if (!view)
         return;
-    view->undoStack()->push(new RotateShapeCommand(item, oldAngle));
+    view->document()->undoStack()->push(new RotateShapeCommand(item, oldAngle));
 }
 
 void MainWindow::itemResize(QGraphicsItem *item, int handle, QPointF scale)
@@ -115,7 +116,7 @@ void MainWindow::itemResize(QGraphicsItem *item, int handle, QPointF scale)
     // inverse; recording it would make its undo divide by zero. The label
     // has still changed.
     if (!ResizeShapeCommand::isReversible(handle, scale)) {
-        view->setModified(true);
+        view->document()->setModified(true);
         return;
     }
     record(view, new ResizeShapeCommand(item, handle, scale, gatheringCommand));
@@ -126,43 +127,24 @@ void MainWindow::itemControl(QGraphicsItem *item, int handle, QPointF newPos, QP
     DrawView *view = labelOf(item);
     if (!view)
         return;
-    view->undoStack()->push(new ControlShapeCommand(item, handle, newPos, lastPos_));
+    view->document()->undoStack()->push(new ControlShapeCommand(item, handle, newPos, lastPos_));
 }
 
 // --- Edits of one item through the docks, panels and dialogs
 
 void MainWindow::syncItemEdit()
 {
-    // The state every later edit of the item starts from.
     DrawView *view = activeMdiChild();
-    const QList<QGraphicsItem *> selected =
-        view ? view->scene()->selectedItems() : QList<QGraphicsItem *>();
-    QGraphicsItem *item = selected.isEmpty() ? nullptr : selected.first();
-    if (item != recordedItem)
-        ++editSession;
-    recordedItem = item;
-    recordedObject = dynamic_cast<QObject *>(item);
-    if (item)
-        recordedState = ItemState::capture(item);
+    editedLabel = view ? view->document() : nullptr;
+    if (editedLabel)
+        editedLabel->syncItemEdit();
 }
 
 void MainWindow::recordItemEdit(EditSource source)
 {
-    // A deleted item leaves its QObject guard null before the item pointer
-    // could be used.
-    if (!recordedItem || !recordedObject || !recordedItem->scene())
-        return;
-    DrawView *view = labelOf(recordedItem);
-    if (!view)
-        return;
-    const ItemState now = ItemState::capture(recordedItem);
-    if (now == recordedState)
-        return;
-    const ItemState before = recordedState;
-    recordedState = now;
-    view->undoStack()->push(new ChangeItemCommand(
-        recordedItem, before, now, tr("修改 %1").arg(CommandText::kindName(recordedItem)),
-        source == EditSource::Dialog ? -1 : editSession * 4 + int(source)));
+    // The label synchronised last: the docks edit the item selected there.
+    if (editedLabel)
+        editedLabel->recordItemEdit(source);
 }
 
 // --- Arrangement of the selection
@@ -173,7 +155,7 @@ void MainWindow::deleteItem()
     DrawView *view = activeMdiChild();
     if (!view || view->scene()->selectedItems().isEmpty())
         return;
-    view->undoStack()->push(new RemoveShapeCommand(view->scene()));
+    view->document()->undoStack()->push(new RemoveShapeCommand(view->scene()));
 }
 
 void MainWindow::restack(bool toFront)
@@ -188,7 +170,7 @@ void MainWindow::restack(bool toFront)
     if (after == before)
         return;
     const QString text = toFront ? tr("置顶 %1") : tr("置底 %1");
-    view->undoStack()->push(
+    view->document()->undoStack()->push(
         new ChangeItemCommand(item, before, after, text.arg(CommandText::kindName(item))));
     syncItemEdit();
 }
@@ -230,7 +212,7 @@ void MainWindow::on_aglin_triggered()
         view->drawScene()->align(entry.type);
         gatheringCommand = nullptr;
         if (macro->childCount() > 0)
-            view->undoStack()->push(macro);
+            view->document()->undoStack()->push(macro);
         else
             delete macro;
         return;
@@ -247,7 +229,7 @@ void MainWindow::on_group_triggered()
     if (selected.isEmpty())
         return;
     GraphicsItemGroup *group = scene->createGroup(selected, true);
-    view->undoStack()->push(new GroupShapeCommand(group, scene));
+    view->document()->undoStack()->push(new GroupShapeCommand(group, scene));
 }
 
 void MainWindow::on_unGroup_triggered()
@@ -259,7 +241,7 @@ void MainWindow::on_unGroup_triggered()
     if (selected.isEmpty())
         return;
     if (auto *group = dynamic_cast<GraphicsItemGroup *>(selected.first()))
-        view->undoStack()->push(new UnGroupShapeCommand(group, view->scene()));
+        view->document()->undoStack()->push(new UnGroupShapeCommand(group, view->scene()));
 }
 
 // --- Clipboard
@@ -282,7 +264,7 @@ void MainWindow::on_cut()
     // still at hand; no intermediate copies are needed.
     auto *payload = new ShapeMimeData(scene->selectedItems());
     if (!scene->selectedItems().isEmpty())
-        view->undoStack()->push(new RemoveShapeCommand(scene));
+        view->document()->undoStack()->push(new RemoveShapeCommand(scene));
     if (payload->shapes().isEmpty())
         delete payload;
     else
@@ -315,5 +297,5 @@ void MainWindow::on_paste()
         copy->moveBy(10, 10);
         new AddShapeCommand(copy, scene, paste);
     }
-    view->undoStack()->push(paste);
+    view->document()->undoStack()->push(paste);
 }

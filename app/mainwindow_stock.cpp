@@ -4,13 +4,14 @@
 #include "app/mainwindow.h"
 
 #include "app/labelprinter.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawview.h"
 #include "canvas/qtrulebar.h"
 #include "canvas/scenestock.h"
 #include "canvas/stockcommand.h"
 #include "dialogs/calibrationdialog.h"
 #include "dialogs/stockdialog.h"
+#include "document/labeldocument.h"
+#include "ui/modaldialogs.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -89,7 +90,7 @@ void MainWindow::labelSettings()
     const std::optional<LabelStock> current = SceneStock::stock(scene);
     if (current && current->attributes() == chosen.attributes())
         return;
-    view->undoStack()->push(new SetStockCommand(scene, chosen));
+    view->document()->undoStack()->push(new SetStockCommand(scene, chosen));
     view->updateRuler();
 }
 

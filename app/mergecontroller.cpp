@@ -1,16 +1,17 @@
 #include "app/mergecontroller.h"
 
-#include "cli/commandline.h"
 #include "app/labelprinter.h"
-#include "ui/modaldialogs.h"
+#include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
+#include "cli/commandline.h"
 #include "commands/mergesettingscommand.h"
 #include "dialogs/datadialog.h"
 #include "dialogs/recordrundialog.h"
-#include "base/atomicwrite.h"
+#include "document/labeldocument.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
+#include "ui/modaldialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,7 +140,7 @@ MergeController::LabelData *MergeController::ensureSession()
     data->error.clear();
     data->current = 0;
     if (!settings.hasSource() && settings.counters.isEmpty()) {
-        LabelMerge::unbindRecord(scene);
+        LabelMerge::showTypedContents(scene);
         return data;
     }
     auto session = std::make_shared<MergeSession>();
@@ -149,7 +150,7 @@ MergeController::LabelData *MergeController::ensureSession()
     };
     if (settings.hasSource() && !session->open(settings, prompt, &error)) {
         data->error = error.toString();
-        LabelMerge::unbindRecord(scene);
+        LabelMerge::showTypedContents(scene);
         ModalDialogs::warning(m_window, tr("数据"), tr("无法读取数据源:\n%1").arg(data->error));
         return data;
     }
@@ -166,12 +167,12 @@ void MergeController::showRecord(QGraphicsScene *scene, LabelData &data)
     const bool hasRecords =
         data.session && (data.session->recordCount() > 0 || !data.session->settings().hasSource());
     if (!hasRecords || !data.session->record(data.current, 0, 1, 1, &record, &error)) {
-        LabelMerge::unbindRecord(scene);
+        LabelMerge::showTypedContents(scene);
         if (!error.isEmpty())
             m_window->statusBar()->showMessage(error.toString(), 5000);
         return;
     }
-    LabelMerge::bindRecord(scene, record);
+    LabelMerge::showRecord(scene, record);
 }
 
 void MergeController::refresh()
@@ -247,7 +248,7 @@ void MergeController::applySettings(const MergeSettings &settings)
     if (settings == before)
         return;
     // One step of the label's history; it marks the label modified.
-    view->undoStack()->push(new MergeSettingsCommand(view->scene(), before, settings));
+    view->document()->undoStack()->push(new MergeSettingsCommand(view->scene(), before, settings));
     refresh();
 }
 

@@ -1,12 +1,11 @@
 #include "app/mergerun.h"
 
-#include "base/filenames.h"
 #include "app/labelprinter.h"
+#include "base/atomicwrite.h"
+#include "base/filenames.h"
 #include "canvas/scenestock.h"
 #include "data/mergetemplate.h"
-#include "base/atomicwrite.h"
 #include "items/barcodeitem.h"
-#include "items/labelmerge.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
@@ -38,19 +37,18 @@ const QRegularExpression &conversionPattern()
     return conversion;
 }
 
-// Binds the record of each label in turn and hands the label to `draw`;
-// binds the scene's earlier record again at the end.
+// Reads the record of each label in turn and hands it to `draw`; the label
+// on screen keeps showing the record it shows.
 class LabelWalk
 {
 public:
-    LabelWalk(QGraphicsScene *scene, const MergeSession &session, const Plan &plan)
-        : m_scene(scene), m_session(session), m_plan(plan), m_earlier(scene)
-    {
-    }
+    LabelWalk(const MergeSession &session, const Plan &plan) : m_session(session), m_plan(plan) {}
 
-    // `draw(labelNumber)` returns false to fail the run with its message.
-    Outcome run(const std::function<bool(int label, QString *error)> &draw,
-                const MergeProgress &progress, QString *error)
+    // `draw(labelNumber, record)` returns false to fail the run with its
+    // message.
+    Outcome
+    run(const std::function<bool(int label, const MergeRecord &record, QString *error)> &draw,
+        const MergeProgress &progress, QString *error)
     {
         const int total = m_plan.labelCount();
         int label = 0;
@@ -65,8 +63,7 @@ public:
                     *error = readError.toString();
                     return Outcome::Failed;
                 }
-                LabelMerge::bindRecord(m_scene, record);
-                if (!draw(label + 1, error))
+                if (!draw(label + 1, record, error))
                     return Outcome::Failed;
             }
         }
@@ -76,10 +73,8 @@ public:
     }
 
 private:
-    QGraphicsScene *m_scene;
     const MergeSession &m_session;
     const Plan &m_plan;
-    const LabelMerge::BoundRecordKeeper m_earlier;
 };
 
 // The layout of the scene's stock, or one label per page without stock.
@@ -127,14 +122,16 @@ Outcome paintPages(QGraphicsScene *scene, const MergeSession &session, const Pla
     const LabelRenderer renderer(scene, options);
     const int perPage = qMax(1, layout.labelsPerPage());
     const int first = qBound(0, layout.firstSlot(), perPage - 1);
-    LabelWalk walk(scene, session, plan);
+    LabelWalk walk(session, plan);
     const Outcome outcome = walk.run(
-        [&](int label, QString *message) {
+        [&](int label, const MergeRecord &record, QString *message) {
             const int slot = (first + label - 1) % perPage;
             const SlotLayout place(layout, slot);
             LabelJob job;
             job.renderer = &renderer;
             job.layout = &place;
+            job.context = renderer.outputContext();
+            job.context->record = &record;
             if ((label > 1 && slot == 0 && !device.newPage()) ||
                 !paintLabelJob(painter, device, pagePoints, dotsPerInch, job)) {
                 *message =
@@ -247,13 +244,15 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
         return Outcome::Failed;
     }
     QStringList written;
-    LabelWalk walk(scene, session, plan);
+    LabelWalk walk(session, plan);
+    const LabelRenderer renderer(scene);
     const Outcome outcome = walk.run(
-        [&](int label, QString *message) {
+        [&](int label, const MergeRecord &record, QString *message) {
             const QString temporary = scratch.filePath(
                 QStringLiteral("%1.%2").arg(label).arg(QFileInfo(targets.at(label - 1)).suffix()));
-            const QImage image =
-                LabelFiles::renderPicture(LabelRenderer(scene), dotsPerInch, message);
+            RenderContext context = renderer.outputContext();
+            context.record = &record;
+            const QImage image = LabelFiles::renderPicture(renderer, dotsPerInch, context, message);
             if (image.isNull() || !LabelFiles::saveImage(image, temporary, message))
                 return false;
             written << temporary;
@@ -291,16 +290,15 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
     FileNames::UniqueNames used;
     Plan onePerRecord = plan;
     onePerRecord.copies = 1;
-    LabelWalk walk(scene, session, onePerRecord);
+    LabelWalk walk(session, onePerRecord);
     return walk.run(
-        [&](int, QString *message) {
-            const MergeRecord *record = LabelMerge::boundRecord(scene);
+        [&](int, const MergeRecord &record, QString *message) {
             for (QGraphicsItem *item : MergeCheck::mergeableItems(scene)) {
                 auto *barcode = dynamic_cast<BarcodeItem *>(item);
                 if (!barcode)
                     continue;
-                const QString base = namePattern.isEmpty() ? barcode->effectiveValue()
-                                                           : nameTemplate.resolve(*record);
+                const QString base = namePattern.isEmpty() ? barcode->effectiveValue(&record)
+                                                           : nameTemplate.resolve(record);
                 const QString name = used.take(base, suffix);
                 const QString path = dir.filePath(name);
                 const auto write = [barcode](const QString &temporary) {

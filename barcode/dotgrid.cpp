@@ -1,6 +1,5 @@
 #include "barcode/dotgrid.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QtMath>
 
@@ -10,27 +9,6 @@ namespace DotGrid
 {
 namespace
 {
-
-struct Grid {
-    qreal dotsPerDeviceUnit;
-    std::vector<Snap> *snaps;
-};
-
-// Painting happens on the GUI thread only; a stack per painter lets scopes
-// nest.
-QHash<const QPainter *, std::vector<Grid>> &grids()
-{
-    static QHash<const QPainter *, std::vector<Grid>> painters;
-    return painters;
-}
-
-const Grid *gridOn(const QPainter *painter)
-{
-    const auto found = grids().constFind(painter);
-    if (found == grids().constEnd() || found->empty())
-        return nullptr;
-    return &found->back();
-}
 
 // A turn by a right angle, a mirror image or neither, with the same scale
 // along both axes: the only maps under which a module can cover whole dots
@@ -63,22 +41,6 @@ int snappedModule(qreal moduleDots)
     return std::max(1, qRound(moduleDots));
 }
 
-Scope::Scope(const QPainter *painter, qreal dotsPerDeviceUnit, std::vector<Snap> *snaps)
-    : m_painter(painter)
-{
-    grids()[m_painter].push_back({dotsPerDeviceUnit, snaps});
-}
-
-Scope::~Scope()
-{
-    auto found = grids().find(m_painter);
-    if (found == grids().end())
-        return;
-    found->pop_back();
-    if (found->empty())
-        grids().erase(found);
-}
-
 std::optional<Alignment> alignSymbol(const QTransform &toDots, const QRectF &target,
                                      const QSizeF &symbolSize, qreal module)
 {
@@ -102,11 +64,10 @@ std::optional<Alignment> alignSymbol(const QTransform &toDots, const QRectF &tar
     return alignment;
 }
 
-std::optional<AlignedSymbol> alignedSymbolTransform(const QPainter &painter, const QRectF &target,
-                                                    const QSizeF &symbolSize, qreal module,
-                                                    const QString &content)
+std::optional<AlignedSymbol> alignedSymbolTransform(const QPainter &painter, const Device *grid,
+                                                    const QRectF &target, const QSizeF &symbolSize,
+                                                    qreal module, const QString &content)
 {
-    const Grid *grid = gridOn(&painter);
     if (!grid || !(grid->dotsPerDeviceUnit > 0))
         return std::nullopt;
     const QTransform deviceToDots =

@@ -46,12 +46,12 @@ constexpr double kHexagonHalfWidth = 0.4330127018922193; // sqrt(3) / 4
 
 } // namespace
 
-void QZint::render(QPainter &painter, const QRectF &target)
+void QZint::render(QPainter &painter, const QRectF &target, const DotGrid::Device *dots)
 {
     const bool ok = encodeForPainting();
     painter.save();
     if (ok)
-        paintSymbol(painter, target);
+        paintSymbol(painter, target, dots);
     else
         paintError(painter, target);
     painter.restore();
@@ -70,7 +70,7 @@ void QZint::paintError(QPainter &painter, const QRectF &target) const
     painter.drawText(target, Qt::AlignCenter | Qt::TextWordWrap, m_lastError);
 }
 
-void QZint::paintSymbol(QPainter &painter, const QRectF &target)
+void QZint::paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::Device *dots)
 {
     const qreal width = m_vectorWidth;
     const qreal height = m_vectorHeight;
@@ -81,7 +81,7 @@ void QZint::paintSymbol(QPainter &painter, const QRectF &target)
     const qreal module = std::max(0.2f, m_symbol->scale * 2.0f);
     qreal dotsPerUnit = 0;
     if (const std::optional<DotGrid::AlignedSymbol> aligned = DotGrid::alignedSymbolTransform(
-            painter, target, QSizeF(width, height), module, m_text)) {
+            painter, dots, target, QSizeF(width, height), module, m_text)) {
         // Snapping may make the symbol a little larger than its item; it is
         // not cut off there, or bars would be lost.
         painter.setWorldTransform(aligned->worldTransform);

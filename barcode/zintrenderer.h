@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcode/dotgrid.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
@@ -63,8 +65,9 @@ public:
 
     // Encodes unless the last encoding had the same settings and content,
     // then paints the symbol fitted and centred into `target`. On an encoding
-    // failure the library's error text is painted instead.
-    void render(QPainter &painter, const QRectF &target);
+    // failure the library's error text is painted instead. With the dots
+    // of the output device, the modules are snapped to them (dotgrid.h).
+    void render(QPainter &painter, const QRectF &target, const DotGrid::Device *dots = nullptr);
     // Encodes as for painting without painting; the vector description is
     // then in symbolRecord(). False on an encoding failure.
     bool encode() { return encodeForPainting(); }
@@ -116,7 +119,7 @@ private:
     void readBackResults();
 
     void paintError(QPainter &painter, const QRectF &target) const;
-    void paintSymbol(QPainter &painter, const QRectF &target);
+    void paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::Device *dots);
     void paintRectangles(QPainter &painter, qreal dotsPerUnit) const;
     void paintHexagons(QPainter &painter) const;
     void paintCircles(QPainter &painter) const;

@@ -3,6 +3,7 @@
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "canvas/qtrulebar.h"
+#include "document/labeldocument.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,9 +24,8 @@ QtRuleBar *horizontalRuler(DrawView *view)
 
 void BM_RulerPaint(benchmark::State &state)
 {
-    DrawScene scene;
-    scene.setSceneRect(0, 0, 800, 600);
-    DrawView view(&scene);
+    LabelDocument document;
+    DrawView view(&document);
     view.resize(1400, 900);
     QtRuleBar *ruler = horizontalRuler(&view);
     // Zoomed out so that the range spans thousands of units.

@@ -3,7 +3,7 @@
 #include "canvas/drawtool.h"
 #include "canvas/scenegrid.h"
 #include "canvas/scenestock.h"
-#include "items/editingaids.h"
+#include "items/rendercontext.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -24,7 +24,7 @@ public:
     SceneMarker() : QGraphicsRectItem(QRectF(0, 0, 0, 0)) {}
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
     {
-        if (EditingAids::shownOn(painter))
+        if (renderContextFor(this, painter).editingAids)
             QGraphicsRectItem::paint(painter, option, widget);
     }
 };
@@ -153,7 +153,7 @@ void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     // Outputs get the white label alone: no grey surround, no grid.
-    const bool editing = EditingAids::shownOn(painter);
+    const bool editing = renderContext(painter).editingAids;
     if (editing)
         QGraphicsScene::drawBackground(painter, rect);
     const std::optional<QPainterPath> shape = SceneStock::labelShape(this);

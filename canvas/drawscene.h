@@ -1,5 +1,7 @@
 #pragma once
 
+#include "items/rendercontext.h"
+
 #include <QGraphicsScene>
 #include <QList>
 #include <QPointF>
@@ -29,8 +31,9 @@ enum class AlignType : int {
 // The scene of one label design. It paints the white label with its grid,
 // nudges the selection with the arrow keys, hands every mouse event to the
 // tool serving DrawTool::currentShape and announces finished edits through
-// five signals that become undo commands.
-class DrawScene : public QGraphicsScene
+// five signals that become undo commands. Its items learn how they are
+// painted from its label context.
+class DrawScene : public QGraphicsScene, public LabelContext
 {
     Q_OBJECT
 public:
@@ -80,6 +83,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void canvasContextChanged() override { update(); }
 
 private:
     // Guarded: a closed label's view is deleted while its scene lives on.

@@ -2,10 +2,9 @@
 
 #include "canvas/drawscene.h"
 #include "canvas/qtrulebar.h"
+#include "document/labeldocument.h"
 
-#include <QFileInfo>
 #include <QMouseEvent>
-#include <QUndoStack>
 
 namespace
 {
@@ -14,25 +13,31 @@ constexpr int rulerThickness = 16;
 constexpr double zoomFactor = 1.2;
 } // namespace
 
-int DrawView::sequenceNumber = 1;
-
-DrawView::DrawView(DrawScene *scene)
-    : QGraphicsView(scene, nullptr), m_undoStack(new QUndoStack(this))
+DrawView::DrawView(LabelDocument *document)
+    : QGraphicsView(document->scene(), nullptr), m_document(document)
 {
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, &DrawView::updateModified);
+    connect(m_document, &LabelDocument::modificationChanged, this, [this](bool modified) {
+        setWindowModified(modified);
+        emit modificationChanged(modified);
+    });
+    connect(m_document, &LabelDocument::saved, this, &DrawView::saved);
+    connect(m_document, &LabelDocument::fileNameChanged, this, &DrawView::showFileName);
     horizontalRuler = new QtRuleBar(Qt::Horizontal, this, this);
     verticalRuler = new QtRuleBar(Qt::Vertical, this, this);
     cornerBox = new QtCornerBox(this);
     setViewport(new QWidget);
     setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_document->fileName().isEmpty())
+        showFileName();
+    setWindowModified(m_document->isModified());
 }
 
 DrawView::~DrawView()
 {
-    // The history goes first, while this is still a label window: clearing
-    // it reports a change of its clean state that must reach no one.
-    disconnect(m_undoStack, nullptr, this, nullptr);
-    delete m_undoStack;
+    // The history goes with the window, first, while this is still a label
+    // window; the label's scene lives on with its document.
+    disconnect(m_document, nullptr, this, nullptr);
+    m_document->discardHistory();
 }
 
 DrawScene *DrawView::drawScene() const
@@ -73,48 +78,9 @@ void DrawView::updateRuler()
     verticalRuler->update();
 }
 
-void DrawView::newFile()
+void DrawView::showFileName()
 {
-    untitled = true;
-    const int number = sequenceNumber++;
-    currentFile = QStringLiteral("Marquetta-design%1.xml").arg(number);
-    setWindowTitle(currentFile + QStringLiteral("[*]"));
-}
-
-bool DrawView::isModified() const
-{
-    return m_changedOutsideHistory || !m_undoStack->isClean();
-}
-
-void DrawView::setModified(bool modified)
-{
-    m_changedOutsideHistory = modified;
-    if (!modified)
-        m_undoStack->setClean();
-    updateModified();
-}
-
-void DrawView::updateModified()
-{
-    const bool modified = isModified();
-    setWindowModified(modified);
-    if (modified != m_wasModified) {
-        m_wasModified = modified;
-        emit modificationChanged(modified);
-    }
-}
-
-void DrawView::setCurrentFile(const QString &fileName)
-{
-    currentFile = QFileInfo(fileName).canonicalFilePath();
-    untitled = false;
-    setModified(false);
-    setWindowTitle(userFriendlyCurrentFile() + QStringLiteral("[*]"));
-}
-
-QString DrawView::userFriendlyCurrentFile() const
-{
-    return QFileInfo(currentFile).fileName();
+    setWindowTitle(m_document->displayName() + QStringLiteral("[*]"));
 }
 
 void DrawView::mouseMoveEvent(QMouseEvent *event)

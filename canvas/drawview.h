@@ -4,19 +4,19 @@
 #include <QString>
 
 class DrawScene;
-class GraphicsItemGroup;
+class LabelDocument;
 class QtCornerBox;
 class QtRuleBar;
-class QUndoStack;
-class QXmlStreamReader;
 
-// A label window: the view over one label scene, with rulers along its top
-// and left edges, zoom, and the document state of its label.
+// A label window: the view over one label document's scene, with rulers
+// along its top and left edges, zoom, and the prompts that saving and
+// closing the label ask.
 class DrawView : public QGraphicsView
 {
     Q_OBJECT
 public:
-    explicit DrawView(DrawScene *scene);
+    // Shows `document`, which outlives the view.
+    explicit DrawView(LabelDocument *document);
     ~DrawView() override;
 
     DrawScene *drawScene() const;
@@ -26,22 +26,14 @@ public:
     // Recomputes both rulers' ranges from the scroll position and zoom.
     void updateRuler();
 
-    // Gives the label its untitled name, numbered once per process.
-    void newFile();
-    void setCurrentFile(const QString &fileName);
-    QString userFriendlyCurrentFile() const;
+    // The label this view shows.
+    LabelDocument *document() const { return m_document; }
 
-    // Document operations.
-    // Reads a design into `scene`; false with the reason (the reader's error
-    // with its line and column, or a root that is not a label's) when the
-    // file is no readable design.
-    static bool readDesign(DrawScene *scene, const QString &fileName, QString *reason);
-    // Reads the design into this label and names the label after the file;
-    // on failure the label keeps its name and `reason` says why.
-    bool loadFile(const QString &fileName, QString *reason = nullptr);
+    // Asks for a name, starting in the folder last used, and saves there;
+    // saves under the label's own name when it has one.
     bool save();
-    // Asks for a name, starting in the folder last used, and saves there.
     bool saveAs();
+    // Saves to `fileName`, telling the user when it cannot be written.
     bool saveFile(const QString &fileName);
     // True when the window may close (nothing to save, saved or discarded).
     bool maybeSave();
@@ -54,27 +46,10 @@ public:
     // The folder of the design last opened or saved, else the home folder.
     static QString lastFolder();
     static void rememberFolderOf(const QString &fileName);
-    // Reads the item elements below the current element into the scene.
-    void loadCanvas(QXmlStreamReader *xml);
-    // Reads one "group" element; null for an empty group.
-    GraphicsItemGroup *loadGroup(QXmlStreamReader *xml);
-
-    // The label's own undo history; it goes with the window.
-    QUndoStack *undoStack() const { return m_undoStack; }
-    // Modified while the history is away from its saved state, or after a
-    // change that the history does not hold.
-    bool isModified() const;
-    // False marks the present state as saved; true records a change
-    // outside the history.
-    void setModified(bool modified);
-
-    QString currentFile;
-    bool untitled = true;
 
 signals:
-    // The label became modified or unmodified.
+    // The label became modified or unmodified (its document's signals).
     void modificationChanged(bool modified);
-    // The label was written to its file.
     void saved();
     // The window closes with the user's consent: nothing of it is to be kept.
     void closedCleanly();
@@ -88,16 +63,11 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void updateModified();
+    void showFileName();
 
-    QUndoStack *m_undoStack;
-    bool m_changedOutsideHistory = false;
+    LabelDocument *m_document;
     bool closeConfirmed = false;
-    bool m_wasModified = false;
     QtRuleBar *horizontalRuler;
     QtRuleBar *verticalRuler;
     QtCornerBox *cornerBox;
-
-    // Numbers untitled labels; never goes back, so numbers are not reused.
-    static int sequenceNumber;
 };

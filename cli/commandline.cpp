@@ -6,17 +6,18 @@
 #include "app/verifyreport.h"
 #include "barcode/barcodesettings.h"
 #include "barcode/zintrenderer.h"
+#include "base/atomicwrite.h"
+#include "base/filenames.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
-#include "base/atomicwrite.h"
-#include "base/filenames.h"
+#include "document/labeldocument.h"
 #include "items/barcodeitem.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
-#include "stock/stockcatalogue.h"
 #include "output/stocklayout.h"
+#include "stock/stockcatalogue.h"
 #include "verify/barcodeverifier.h"
 #include "verify/filmverifier.h"
 
@@ -462,24 +463,12 @@ template <typename Loader> bool loadDesign(Loader &loader, const QString &path, 
     return true;
 }
 
-// A label scene without a window, set up as a new label window's scene.
-class HeadlessLabel
+// Reads the design at `path` into `label`, reporting what goes wrong.
+bool loadLabel(LabelDocument &label, const QString &path, QTextStream &err)
 {
-public:
-    HeadlessLabel()
-    {
-        scene.setSceneRect(0, 0, 800, 600);
-        scene.setBackgroundBrush(Qt::darkGray);
-    }
-
-    bool load(const QString &path, QTextStream &err)
-    {
-        DesignLoader loader(&scene);
-        return loadDesign(loader, path, err);
-    }
-
-    DrawScene scene{nullptr};
-};
+    DesignLoader loader(label.scene());
+    return loadDesign(loader, path, err);
+}
 
 bool reportWriteFailure(const QString &path, const QString &reason, QTextStream &err)
 {
@@ -575,36 +564,37 @@ int runListStocks(QTextStream &out)
 
 int runExport(const Command &command, QTextStream &out, QTextStream &err)
 {
-    HeadlessLabel label;
-    if (!label.load(command.input, err))
+    LabelDocument label;
+    if (!loadLabel(label, command.input, err))
         return Failure;
     if (command.stock)
-        SceneStock::setStock(&label.scene, command.stock);
+        SceneStock::setStock(label.scene(), command.stock);
     if (command.firstPosition > 1 &&
         command.firstPosition >
-            SceneStock::stock(&label.scene).value_or(LabelStock()).labelsPerPage()) {
+            SceneStock::stock(label.scene()).value_or(LabelStock()).labelsPerPage()) {
         err << QStringLiteral("marquetta: position %1 is not on the label's sheet")
                    .arg(command.firstPosition)
             << '\n';
         return UsageError;
     }
     const QString suffix = QFileInfo(command.output).suffix().toLower();
-    if (suffix != QLatin1String("xml") && MergeCommand::wanted(&label.scene, command.merge)) {
+    if (suffix != QLatin1String("xml") && MergeCommand::wanted(label.scene(), command.merge)) {
         MergeCommand::Options merge = command.merge;
         merge.dotsPerInch = command.dpi;
         merge.firstSlot = command.firstPosition - 1;
-        return MergeCommand::exportRecords(&label.scene, command.input, command.output, merge, err);
+        return MergeCommand::exportRecords(label.scene(), command.input, command.output, merge,
+                                           err);
     }
     QString reason;
     bool written = false;
     std::vector<DotGrid::Snap> snaps;
-    const PageOptions page = exportPageOptions(label.scene, command, &snaps);
+    const PageOptions page = exportPageOptions(*label.scene(), command, &snaps);
     if (suffix == QLatin1String("xml")) {
-        written = DesignWriter::save(&label.scene, command.output, &reason);
+        written = DesignWriter::save(label.scene(), command.output, &reason);
     } else if (suffix == QLatin1String("pdf")) {
-        written = writeStockPdf(label.scene, command, page, &reason);
+        written = writeStockPdf(*label.scene(), command, page, &reason);
     } else {
-        const LabelRenderer renderer(&label.scene);
+        const LabelRenderer renderer(label.scene());
         written =
             LabelFiles::writePicture(renderer, command.dpi, command.output, &reason, page.dots);
     }
@@ -613,7 +603,7 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
         reportWriteFailure(command.output, reason, err);
         return Failure;
     }
-    if (command.verify && !verifyLabel(label.scene, out, err))
+    if (command.verify && !verifyLabel(*label.scene(), out, err))
         return VerifyReport::NotEqualExitCode;
     return Success;
 }
@@ -623,11 +613,11 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
 {
     if (MergeCommand::filmsNeedScene(command.input, command.merge)) {
         // Films per record: the contents are merged in a label scene.
-        HeadlessLabel label;
-        if (!label.load(command.input, err))
+        LabelDocument label;
+        if (!loadLabel(label, command.input, err))
             return Failure;
-        return MergeCommand::writeFilms(&label.scene, command.input, command.output, command.format,
-                                        command.merge, out, err);
+        return MergeCommand::writeFilms(label.scene(), command.input, command.output,
+                                        command.format, command.merge, out, err);
     }
     DesignBarcodes design;
     if (!loadDesign(design, command.input, err))
@@ -650,8 +640,7 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
             allVerified = VerifyReport::report(out, err, number, precheck) && allVerified;
             continue;
         }
-        const QString path =
-            directory.filePath(used.take(barcode->value, command.format));
+        const QString path = directory.filePath(used.take(barcode->value, command.format));
         QString reason;
         const auto write = [barcode](const QString &temporary) {
             return barcode->writeFilmFile(temporary);
@@ -678,10 +667,10 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
 
 int runCheck(const Command &command, QTextStream &out, QTextStream &err)
 {
-    HeadlessLabel label;
-    if (!label.load(command.input, err))
+    LabelDocument label;
+    if (!loadLabel(label, command.input, err))
         return Failure;
-    return MergeCommand::check(&label.scene, command.input, command.merge, out, err);
+    return MergeCommand::check(label.scene(), command.input, command.merge, out, err);
 }
 
 // The settings --film writes: those of a new one-dimensional barcode item
@@ -775,8 +764,8 @@ QStringList readableDesigns(const QStringList &files, QTextStream &err)
 {
     QStringList readable;
     for (const QString &path : files) {
-        HeadlessLabel label;
-        if (label.load(path, err))
+        LabelDocument label;
+        if (loadLabel(label, path, err))
             readable << path;
     }
     return readable;

@@ -1,7 +1,7 @@
 #include "items/barcodeitem.h"
 
 #include "barcode/zintrenderer.h"
-#include "items/labelmerge.h"
+#include "items/rendercontext.h"
 #include "items/selectionframe.h"
 
 #include <QImage>
@@ -27,8 +27,9 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     if (!m_paintRenderer)
         m_paintRenderer = std::make_unique<Zint::QZint>();
     Zint::QZint &renderer = *m_paintRenderer;
-    pushSettings(renderer, BarcodeOutput::Paint);
-    renderer.render(*painter, m_localRect);
+    const RenderContext &context = renderContextFor(this, painter);
+    pushSettings(renderer, BarcodeOutput::Paint, context.record);
+    renderer.render(*painter, m_localRect, context.dotGrid());
     // Dialogs and the design preview show the size of the last paint.
     vectorWidth = renderer.vectorWidth();
     vectorHeight = renderer.vectorHeight();
@@ -39,8 +40,13 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
 
 bool BarcodeItem::writeFilmFile(const QString &path, QString *error)
 {
+    return writeFilmFile(recordShownFor(this), path, error);
+}
+
+bool BarcodeItem::writeFilmFile(const MergeRecord *record, const QString &path, QString *error)
+{
     Zint::QZint renderer;
-    pushSettings(renderer, BarcodeOutput::Film);
+    pushSettings(renderer, BarcodeOutput::Film, record);
     const bool written = renderer.saveToFile(path);
     if (!written && error)
         *error = renderer.lastError();
@@ -50,37 +56,49 @@ bool BarcodeItem::writeFilmFile(const QString &path, QString *error)
 QByteArray BarcodeItem::filmKey() const
 {
     Zint::QZint renderer;
-    pushSettings(renderer, BarcodeOutput::Film);
+    pushSettings(renderer, BarcodeOutput::Film, recordShownFor(this));
     return renderer.filmKey();
 }
 
-void BarcodeItem::pushSettings(Zint::QZint &renderer, BarcodeOutput output) const
+void BarcodeItem::pushSettings(Zint::QZint &renderer, BarcodeOutput output,
+                               const MergeRecord *record) const
 {
     pushBarcodeSettings(renderer, static_cast<const BarcodeSettings &>(*this), barcodeKind(),
                         output);
-    // The content encoded is the one merged with the scene's record, so the
-    // renderer's encode cache and the film key follow the record shown.
-    renderer.setText(effectiveValue());
-    renderer.setPrimary(LabelMerge::mergedValue(this, primary));
+    // The content encoded is the one merged with the record, so the
+    // renderer's encode cache and the film key follow the record.
+    renderer.setText(mergedWith(record, value));
+    renderer.setPrimary(mergedWith(record, primary));
 }
 
 BarcodeSettings BarcodeItem::mergedSettings() const
 {
     BarcodeSettings merged = *this;
-    merged.value = effectiveValue();
-    merged.primary = LabelMerge::mergedValue(this, primary);
+    const MergeRecord *record = recordShownFor(this);
+    merged.value = mergedWith(record, value);
+    merged.primary = mergedWith(record, primary);
     return merged;
 }
 
 QString BarcodeItem::effectiveValue() const
 {
-    return LabelMerge::mergedValue(this, value);
+    return effectiveValue(recordShownFor(this));
+}
+
+QString BarcodeItem::effectiveValue(const MergeRecord *record) const
+{
+    return mergedWith(record, value);
 }
 
 QString BarcodeItem::encodeError() const
 {
+    return encodeError(recordShownFor(this));
+}
+
+QString BarcodeItem::encodeError(const MergeRecord *record) const
+{
     Zint::QZint renderer;
-    pushSettings(renderer, BarcodeOutput::Paint);
+    pushSettings(renderer, BarcodeOutput::Paint, record);
     // Encoding is all that is wanted: the one-pixel target clips the drawing.
     QImage scratch(1, 1, QImage::Format_ARGB32);
     QPainter painter(&scratch);

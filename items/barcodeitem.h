@@ -5,6 +5,7 @@
 
 #include <memory>
 
+struct MergeRecord;
 namespace Zint
 {
 class QZint;
@@ -33,6 +34,9 @@ public:
     // path. Returns the renderer's result; on failure `error` (when given)
     // gets the library's message.
     bool writeFilmFile(const QString &path, QString *error = nullptr);
+    // ... with the content merged with `record` (as typed when null) instead
+    // of the record the canvas shows, for runs over records.
+    bool writeFilmFile(const MergeRecord *record, const QString &path, QString *error = nullptr);
     // Equal for two moments at which writeFilmFile() writes the same film.
     QByteArray filmKey() const;
 
@@ -44,15 +48,17 @@ public:
     void setFont(const QFont &f) { font = f; }
     QString getValue() const { return value; }
     void setValue(const QString &v) { value = v; }
-    // The content as encoded: `value` merged with the record of the scene,
-    // or as typed when the scene shows no record.
+    // The content as encoded: `value` merged with the record the label's
+    // canvas shows, or as typed when it shows none.
     QString effectiveValue() const;
+    QString effectiveValue(const MergeRecord *record) const;
     // The settings as encoded: content and composite linear part merged
     // with the scene's record. What verification reads back.
     BarcodeSettings mergedSettings() const;
     // The library's message when the effective value cannot be encoded in
     // this item's symbology and settings; empty when it can.
     QString encodeError() const;
+    QString encodeError(const MergeRecord *record) const;
     int getBarcodeType() const { return barcode_type; }
     void setBarcodeType(int type) { barcode_type = type; }
     QColor tbrushColor() const { return Tbrush.color(); }
@@ -61,8 +67,9 @@ public:
     void setKbrushColor(const QColor &c) { Kbrush.setColor(c); }
 
 protected:
-    // Pushes this item's settings and its effective value into a renderer.
-    void pushSettings(Zint::QZint &renderer, BarcodeOutput output) const;
+    // Pushes this item's settings and its content merged with `record` into
+    // a renderer.
+    void pushSettings(Zint::QZint &renderer, BarcodeOutput output, const MergeRecord *record) const;
     // A new, empty item of the same kind, for cloning.
     virtual BarcodeItem *createSameKind(const QRect &rect, bool rounded) const = 0;
     // Design-file element name and the shapeKind an item read from it gets.

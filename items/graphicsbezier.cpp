@@ -1,6 +1,6 @@
 #include "items/graphicsbezier.h"
 
-#include "items/editingaids.h"
+#include "items/rendercontext.h"
 #include "items/selectionframe.h"
 
 #include <QPainter>
@@ -39,7 +39,8 @@ void GraphicsBezier::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     painter->setPen(pen);
     painter->setBrush(brush);
     painter->drawPath(outline());
-    if (EditingAids::selectionShownOn(painter, option)) {
+    if (option && (option->state & QStyle::State_Selected) &&
+        renderContextFor(this, painter).editingAids) {
         painter->setPen(
             QPen(QBrush(Qt::lightGray), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->setBrush(Qt::NoBrush);

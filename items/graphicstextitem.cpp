@@ -1,6 +1,6 @@
 #include "items/graphicstextitem.h"
 
-#include "items/labelmerge.h"
+#include "items/rendercontext.h"
 #include "items/selectionframe.h"
 
 #include <QPainter>
@@ -20,14 +20,15 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     paintStretchOrigin(painter);
     painter->setFont(font);
     painter->setPen(brush.color());
-    painter->drawText(m_localRect, Qt::AlignCenter, effectiveValue());
+    painter->drawText(m_localRect, Qt::AlignCenter,
+                      mergedWith(renderContextFor(this, painter).record, value));
     if (option->state & QStyle::State_Selected)
         paintSelectionFrame(this, painter, option);
 }
 
 QString GraphicsTextItem::effectiveValue() const
 {
-    return LabelMerge::mergedValue(this, value);
+    return mergedWith(recordShownFor(this), value);
 }
 
 QGraphicsItem *GraphicsTextItem::cloneItem() const

@@ -3,7 +3,6 @@
 #include "data/mergetemplate.h"
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
-#include "items/labelmerge.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -75,17 +74,17 @@ QStringList unknownNames(QGraphicsScene *scene, const MergeSession &session)
     return unknown;
 }
 
-QVector<RecordProblem> checkBoundRecord(QGraphicsScene *scene, int recordIndex)
+QVector<RecordProblem> checkRecord(QGraphicsScene *scene, const MergeRecord *record,
+                                   int recordIndex)
 {
     QVector<RecordProblem> problems;
-    const MergeRecord *record = LabelMerge::boundRecord(scene);
     for (QGraphicsItem *item : mergeableItems(scene)) {
         const QString content = typedContent(item);
         QStringList messages;
         if (record && MergeTemplate::mayNeedMerging(content))
             MergeTemplate::cached(content).resolve(*record, &messages);
         if (const auto *barcode = dynamic_cast<const BarcodeItem *>(item)) {
-            const QString error = barcode->encodeError();
+            const QString error = barcode->encodeError(record);
             if (!error.isEmpty())
                 messages << error;
         }
@@ -98,7 +97,6 @@ QVector<RecordProblem> checkBoundRecord(QGraphicsScene *scene, int recordIndex)
 bool checkRecords(QGraphicsScene *scene, const MergeSession &session, const QVector<int> &records,
                   QVector<RecordProblem> *problems, const MergeProgress &progress)
 {
-    const LabelMerge::BoundRecordKeeper keeper(scene);
     for (int i = 0; i < records.size(); ++i) {
         if (progress && !progress(i, records.size()))
             return false;
@@ -109,8 +107,7 @@ bool checkRecords(QGraphicsScene *scene, const MergeSession &session, const QVec
                 RecordProblem{records.at(i), session.source()->description(), error.toString()});
             continue;
         }
-        LabelMerge::bindRecord(scene, record);
-        *problems += checkBoundRecord(scene, records.at(i));
+        *problems += checkRecord(scene, &record, records.at(i));
     }
     if (progress)
         progress(records.size(), records.size());

@@ -28,13 +28,14 @@ namespace MergeCheck
 // built-in names do not know (defaults excepted), sorted.
 QStringList unknownNames(QGraphicsScene *scene, const MergeSession &session);
 
-// What is wrong with the record bound to the scene: modifiers that cannot
-// take a value, unknown names, barcodes whose merged content their
-// symbology rejects.
-QVector<RecordProblem> checkBoundRecord(QGraphicsScene *scene, int recordIndex);
+// What is wrong with the label merged with `record` (contents as typed when
+// null): modifiers that cannot take a value, unknown names, barcodes whose
+// merged content their symbology rejects.
+QVector<RecordProblem> checkRecord(QGraphicsScene *scene, const MergeRecord *record,
+                                   int recordIndex);
 
-// Binds each record in turn and checks it; the scene's earlier record is
-// bound again afterwards. Records that cannot be read are problems too.
+// Checks the label merged with each record in turn; the label on screen
+// keeps the record it shows. Records that cannot be read are problems too.
 // False when `progress` stopped the check.
 bool checkRecords(QGraphicsScene *scene, const MergeSession &session, const QVector<int> &records,
                   QVector<RecordProblem> *problems, const MergeProgress &progress = {});

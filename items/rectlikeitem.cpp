@@ -1,6 +1,6 @@
 #include "items/rectlikeitem.h"
 
-#include "items/editingaids.h"
+#include "items/rendercontext.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -134,7 +134,7 @@ void RectLikeItem::placeHandles()
 
 void RectLikeItem::paintStretchOrigin(QPainter *painter) const
 {
-    if (!EditingAids::shownOn(painter))
+    if (!renderContextFor(this, painter).editingAids)
         return;
     const double ox = stretchOrigin.x();
     const double oy = stretchOrigin.y();

@@ -1,6 +1,6 @@
 #include "items/selectionframe.h"
 
-#include "items/editingaids.h"
+#include "items/rendercontext.h"
 
 #include <QGraphicsItem>
 #include <QPainter>
@@ -11,7 +11,7 @@
 void paintSelectionFrame(const QGraphicsItem *item, QPainter *painter,
                          const QStyleOptionGraphicsItem *option)
 {
-    if (!EditingAids::shownOn(painter))
+    if (!renderContextFor(item, painter).editingAids)
         return;
     const QTransform &t = painter->transform();
     const QRectF unit = t.mapRect(QRectF(0, 0, 1, 1));

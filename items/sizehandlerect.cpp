@@ -1,6 +1,6 @@
 #include "items/sizehandlerect.h"
 
-#include "items/editingaids.h"
+#include "items/rendercontext.h"
 
 #include <QPainter>
 
@@ -40,7 +40,7 @@ void SizeHandleRect::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 
 void SizeHandleRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (!EditingAids::shownOn(painter))
+    if (!renderContextFor(this, painter).editingAids)
         return;
     painter->save();
     painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));

@@ -83,6 +83,12 @@ bool pictureSizeAllowed(const QSize &size, QString *errorString)
 QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, QString *errorString,
                      const DotAlignment &dots)
 {
+    return renderPicture(renderer, dotsPerInch, renderer.outputContext(), errorString, dots);
+}
+
+QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, RenderContext context,
+                     QString *errorString, const DotAlignment &dots)
+{
     const QSize size = picturePixelSize(renderer.labelSize(), dotsPerInch);
     if (!pictureSizeAllowed(size, errorString))
         return QImage();
@@ -101,12 +107,8 @@ QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, QString *
     };
     setResolution(LabelRenderer::canvasDotsPerInch());
     QPainter painter(&image);
-    {
-        std::optional<DotGrid::Scope> grid;
-        if (dots.enabled())
-            grid.emplace(&painter, dots.dotsPerInch / dotsPerInch, dots.snaps);
-        renderer.paint(&painter, dotsPerInch);
-    }
+    context.dots = dots.gridFor(dotsPerInch);
+    renderer.paint(&painter, dotsPerInch, context);
     painter.end();
     setResolution(dotsPerInch);
     return image;

@@ -40,6 +40,9 @@ bool pictureSizeAllowed(const QSize &size, QString *errorString);
 // (the picture's pixels when it is the picture's own).
 QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, QString *errorString,
                      const DotAlignment &dots = DotAlignment());
+// ... painted in `context` (a run's record) instead of the output context.
+QImage renderPicture(const LabelRenderer &renderer, qreal dotsPerInch, RenderContext context,
+                     QString *errorString, const DotAlignment &dots = DotAlignment());
 
 // Saves `image` in the format its suffix names (bmp, png, jpg, jpeg and the
 // other formats the toolkit writes).

@@ -23,7 +23,8 @@ void beginPage(QPainter &painter, qreal dotsPerInch, const LabelJob &job)
 }
 
 // One label in its place (device pixels), mirrored when asked.
-void paintLabel(QPainter &painter, const QRectF &place, qreal dotsPerInch, const LabelJob &job)
+void paintLabel(QPainter &painter, const QRectF &place, qreal dotsPerInch, const LabelJob &job,
+                const RenderContext &context)
 {
     painter.save();
     painter.translate(place.topLeft());
@@ -31,7 +32,7 @@ void paintLabel(QPainter &painter, const QRectF &place, qreal dotsPerInch, const
         painter.translate(place.width(), 0);
         painter.scale(-1, 1);
     }
-    job.renderer->paint(&painter, dotsPerInch);
+    job.renderer->paint(&painter, dotsPerInch, context);
     painter.restore();
 }
 
@@ -53,6 +54,13 @@ void paintMarks(QPainter &painter, const std::vector<QRectF> &places, qreal pixe
 
 } // namespace
 
+std::optional<DotGrid::Device> DotAlignment::gridFor(qreal deviceDotsPerInch) const
+{
+    if (!enabled() || !(deviceDotsPerInch > 0))
+        return std::nullopt;
+    return DotGrid::Device{dotsPerInch / deviceDotsPerInch, snaps};
+}
+
 bool paintLabelJob(QPainter &painter, QPagedPaintDevice &device, const QSizeF &pageSize,
                    qreal dotsPerInch, const LabelJob &job)
 {
@@ -62,9 +70,8 @@ bool paintLabelJob(QPainter &painter, QPagedPaintDevice &device, const QSizeF &p
     const QSizeF labelSize = job.renderer->labelSize();
     const qreal pixelsPerPoint = dotsPerInch / LabelRenderer::pointsPerInch;
     const int first = qBound(0, job.layout->firstSlot(), perPage - 1);
-    std::optional<DotGrid::Scope> grid;
-    if (job.page.dots.enabled() && dotsPerInch > 0)
-        grid.emplace(&painter, job.page.dots.dotsPerInch / dotsPerInch, job.page.dots.snaps);
+    RenderContext context = job.context ? *job.context : job.renderer->outputContext();
+    context.dots = job.page.dots.gridFor(dotsPerInch);
     painter.save();
     beginPage(painter, dotsPerInch, job);
     std::vector<QRectF> placesOnPage;
@@ -84,7 +91,7 @@ bool paintLabelJob(QPainter &painter, QPagedPaintDevice &device, const QSizeF &p
             job.prepareLabel(label);
         const QRectF place = job.layout->labelPlace(slot, pageSize, labelSize);
         placesOnPage.emplace_back(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint);
-        paintLabel(painter, placesOnPage.back(), dotsPerInch, job);
+        paintLabel(painter, placesOnPage.back(), dotsPerInch, job, context);
     }
     paintMarks(painter, placesOnPage, pixelsPerPoint, job.page);
     painter.restore();

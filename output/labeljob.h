@@ -1,12 +1,14 @@
 #pragma once
 
 #include "barcode/dotgrid.h"
+#include "items/rendercontext.h"
 #include "output/printcalibration.h"
 #include "stock/labelstock.h"
 
 #include <QSizeF>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class LabelRenderer;
@@ -22,6 +24,9 @@ struct DotAlignment {
     std::vector<DotGrid::Snap> *snaps = nullptr;
 
     bool enabled() const { return dotsPerInch > 0; }
+    // The grid for a painter whose device has `deviceDotsPerInch`; none
+    // when the dots are not known.
+    std::optional<DotGrid::Device> gridFor(qreal deviceDotsPerInch) const;
 };
 
 // What a page carries besides its labels, and how it is corrected for the
@@ -40,13 +45,15 @@ struct PageOptions {
 // A run of labels painted onto the pages of a paged device (a PDF writer or
 // a printer): `labelCount` labels, placed by `layout`, each painted by
 // `renderer`. Before label i (0-based) is painted, `prepareLabel(i)` is
-// called when set; a run over data records sets the record and copy there.
+// called when set. The labels are painted in `context` (record, aids), the
+// renderer's output context when unset; the page's dot grid is added to it.
 struct LabelJob {
     const LabelRenderer *renderer = nullptr;
     const PageLayout *layout = nullptr;
     int labelCount = 1;
     std::function<void(int label)> prepareLabel;
     PageOptions page;
+    std::optional<RenderContext> context;
 };
 
 // Paints `job` with `painter`, already begun on `device`, whose coordinates

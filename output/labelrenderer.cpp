@@ -1,12 +1,10 @@
 #include "output/labelrenderer.h"
 
-#include "items/editingaids.h"
+#include "items/labelmerge.h"
 
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
-
-#include <optional>
 
 LabelRenderer::LabelRenderer(QGraphicsScene *scene) : LabelRenderer(scene, Options())
 {
@@ -34,7 +32,21 @@ QSizeF LabelRenderer::deviceSize(qreal dotsPerInch) const
     return labelSize() * (dotsPerInch / pointsPerInch);
 }
 
+RenderContext LabelRenderer::outputContext() const
+{
+    RenderContext context;
+    context.editingAids = m_options.editingAids;
+    context.record = LabelMerge::recordShown(m_scene);
+    return context;
+}
+
 void LabelRenderer::paint(QPainter *painter, qreal dotsPerInch, const QPointF &topLeft) const
+{
+    paint(painter, dotsPerInch, outputContext(), topLeft);
+}
+
+void LabelRenderer::paint(QPainter *painter, qreal dotsPerInch, const RenderContext &context,
+                          const QPointF &topLeft) const
 {
     const QRectF label = labelRect();
     if (!painter || label.isEmpty() || !(dotsPerInch > 0))
@@ -48,9 +60,7 @@ void LabelRenderer::paint(QPainter *painter, qreal dotsPerInch, const QPointF &t
     const QRectF target(QPointF(0, 0), label.size());
     painter->setClipRect(target, Qt::IntersectClip);
     {
-        std::optional<EditingAids::HiddenScope> clean;
-        if (!m_options.editingAids)
-            clean.emplace(painter);
+        const LabelContext::OutputScope output(labelContextOf(m_scene), painter, context);
         m_scene->render(painter, target, label, Qt::IgnoreAspectRatio);
     }
     painter->restore();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "items/rendercontext.h"
+
 #include <QRectF>
 #include <QSizeF>
 
@@ -34,8 +36,9 @@ class QPainter;
 //     QPainter painter(&pdfWriter);
 //     renderer.paint(&painter, pdfWriter.resolution(), topLeftInDevicePixels);
 //
-// Runs over data records set the current record on the scene's items before
-// each paint(); the renderer reads the scene as it is at that moment.
+// What is painted besides the items' contents — the record contents are
+// merged with, editing aids, the device's dot grid — is the render context
+// handed to paint(); without one, outputContext().
 class LabelRenderer
 {
 public:
@@ -67,7 +70,14 @@ public:
     // a device with `dotsPerInch`. Nothing is painted outside the label's
     // rectangle. The painter's state is restored afterwards. Does nothing
     // for an empty label or a resolution that is not positive.
+    void paint(QPainter *painter, qreal dotsPerInch, const RenderContext &context,
+               const QPointF &topLeft = QPointF()) const;
     void paint(QPainter *painter, qreal dotsPerInch, const QPointF &topLeft = QPointF()) const;
+
+    // The context of an output of this label: editing aids as the options
+    // say, contents merged with the record the canvas shows (a single print
+    // or export shows what the user sees), no dot grid.
+    RenderContext outputContext() const;
 
 private:
     QGraphicsScene *m_scene;

@@ -79,12 +79,12 @@ private slots:
         item->setSelected(true);
         edit->action(toFront ? "bringToFrontAct" : "sendToBackAct")->trigger();
         QVERIFY(near(item->zValue(), expected));
-        QVERIFY(edit->view->isModified());
+        QVERIFY(edit->view->document()->isModified());
         // Stacking is one step of its own, undone to the old z value.
         QCOMPARE(edit->stack->count(), 1);
         edit->stack->undo();
         QVERIFY(near(item->zValue(), start));
-        QVERIFY(!edit->view->isModified());
+        QVERIFY(!edit->view->document()->isModified());
     }
 
     void groupsDoNotCountForStackOrder()
@@ -127,11 +127,11 @@ private slots:
         QVERIFY(near(reference->sceneBoundingRect().left(), 10));
         // The whole alignment is one step: one undo takes back every move.
         QCOMPARE(edit->stack->count(), 1);
-        QVERIFY(edit->view->isModified());
+        QVERIFY(edit->view->document()->isModified());
         edit->stack->undo();
         for (int i = 0; i < items.size(); ++i)
             QVERIFY(near(items[i]->sceneBoundingRect(), before[i]));
-        QVERIFY(!edit->view->isModified());
+        QVERIFY(!edit->view->document()->isModified());
     }
 
     void alignment_data()
@@ -316,7 +316,7 @@ private slots:
         // The second paste's copy is what stays selected.
         QCOMPARE(edit->scene->selectedItems(), QList<QGraphicsItem *>{copies[1]});
         QVERIFY(!item->isSelected());
-        QVERIFY(edit->view->isModified());
+        QVERIFY(edit->view->document()->isModified());
         edit->stack->undo();
         QVERIFY(!copies[1]->scene());
         QCOMPARE(copies[0]->scene(), edit->scene);
@@ -336,7 +336,7 @@ private slots:
             qobject_cast<const ShapeMimeData *>(QApplication::clipboard()->mimeData());
         QVERIFY(payload);
         QCOMPARE(payload->shapes().size(), 2);
-        QVERIFY(edit->view->isModified());
+        QVERIFY(edit->view->document()->isModified());
 
         // Both copies come back in one step.
         edit->window->on_paste();
@@ -350,7 +350,7 @@ private slots:
     {
         GraphicsRectItem *item = edit->addRect(QRectF(50, 60, 40, 10));
         edit->action("deleteAct")->trigger();
-        QVERIFY(!edit->view->isModified());
+        QVERIFY(!edit->view->document()->isModified());
         QCOMPARE(edit->stack->count(), 0);
         item->setSelected(true);
         edit->action("deleteAct")->trigger();
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(group);
         QCOMPARE(b->parentItem(), group);
         QCOMPARE(edit->stack->count(), 1);
-        QVERIFY(edit->view->isModified());
+        QVERIFY(edit->view->document()->isModified());
 
         // Ungroup with a plain shape first in the selection does nothing.
         GraphicsRectItem *plain = edit->addRect(QRectF(300, 300, 10, 10));
@@ -385,16 +385,16 @@ private slots:
         QCOMPARE(edit->stack->count(), 2);
         QVERIFY(!a->parentItem());
         QVERIFY(near(a->sceneBoundingRect(), QRectF(50, 60, 40, 10)));
-        QVERIFY(edit->view->isModified());
+        QVERIFY(edit->view->document()->isModified());
         edit->stack->setIndex(0);
-        QVERIFY(!edit->view->isModified());
+        QVERIFY(!edit->view->document()->isModified());
     }
 
     void nothingHappensWithoutALabel()
     {
         GraphicsRectItem *item = edit->addRect(QRectF(50, 60, 40, 10));
         item->setSelected(true);
-        edit->view->setModified(false);
+        edit->view->document()->setModified(false);
         edit->action("closeAct")->trigger();
         QTRY_VERIFY(edit->area->subWindowList().isEmpty());
         edit->window->deleteItem();
@@ -432,4 +432,5 @@ private:
 };
 
 MARQUETTA_TEST_MAIN(TestArrangement)
+#include "document/labeldocument.h"
 #include "tst_arrangement.moc"

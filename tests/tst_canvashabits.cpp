@@ -6,6 +6,7 @@
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
 #include "canvas/viewnavigator.h"
+#include "document/labeldocument.h"
 #include "items/graphicsrectitem.h"
 
 #include <QMdiArea>
@@ -21,10 +22,9 @@
 class NavigatedView
 {
 public:
-    NavigatedView() : scene(new DrawScene)
+    NavigatedView() : document(new LabelDocument), scene(document->scene())
     {
-        scene->setSceneRect(0, 0, 800, 600);
-        view = std::make_unique<DrawView>(scene);
+        view = std::make_unique<DrawView>(document);
         scene->setView(view.get());
         view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
         new ViewNavigator(view.get());
@@ -35,7 +35,7 @@ public:
     ~NavigatedView()
     {
         view.reset();
-        delete scene;
+        delete document;
         DrawTool::currentShape = selection;
         DrawTool::selectMode = idle;
     }
@@ -71,6 +71,7 @@ public:
         return QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
     }
 
+    LabelDocument *document;
     DrawScene *scene;
     std::unique_ptr<DrawView> view;
 };

@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(command->handle, 5);
         QCOMPARE(command->mirroredHandle, 0);
         QCOMPARE(edit.stack->undoText(), QStringLiteral("缩放 矩形"));
-        QVERIFY(edit.view->isModified());
+        QVERIFY(edit.view->document()->isModified());
         QVERIFY(rect->sceneBoundingRect().width() > before.width() + 50);
 
         edit.stack->undo();
@@ -469,15 +469,15 @@ private slots:
         EditWindow edit;
         GraphicsRectItem *rect = edit.addRect(QRectF(100, 100, 80, 40));
         emit edit.scene->itemAdded(rect);
-        QVERIFY(edit.view->isModified());
-        edit.view->setModified(false);
+        QVERIFY(edit.view->document()->isModified());
+        edit.view->document()->setModified(false);
         rect->moveBy(1, 2);
         emit edit.scene->itemMoved(rect, QPointF(1, 2));
         rect->setRotation(30);
         emit edit.scene->itemRotate(rect, 0);
         emit edit.scene->itemControl(rect, 9, QPointF(1, 1), QPointF(0, 0));
         QCOMPARE(edit.stack->count(), 4);
-        QVERIFY(edit.view->isModified());
+        QVERIFY(edit.view->document()->isModified());
 
         // A selection move records the label's selection; a move by
         // nothing is no step.
@@ -499,7 +499,7 @@ private slots:
         emit edit.scene->itemResize(rect, 5, QPointF(0, 1));
         emit edit.scene->itemResize(rect, 4, QPointF(qInf(), 1));
         QCOMPARE(edit.stack->count(), 0);
-        QVERIFY(edit.view->isModified());
+        QVERIFY(edit.view->document()->isModified());
         emit edit.scene->itemResize(rect, 4, QPointF(2, 0));
         QCOMPARE(edit.stack->count(), 1);
     }
@@ -509,7 +509,7 @@ private slots:
         EditWindow edit;
         GraphicsRectItem *rect = edit.addRect(QRectF(100, 100, 80, 40));
         DrawScene *scene = edit.scene;
-        edit.view->setModified(false);
+        edit.view->document()->setModified(false);
         const QPointer<QUndoStack> history(edit.stack);
         edit.action("closeAct")->trigger();
         QTRY_VERIFY(edit.area->subWindowList().isEmpty());
@@ -521,7 +521,7 @@ private slots:
         emit scene->itemAdded(rect);
         emit scene->itemMoved(rect, QPointF(1, 1));
         emit scene->itemResize(rect, 5, QPointF(2, 2));
-        QCOMPARE(fresh->undoStack()->count(), 0);
+        QCOMPARE(fresh->document()->undoStack()->count(), 0);
     }
 
 private:
@@ -529,4 +529,5 @@ private:
 };
 
 MARQUETTA_TEST_MAIN(TestCommands)
+#include "document/labeldocument.h"
 #include "tst_commands.moc"

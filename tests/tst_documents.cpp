@@ -2,12 +2,13 @@
 
 #include "support/filesizelimit.h"
 
-#include "cli/commandline.h"
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
+#include "cli/commandline.h"
+#include "document/labeldocument.h"
 #include "items/graphicsrectitem.h"
+#include "ui/modaldialogs.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -126,7 +127,7 @@ void TestDocuments::cleanup()
     // Nothing may ask questions while the window goes.
     for (QMdiSubWindow *sub : windows()) {
         if (auto *view = qobject_cast<DrawView *>(sub->widget()))
-            view->setModified(false);
+            view->document()->setModified(false);
     }
     delete window;
     window = nullptr;
@@ -168,10 +169,10 @@ void TestDocuments::openLoadsDesignIntoNewWindow()
     QCOMPARE(windows().size(), 2);
     DrawView *view = activeView();
     QVERIFY(view);
-    QCOMPARE(view->currentFile, QFileInfo(path).canonicalFilePath());
+    QCOMPARE(view->document()->fileName(), QFileInfo(path).canonicalFilePath());
     QCOMPARE(view->windowTitle(), QStringLiteral("open.xml[*]"));
-    QVERIFY(!view->untitled);
-    QVERIFY(!view->isModified());
+    QVERIFY(!view->document()->isUntitled());
+    QVERIFY(!view->document()->isModified());
     QCOMPARE(view->scene()->sceneRect(), QRectF(0, 0, 640, 480));
     QCOMPARE(shapeCount(view->scene()), 1);
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File loaded"));
@@ -222,7 +223,7 @@ void TestDocuments::malformedFileLeavesNoWindow()
     QVERIFY2(messages.at(0).text.contains(QStringLiteral("第 1 行, 第 ")),
              qPrintable(messages.at(0).text));
     for (QMdiSubWindow *sub : windows())
-        QVERIFY(qobject_cast<DrawView *>(sub->widget())->currentFile !=
+        QVERIFY(qobject_cast<DrawView *>(sub->widget())->document()->fileName() !=
                 QFileInfo(path).canonicalFilePath());
 
     // Mended, the same file opens normally.
@@ -273,7 +274,7 @@ void TestDocuments::badDesignFileOpensNoWindow()
     QVERIFY2(messages.at(0).text.contains(reason), qPrintable(messages.at(0).text));
     // A save now cannot reach the file: no label took its name.
     for (QMdiSubWindow *sub : windows())
-        QVERIFY(qobject_cast<DrawView *>(sub->widget())->currentFile !=
+        QVERIFY(qobject_cast<DrawView *>(sub->widget())->document()->fileName() !=
                 QFileInfo(path).canonicalFilePath());
     QCOMPARE(readAll(path), content);
 
@@ -322,7 +323,7 @@ void TestDocuments::openAndSaveDialogsOfferDesignsFromTheLastFolder()
     QCOMPARE(saveRequests.at(0).filter, QStringLiteral("Marquetta 设计 (*.xml);;所有文件 (*)"));
     QCOMPARE(QFileInfo(saveRequests.at(0).dir).dir().canonicalPath(), QDir(sub).canonicalPath());
     QCOMPARE(QFileInfo(saveRequests.at(0).dir).fileName(), QStringLiteral("one.xml"));
-    QCOMPARE(activeView()->currentFile, QFileInfo(copy).canonicalFilePath());
+    QCOMPARE(activeView()->document()->fileName(), QFileInfo(copy).canonicalFilePath());
     QCOMPARE(readAll(path), smallDesign);
     QCOMPARE(shapeCount(activeView()->scene()), 1);
     QVERIFY(readAll(copy).contains("<rect "));
@@ -331,13 +332,13 @@ void TestDocuments::openAndSaveDialogsOfferDesignsFromTheLastFolder()
 void TestDocuments::savingUntitledAsksForName()
 {
     DrawView *view = activeView();
-    const QString untitledName = view->currentFile;
+    const QString untitledName = view->document()->fileName();
     QVERIFY(QRegularExpression(QStringLiteral("^Marquetta-design\\d+\\.xml$"))
                 .match(untitledName)
                 .hasMatch());
     const QString path = dir.filePath(QStringLiteral("saved.xml"));
     answerSaveDialog(path);
-    view->setModified(true);
+    view->document()->setModified(true);
     action("saveAct")->trigger();
 
     QCOMPARE(saveRequests.size(), 1);
@@ -348,9 +349,9 @@ void TestDocuments::savingUntitledAsksForName()
     QCOMPARE(readAll(path), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                        "<!DOCTYPE Marquetta2022>\n"
                                        "<canvas width=\"800\" height=\"600\"/>\n"));
-    QVERIFY(!view->untitled);
-    QVERIFY(!view->isModified());
-    QCOMPARE(view->currentFile, QFileInfo(path).canonicalFilePath());
+    QVERIFY(!view->document()->isUntitled());
+    QVERIFY(!view->document()->isModified());
+    QCOMPARE(view->document()->fileName(), QFileInfo(path).canonicalFilePath());
     QCOMPARE(view->windowTitle(), QStringLiteral("saved.xml[*]"));
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
 
@@ -358,7 +359,7 @@ void TestDocuments::savingUntitledAsksForName()
     action("newAct")->trigger();
     answerSaveDialog(QString());
     action("saveAct")->trigger();
-    QVERIFY(activeView()->untitled);
+    QVERIFY(activeView()->document()->isUntitled());
     QVERIFY(messages.isEmpty());
 }
 
@@ -371,9 +372,9 @@ void TestDocuments::savingLoadedFileWritesWithoutDialog()
     auto *rect = new GraphicsRectItem(QRect(0, 0, 10, 10), false);
     view->scene()->addItem(rect);
     rect->commitGeometry();
-    view->setModified(true);
+    view->document()->setModified(true);
     action("saveAct")->trigger(); // the save-dialog hook fails the test if asked
-    QVERIFY(!view->isModified());
+    QVERIFY(!view->document()->isModified());
     QCOMPARE(readAll(path).count("<rect "), 2);
 }
 
@@ -396,7 +397,7 @@ void TestDocuments::failedSaveKeepsPreviousFile()
     if (failure == "write") {
         openThroughDialog(path);
         view = activeView();
-        view->setModified(true);
+        view->document()->setModified(true);
         FileSizeLimit limit(16);
         saved = view->save();
     } else {
@@ -405,7 +406,7 @@ void TestDocuments::failedSaveKeepsPreviousFile()
         if (failure == "directory")
             QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.xml")));
         answerSaveDialog(target);
-        view->setModified(true);
+        view->document()->setModified(true);
         saved = view->save();
     }
     QVERIFY(!saved);
@@ -416,8 +417,8 @@ void TestDocuments::failedSaveKeepsPreviousFile()
              qPrintable(messages.at(0).text));
     QVERIFY(messages.at(0).text.endsWith(QLatin1Char('.')));
     // The label's document state is as before the attempt.
-    QVERIFY(view->isModified());
-    QCOMPARE(view->untitled, failure != "write");
+    QVERIFY(view->document()->isModified());
+    QCOMPARE(view->document()->isUntitled(), failure != "write");
 }
 
 void TestDocuments::closePrompt_data()
@@ -460,8 +461,8 @@ void TestDocuments::closePrompt()
     auto *rect = new GraphicsRectItem(QRect(0, 0, 10, 10), false);
     view->scene()->addItem(rect);
     rect->commitGeometry();
-    view->setModified(modified);
-    const QString friendlyName = view->userFriendlyCurrentFile();
+    view->document()->setModified(modified);
+    const QString friendlyName = view->document()->displayName();
     const int before = windows().size();
     answerMessages(QMessageBox::StandardButton(answer));
     if (saveName != "-")
@@ -487,8 +488,8 @@ void TestDocuments::closePrompt()
     const QString writtenPath = titled ? titledPath : dir.filePath(QStringLiteral("named.xml"));
     QCOMPARE(readAll(writtenPath).contains("<rect "), written);
     if (!closes) {
-        QVERIFY(view->isModified());
-        QVERIFY(view->untitled);
+        QVERIFY(view->document()->isModified());
+        QVERIFY(view->document()->isUntitled());
     }
 }
 
@@ -513,7 +514,7 @@ void TestDocuments::windowMenuNumbersTenLabels()
     for (int i = 0; i < 10; ++i) {
         QAction *entry = entries.at(first + i);
         const QString name =
-            qobject_cast<DrawView *>(windows().at(i)->widget())->userFriendlyCurrentFile();
+            qobject_cast<DrawView *>(windows().at(i)->widget())->document()->displayName();
         const QString expected = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(name)
                                        : QStringLiteral("10 %1").arg(name);
         QCOMPARE(entry->text(), expected);

@@ -2,6 +2,7 @@
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
 #include "canvas/scenegrid.h"
+#include "document/labeldocument.h"
 #include "support/testmain.h"
 
 #include <QGraphicsRectItem>
@@ -98,8 +99,8 @@ private slots:
 
     void init()
     {
-        scene = new DrawScene;
-        scene->setSceneRect(0, 0, 800, 600);
+        document = new LabelDocument;
+        scene = document->scene();
         item = new ProbeItem(QRectF(0, 0, 50, 40));
         item->setPos(100, 100);
         scene->addItem(item);
@@ -108,7 +109,7 @@ private slots:
     }
     void cleanup()
     {
-        delete scene;
+        delete document;
         DrawTool::currentShape = selection;
     }
 
@@ -208,7 +209,7 @@ private slots:
 
     void mouseEventsGoToTheToolOfTheCurrentKind()
     {
-        DrawView view(scene);
+        DrawView view(document);
         view.resize(400, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -228,7 +229,7 @@ private slots:
 
     void mouseEventsAreDroppedWhenNoToolServesTheKind()
     {
-        DrawView view(scene);
+        DrawView view(document);
         view.resize(400, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -246,7 +247,7 @@ private slots:
 
     void doubleClicksNeverReachItems()
     {
-        DrawView view(scene);
+        DrawView view(document);
         view.resize(400, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -280,7 +281,7 @@ private slots:
 
     void viewPointerIsClearedWhenTheViewGoes()
     {
-        auto *view = new DrawView(scene);
+        auto *view = new DrawView(document);
         scene->setView(view);
         QCOMPARE(scene->view(), static_cast<QGraphicsView *>(view));
         delete view;
@@ -402,6 +403,7 @@ private slots:
     }
 
 private:
+    LabelDocument *document = nullptr;
     DrawScene *scene = nullptr;
     ProbeItem *item = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "canvas/qtrulebar.h"
+#include "document/labeldocument.h"
 #include "support/testmain.h"
 
 #include <QImage>
@@ -44,9 +45,9 @@ class TestDrawView : public QObject
 private slots:
     void init()
     {
-        scene = new DrawScene;
-        scene->setSceneRect(0, 0, 800, 600);
-        view = new DrawView(scene);
+        document = new LabelDocument;
+        scene = document->scene();
+        view = new DrawView(document);
         view->resize(416, 316);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -57,14 +58,14 @@ private slots:
     void cleanup()
     {
         delete view;
-        delete scene;
+        delete document;
     }
 
     void constructionGivesAnUntitledUnmodifiedLabel()
     {
-        QVERIFY(view->untitled);
-        QVERIFY(!view->isModified());
-        QVERIFY(view->currentFile.isEmpty());
+        QVERIFY(view->document()->isUntitled());
+        QVERIFY(!view->document()->isModified());
+        QVERIFY(view->document()->fileName().isEmpty());
         QVERIFY(view->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(view->drawScene(), scene);
     }
@@ -232,6 +233,7 @@ private slots:
     }
 
 private:
+    LabelDocument *document = nullptr;
     DrawScene *scene = nullptr;
     DrawView *view = nullptr;
     QtRuleBar *horizontal = nullptr;

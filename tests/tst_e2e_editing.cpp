@@ -114,7 +114,7 @@ private slots:
         ui->drag(grip, grip + QPointF(40, 30));
 
         QCOMPARE(sceneRectOf(item), was.translated(40, 30));
-        QVERIFY(ui->view()->isModified());
+        QVERIFY(ui->view()->document()->isModified());
         checkUndoRedo(before, 1);
     }
 
@@ -266,4 +266,5 @@ private slots:
 };
 
 MARQUETTA_TEST_MAIN(TestE2eEditing)
+#include "document/labeldocument.h"
 #include "tst_e2e_editing.moc"

@@ -1,6 +1,5 @@
 #include "support/testmain.h"
 
-#include "ui/modaldialogs.h"
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/desgindialog.h"
 #include "dialogs/onedesgindialog.h"
@@ -8,6 +7,7 @@
 #include "items/graphicsjpitem.h"
 #include "items/graphicsoneditem.h"
 #include "items/graphicstwoditem.h"
+#include "ui/modaldialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -377,7 +377,7 @@ private slots:
                                  << "hello" << 0 << 1 << "hello.svg";
         QTest::newRow("slashes and control characters")
             << "oned"
-            << "../a/b\tc\nd" << 0 << 3 << ".._a_b_c_d.bmp";
+            << "../a/b\tc\nd" << 0 << 3 << "_._a_b_c_d.bmp";
         QTest::newRow("product EAN-13 keeps the whole content")
             << "jp"
             << "69012345600151" << 0 << 0 << "69012345600151.eps";

@@ -106,7 +106,7 @@ private slots:
         // The tool bar follows at the window's next refresh.
         ui->window->updateActions();
         QVERIFY(ui->action("selectAct")->isChecked());
-        QVERIFY(ui->view()->isModified());
+        QVERIFY(ui->view()->document()->isModified());
         // New items start from the unit rectangle at (1, 1) of the press point.
         QCOMPARE(sceneRectOf(item).topLeft(), QPointF(101, 101));
         QVERIFY(sceneRectOf(item).width() > 300);
@@ -236,8 +236,8 @@ private slots:
             [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
         ui->trigger("saveAct");
         QVERIFY(QFileInfo::exists(path));
-        QVERIFY(!ui->view()->isModified());
-        QCOMPARE(ui->view()->currentFile, path);
+        QVERIFY(!ui->view()->document()->isModified());
+        QCOMPARE(ui->view()->document()->fileName(), path);
 
         ui->trigger("closeAct");
         QTRY_VERIFY(ui->mdiArea->subWindowList().isEmpty());
@@ -245,7 +245,7 @@ private slots:
             [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
         ui->trigger("openAct");
         QVERIFY(ui->view());
-        QCOMPARE(ui->view()->currentFile, path);
+        QCOMPARE(ui->view()->document()->fileName(), path);
         QVERIFY(ui->messages.isEmpty());
 
         // Items of equal z come back in reverse stacking order (the file
@@ -273,7 +273,7 @@ private slots:
         ModalDialogs::setOpenFileHook(
             [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
         ui->trigger("openAct");
-        QCOMPARE(ui->view()->currentFile, path);
+        QCOMPARE(ui->view()->document()->fileName(), path);
         QCOMPARE(ui->shapes().size(), 1);
         auto *polygon = dynamic_cast<GraphicsPolygonItem *>(ui->shapes().first());
         QVERIFY(polygon);
@@ -346,4 +346,5 @@ private slots:
 };
 
 MARQUETTA_TEST_MAIN(TestEndToEnd)
+#include "document/labeldocument.h"
 #include "tst_endtoend.moc"

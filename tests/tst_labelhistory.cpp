@@ -53,7 +53,7 @@ class TestLabelHistory : public QObject
         auto *item = dynamic_cast<GraphicsOnedItem *>(ui->shapes().value(0));
         if (item) {
             ui->select({item});
-            ui->view()->setModified(false);
+            ui->view()->document()->setModified(false);
         }
         return item;
     }
@@ -66,7 +66,7 @@ class TestLabelHistory : public QObject
                 !dynamic_cast<GraphicsOnedItem *>(shape))
                 item = shape;
         }
-        ui->view()->setModified(false);
+        ui->view()->document()->setModified(false);
         return item;
     }
 
@@ -79,8 +79,8 @@ private slots:
         DrawView *left = ui->view();
         ui->drawByDrag("ellipseAct", QPointF(100, 100), QPointF(200, 160));
         // One drawn item is one step.
-        QCOMPARE(left->undoStack()->count(), 1);
-        QCOMPARE(left->undoStack()->undoText(), QStringLiteral("添加 椭圆"));
+        QCOMPARE(left->document()->undoStack()->count(), 1);
+        QCOMPARE(left->document()->undoStack()->undoText(), QStringLiteral("添加 椭圆"));
         const QByteArray drawn = ui->snapshot();
 
         ui->trigger("newAct");
@@ -89,19 +89,19 @@ private slots:
         QVERIFY(right != left);
         QVERIFY(!ui->action("undoAct")->isEnabled());
         ui->action("undoAct")->trigger();
-        QCOMPARE(left->undoStack()->index(), 1);
+        QCOMPARE(left->document()->undoStack()->index(), 1);
 
         ui->drawByDrag("rectAct", QPointF(50, 50), QPointF(90, 90));
         QCOMPARE(ui->action("undoAct")->text(), QStringLiteral("撤销 添加 矩形"));
         ui->action("undoAct")->trigger();
         QVERIFY(ui->shapes().isEmpty());
-        QCOMPARE(left->undoStack()->index(), 1);
+        QCOMPARE(left->document()->undoStack()->index(), 1);
         ui->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(left->parentWidget()));
         QCOMPARE(ui->snapshot(), drawn);
 
         // Closing a label drops its history; the other keeps its own.
-        const QPointer<QUndoStack> closedHistory(right->undoStack());
-        right->setModified(false);
+        const QPointer<QUndoStack> closedHistory(right->document()->undoStack());
+        right->document()->setModified(false);
         qobject_cast<QMdiSubWindow *>(right->parentWidget())->close();
         QTRY_VERIFY(!closedHistory);
         QCOMPARE(ui->view(), left);
@@ -140,7 +140,7 @@ private slots:
         };
         const QByteArray saved = state();
         const int steps = ui->stack()->count();
-        QVERIFY(!ui->view()->isModified());
+        QVERIFY(!ui->view()->document()->isModified());
         QVERIFY(!ui->view()->isWindowModified());
 
         const std::map<QString, std::function<void()>> edits = {
@@ -205,7 +205,7 @@ private slots:
         edits.at(edit)();
 
         QVERIFY(state() != saved);
-        QVERIFY(ui->view()->isModified());
+        QVERIFY(ui->view()->document()->isModified());
         QVERIFY(ui->view()->isWindowModified());
         QCOMPARE(ui->stack()->count(), steps + 1);
         QVERIFY2(!ui->stack()->undoText().contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
@@ -213,11 +213,11 @@ private slots:
 
         ui->action("undoAct")->trigger();
         QCOMPARE(state(), saved);
-        QVERIFY(!ui->view()->isModified());
+        QVERIFY(!ui->view()->document()->isModified());
         QVERIFY(!ui->view()->isWindowModified());
 
         ui->action("redoAct")->trigger();
-        QVERIFY(ui->view()->isModified());
+        QVERIFY(ui->view()->document()->isModified());
         ui->messages.clear();
         QMdiSubWindow *label = ui->mdiArea->activeSubWindow();
         label->close();
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(ui->shapes().size(), 1);
         QGraphicsItem *item = ui->shapes().first();
         ui->select({item});
-        ui->view()->setModified(false);
+        ui->view()->document()->setModified(false);
         const QByteArray saved = ui->snapshot();
         const int steps = ui->stack()->count();
 
@@ -274,11 +274,11 @@ private slots:
         QCOMPARE(opened, 1);
 
         QVERIFY(ui->snapshot() != saved);
-        QVERIFY(ui->view()->isModified());
+        QVERIFY(ui->view()->document()->isModified());
         QCOMPARE(ui->stack()->count(), steps + 1);
         ui->action("undoAct")->trigger();
         QCOMPARE(ui->snapshot(), saved);
-        QVERIFY(!ui->view()->isModified());
+        QVERIFY(!ui->view()->document()->isModified());
         ui->action("redoAct")->trigger();
         ui->messages.clear();
         ui->mdiArea->activeSubWindow()->close();
@@ -288,13 +288,13 @@ private slots:
     void nudgeThatMovesNothingLeavesNoStep()
     {
         ui->drawByDrag("rectAct", QPointF(100, 100), QPointF(160, 140));
-        ui->view()->setModified(false);
+        ui->view()->document()->setModified(false);
         const int steps = ui->stack()->count();
         // A modifier alone, with a selection, moves nothing.
         QTest::keyClick(ui->view()->viewport(), Qt::Key_Shift);
         QTest::keyClick(ui->view()->viewport(), Qt::Key_Control);
         QCOMPARE(ui->stack()->count(), steps);
-        QVERIFY(!ui->view()->isModified());
+        QVERIFY(!ui->view()->document()->isModified());
         // Shift+Right moves by one unit: one step, however the keys are let go.
         QTest::keyPress(ui->view()->viewport(), Qt::Key_Shift);
         QTest::keyClick(ui->view()->viewport(), Qt::Key_Right, Qt::ShiftModifier);
@@ -352,4 +352,5 @@ private slots:
 };
 
 MARQUETTA_TEST_MAIN(TestLabelHistory)
+#include "document/labeldocument.h"
 #include "tst_labelhistory.moc"

@@ -1,11 +1,12 @@
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
+#include "document/labeldocument.h"
 #include "items/graphicsitemgroup.h"
 #include "items/graphicsrectitem.h"
 #include "support/testmain.h"
+#include "ui/modaldialogs.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -80,10 +81,10 @@ private slots:
         DrawView *view = activeView();
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), QStringLiteral("Marquetta-design1.xml[*]"));
-        QCOMPARE(view->currentFile, QStringLiteral("Marquetta-design1.xml"));
-        QCOMPARE(view->userFriendlyCurrentFile(), QStringLiteral("Marquetta-design1.xml"));
-        QVERIFY(view->untitled);
-        QVERIFY(!view->isModified());
+        QCOMPARE(view->document()->fileName(), QStringLiteral("Marquetta-design1.xml"));
+        QCOMPARE(view->document()->displayName(), QStringLiteral("Marquetta-design1.xml"));
+        QVERIFY(view->document()->isUntitled());
+        QVERIFY(!view->document()->isModified());
         // Tiled: the only label fills the whole area, without being maximised.
         QVERIFY(!subs.first()->isMaximized());
         QCOMPARE(subs.first()->geometry(), mdiArea->viewport()->rect());
@@ -94,7 +95,8 @@ private slots:
 
         DrawScene *scene = view->drawScene();
         QVERIFY(scene);
-        QCOMPARE(scene->parent(), static_cast<QObject *>(window));
+        QCOMPARE(scene->parent(), static_cast<QObject *>(view->document()));
+        QCOMPARE(view->document()->parent(), static_cast<QObject *>(window));
         QCOMPARE(scene->sceneRect(), QRectF(0, 0, 800, 600));
         QCOMPARE(scene->backgroundBrush().color(), QColor(Qt::darkGray));
         QCOMPARE(scene->view(), static_cast<QGraphicsView *>(view));
@@ -160,7 +162,7 @@ private slots:
     void switchingLabelsSwitchesTheHistory()
     {
         action("newAct")->trigger();
-        QUndoStack *second = activeView()->undoStack();
+        QUndoStack *second = activeView()->document()->undoStack();
         QVERIFY(second != undoStack);
         second->push(new NoteCommand);
         QVERIFY(action("undoAct")->isEnabled());
@@ -427,7 +429,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, closes);
-        activeView()->setModified(true);
+        activeView()->document()->setModified(true);
         int questions = 0;
         ModalDialogs::setMessageHook([&](QWidget *, const QString &, const QString &,
                                          QMessageBox::StandardButtons,
@@ -473,7 +475,7 @@ private:
     }
     static int untitledNumber(const DrawView *view)
     {
-        QString name = view->currentFile;
+        QString name = view->document()->fileName();
         name.remove(QStringLiteral("Marquetta-design")).remove(QStringLiteral(".xml"));
         return name.toInt();
     }

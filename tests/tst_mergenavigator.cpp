@@ -6,6 +6,7 @@
 #include "app/mergecontroller.h"
 #include "canvas/drawview.h"
 #include "dialogs/datadialog.h"
+#include "document/labeldocument.h"
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
 #include "items/labelmerge.h"
@@ -145,22 +146,22 @@ void TestMergeNavigator::withoutSourceContentsShowAsTyped()
     // Choosing a source in the dialog binds its first record and is one
     // step of the label's history, which marks the label modified; undoing
     // it takes the source away again.
-    e2e.view()->undoStack()->clear();
-    e2e.view()->setModified(false);
+    e2e.view()->document()->undoStack()->clear();
+    e2e.view()->document()->setModified(false);
     MergeSettings settings;
     settings.kind = MergeSettings::Kind::Csv;
     settings.csvPath = writeFile(m_dir.filePath(QStringLiteral("rows.csv")), rows);
     controller->applySettings(settings);
-    QVERIFY(e2e.view()->isModified());
-    QCOMPARE(e2e.view()->undoStack()->count(), 1);
+    QVERIFY(e2e.view()->document()->isModified());
+    QCOMPARE(e2e.view()->document()->undoStack()->count(), 1);
     QCOMPARE(controller->recordCount(), 3);
     QCOMPARE(itemOf<GraphicsTextItem>(e2e.scene())->effectiveValue(), QStringLiteral("螺栓"));
-    e2e.view()->undoStack()->undo();
+    e2e.view()->document()->undoStack()->undo();
     controller->refresh();
-    QVERIFY(!e2e.view()->isModified());
+    QVERIFY(!e2e.view()->document()->isModified());
     QCOMPARE(controller->recordCount(), 0);
     QCOMPARE(itemOf<GraphicsTextItem>(e2e.scene())->effectiveValue(), QStringLiteral("${名称}"));
-    e2e.view()->undoStack()->redo();
+    e2e.view()->document()->undoStack()->redo();
     controller->refresh();
     QCOMPARE(controller->recordCount(), 3);
 

@@ -5,11 +5,11 @@
 #include "support/commandrun.h"
 #include "support/designfixture.h"
 
-#include "cli/commandline.h"
 #include "app/mergerun.h"
 #include "app/qtoptions.h"
 #include "canvas/designloader.h"
 #include "canvas/scenestock.h"
+#include "cli/commandline.h"
 #include "file/designdocument.h"
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
@@ -160,7 +160,7 @@ void TestMergeRun::contentsStayAsTyped()
     MergeRecord record;
     DataError error;
     QVERIFY(f.session.record(1, 0, 1, 1, &record, &error));
-    LabelMerge::bindRecord(&f.scene, record);
+    LabelMerge::showRecord(&f.scene, record);
     QCOMPARE(qr->effectiveValue(), QStringLiteral("P00002/零件2/1"));
     QCOMPARE(text->effectiveValue(), QStringLiteral("qty 0006"));
     // The item and its design element keep the typed content.
@@ -179,7 +179,7 @@ void TestMergeRun::contentsStayAsTyped()
     auto *copy = static_cast<BarcodeItem *>(qr->cloneItem());
     other.addItem(copy);
     QCOMPARE(copy->effectiveValue(), qr->getValue());
-    LabelMerge::unbindRecord(&f.scene);
+    LabelMerge::showTypedContents(&f.scene);
     QCOMPARE(qr->effectiveValue(), qr->getValue());
 }
 
@@ -328,7 +328,7 @@ void TestMergeRun::thousandRecordPdfDecodes()
     // Page 1001 does not exist.
     QVERIFY(pdfPage(pdf, 1001, dir.filePath(QStringLiteral("none"))).isNull());
     // The scene shows no record after the run, as before it.
-    QVERIFY(!LabelMerge::boundRecord(&f.scene));
+    QVERIFY(!LabelMerge::recordShown(&f.scene));
 }
 
 // A run and a check bind record after record to the label on screen; the
@@ -340,9 +340,9 @@ void TestMergeRun::recordOnScreenIsBackAfterRunAndCheck()
     MergeRecord shown;
     DataError error;
     QVERIFY(f.session.record(1, 0, 1, 1, &shown, &error));
-    LabelMerge::bindRecord(&f.scene, shown);
+    LabelMerge::showRecord(&f.scene, shown);
     const auto showsRecordTwo = [&f] {
-        const MergeRecord *bound = LabelMerge::boundRecord(&f.scene);
+        const MergeRecord *bound = LabelMerge::recordShown(&f.scene);
         return bound && bound->recordIndex == 1 && bound->values.value(0) == skuOf(2);
     };
 

@@ -1,9 +1,10 @@
 #include "support/testmain.h"
 
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "app/recentfiles.h"
 #include "canvas/drawview.h"
+#include "document/labeldocument.h"
+#include "ui/modaldialogs.h"
 
 #include <QDockWidget>
 #include <QMdiArea>
@@ -126,7 +127,7 @@ private slots:
         menu->actions().at(1)->trigger();
         QCOMPARE(area->subWindowList().size(), 1);
         auto *view = qobject_cast<DrawView *>(area->subWindowList().first()->widget());
-        QCOMPARE(view->currentFile, first);
+        QCOMPARE(view->document()->fileName(), first);
         emit menu->aboutToShow();
         QCOMPARE(fileEntries(menu), QStringList({first, second}));
     }

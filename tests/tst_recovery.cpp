@@ -115,8 +115,8 @@ private slots:
         QVERIFY2(questions.at(0).contains(left.at(0).labelName), qPrintable(questions.at(0)));
         QCOMPARE(ui.mdiArea->subWindowList().size(), labels + 1);
         DrawView *recovered = ui.view();
-        QVERIFY(recovered->isModified());
-        QVERIFY(recovered->untitled);
+        QVERIFY(recovered->document()->isModified());
+        QVERIFY(recovered->document()->isUntitled());
         QFile file(expected);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(designOf(recovered->scene()), file.readAll());
@@ -176,4 +176,5 @@ int main(int argc, char **argv)
     return QTest::qExec(&tc, argc, argv);
 }
 
+#include "document/labeldocument.h"
 #include "tst_recovery.moc"

@@ -86,7 +86,7 @@ private slots:
         saveAs(link);
         QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(readAll(target).contains("<rect "));
-        QVERIFY(!ui->view()->isModified());
+        QVERIFY(!ui->view()->document()->isModified());
     }
 
     void permissionBits_data()
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(readAll(existing).contains("<rect "));
         QVERIFY(readAll(existing).endsWith("</canvas>\n"));
         QCOMPARE(int(modeOf(existing) & 0777), 0640);
-        QVERIFY(!ui->view()->isModified());
+        QVERIFY(!ui->view()->document()->isModified());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
         // PDF and film writers write through a path of their own: the same.
@@ -157,10 +157,11 @@ private slots:
         QCOMPARE(ui->messages.size(), 1);
         QVERIFY2(ui->messages.at(0).contains(fresh), qPrintable(ui->messages.at(0)));
         QVERIFY(!QFileInfo::exists(fresh));
-        QVERIFY(ui->view()->isModified());
+        QVERIFY(ui->view()->document()->isModified());
         ::chmod(QFile::encodeName(folder).constData(), 0755);
     }
 };
 
 MARQUETTA_TEST_MAIN(TestSafeSave)
+#include "document/labeldocument.h"
 #include "tst_safesave.moc"

@@ -2,15 +2,16 @@
 
 #include "support/e2ewindow.h"
 
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
 #include "canvas/qtrulebar.h"
 #include "canvas/scenestock.h"
 #include "dialogs/stockdialog.h"
 #include "dialogs/stockpreview.h"
+#include "document/labeldocument.h"
 #include "items/graphicsrectitem.h"
 #include "stock/stockcatalogue.h"
+#include "ui/modaldialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -248,12 +249,12 @@ void TestStockDialog::applyingStockResizesTheLabelAsOneUndoStep()
     QCOMPARE(scene->sceneRect(), label);
     QCOMPARE(SceneStock::stock(scene)->name, QStringLiteral("热敏卷标 60×40 mm"));
     QCOMPARE(box->pos(), QPointF(55, 33));
-    QVERIFY(e2e.view()->isModified());
+    QVERIFY(e2e.view()->document()->isModified());
 
     e2e.trigger("undoAct");
     QCOMPARE(scene->sceneRect(), before);
     QVERIFY(!SceneStock::stock(scene));
-    QVERIFY(!e2e.view()->isModified());
+    QVERIFY(!e2e.view()->document()->isModified());
     QCOMPARE(box->pos(), QPointF(55, 33));
     e2e.trigger("redoAct");
     QCOMPARE(scene->sceneRect(), label);

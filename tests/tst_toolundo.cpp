@@ -2,13 +2,13 @@
 #include "support/viewdriver.h"
 
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawtool.h"
 #include "commands/addshapecommand.h"
 #include "commands/moveshapecommand.h"
 #include "commands/resizeshapecommand.h"
 #include "commands/rotateshapecommand.h"
 #include "items/shapeops.h"
+#include "ui/modaldialogs.h"
 
 #include <QActionGroup>
 #include <QMdiArea>
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(undoStack->count(), 1);
         QVERIFY(dynamic_cast<const AddShapeCommand *>(undoStack->command(0)));
         QCOMPARE(undoStack->undoText(), QStringLiteral("添加 一维码"));
-        QVERIFY(view->isModified());
+        QVERIFY(view->document()->isModified());
 
         QGraphicsItem *item = singleShape();
         QVERIFY(item);
@@ -85,7 +85,7 @@ private slots:
 
         undoStack->undo();
         QVERIFY(!item->scene());
-        QVERIFY(!view->isModified());
+        QVERIFY(!view->document()->isModified());
         undoStack->redo();
         QCOMPARE(item->scene(), view->scene());
         QVERIFY(fuzzyEqual(sceneRectOf(item), drawn));
@@ -165,4 +165,5 @@ private:
 };
 
 MARQUETTA_TEST_MAIN(TestToolUndo)
+#include "document/labeldocument.h"
 #include "tst_toolundo.moc"

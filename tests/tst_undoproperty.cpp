@@ -3,6 +3,7 @@
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
+#include "document/labeldocument.h"
 #include "items/graphicsbezier.h"
 #include "items/graphicsellipseitem.h"
 #include "items/graphicsitemgroup.h"
@@ -448,7 +449,7 @@ private slots:
     void cleanup()
     {
         // The label is modified; nothing may ask about saving it.
-        view->setModified(false);
+        view->document()->setModified(false);
         delete window;
         window = nullptr;
     }

@@ -4,11 +4,12 @@
 #include "support/viewdriver.h"
 
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
+#include "document/labeldocument.h"
 #include "items/shapeops.h"
+#include "ui/modaldialogs.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -64,7 +65,7 @@ public:
     }
     DrawScene *scene() const { return view() ? view()->drawScene() : nullptr; }
     // The history of the active label.
-    QUndoStack *stack() const { return view() ? view()->undoStack() : nullptr; }
+    QUndoStack *stack() const { return view() ? view()->document()->undoStack() : nullptr; }
 
     QAction *action(const char *name) const
     {

@@ -4,6 +4,7 @@
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "canvas/drawview.h"
+#include "document/labeldocument.h"
 #include "items/graphicsrectitem.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ struct EditWindow {
         exposed = QTest::qWaitForWindowExposed(window);
         area = window->findChild<QMdiArea *>();
         view = qobject_cast<DrawView *>(area->activeSubWindow()->widget());
-        stack = view->undoStack();
+        stack = view->document()->undoStack();
         scene = view->drawScene();
     }
     ~EditWindow()
@@ -31,7 +32,7 @@ struct EditWindow {
         // Nothing may ask whether to save the edited label.
         for (QMdiSubWindow *sub : area->subWindowList()) {
             if (auto *label = qobject_cast<DrawView *>(sub->widget()))
-                label->setModified(false);
+                label->document()->setModified(false);
         }
         delete window;
         DrawTool::currentShape = selection;

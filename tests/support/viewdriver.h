@@ -2,6 +2,7 @@
 
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
+#include "document/labeldocument.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -91,8 +92,7 @@ inline void drag(QGraphicsView *view, const QPointF &from, const QPointF &to, in
 struct ToolCanvas {
     ToolCanvas()
     {
-        scene.setSceneRect(0, 0, 800, 600);
-        view = new DrawView(&scene);
+        view = new DrawView(&document);
         view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         view->resize(1000, 800);
         scene.setView(view);
@@ -102,6 +102,7 @@ struct ToolCanvas {
     ToolCanvas(const ToolCanvas &) = delete;
     ToolCanvas &operator=(const ToolCanvas &) = delete;
 
-    DrawScene scene;
+    LabelDocument document;
+    DrawScene &scene = *document.scene();
     QPointer<DrawView> view;
 };

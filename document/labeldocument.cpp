@@ -1,0 +1,190 @@
+#include "document/labeldocument.h"
+
+#include "base/diagnostics.h"
+#include "canvas/designloader.h"
+#include "commands/changeitemcommand.h"
+#include "commands/commandstring.h"
+#include "canvas/drawscene.h"
+#include "canvas/scenestock.h"
+#include "items/labelmerge.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QUndoStack>
+
+namespace
+{
+
+// Reading a design was the label window's work; its texts keep their place
+// in the catalogues.
+QString viewText(const char *text)
+{
+    return QCoreApplication::translate("DrawView", text);
+}
+
+// Numbers untitled labels; never goes back, so numbers are not reused.
+int nextUntitledNumber = 1;
+
+} // namespace
+
+LabelDocument::LabelDocument(QObject *parent)
+    : QObject(parent), m_scene(new DrawScene(this)), m_undoStack(new QUndoStack(this))
+{
+    m_scene->setSceneRect(QRectF(0, 0, 800, 600));
+    // The grey around the label on the canvas; outputs leave it out.
+    m_scene->setBackgroundBrush(Qt::darkGray);
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &LabelDocument::updateModified);
+}
+
+LabelDocument::~LabelDocument()
+{
+    discardHistory();
+}
+
+bool LabelDocument::readDesign(DrawScene *scene, const QString &fileName, QString *reason)
+{
+    QFile file(fileName);
+    if (!file.open(QFile::ReadOnly | QFile::Text)) {
+        *reason = file.errorString();
+        return false;
+    }
+    DesignLoader loader(scene);
+    const bool wellFormed = loader.read(&file);
+    qCDebug(marquettaDiag) << loader.errorString();
+    if (!wellFormed) {
+        *reason = viewText("%1 (第 %2 行, 第 %3 列)")
+                      .arg(loader.errorString())
+                      .arg(loader.errorLine())
+                      .arg(loader.errorColumn());
+        return false;
+    }
+    if (!loader.foundCanvas()) {
+        *reason = viewText("这不是标签设计文件 (根元素不是 \"canvas\")");
+        return false;
+    }
+    return true;
+}
+
+bool LabelDocument::load(const QString &fileName, QString *reason)
+{
+    QString why;
+    // A label read only in part, or a foreign file, must not claim the
+    // file: saving it would overwrite it with what was read.
+    if (!readDesign(m_scene, fileName, &why)) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    setFileName(fileName);
+    return true;
+}
+
+bool LabelDocument::save(const QString &fileName, QString *reason)
+{
+    QString why;
+    if (!DesignWriter::save(m_scene, fileName, &why)) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    setFileName(fileName);
+    emit saved();
+    return true;
+}
+
+void LabelDocument::setUntitled()
+{
+    m_untitled = true;
+    m_fileName = QStringLiteral("Marquetta-design%1.xml").arg(nextUntitledNumber++);
+    emit fileNameChanged();
+}
+
+void LabelDocument::setFileName(const QString &fileName)
+{
+    m_fileName = QFileInfo(fileName).canonicalFilePath();
+    m_untitled = false;
+    setModified(false);
+    emit fileNameChanged();
+}
+
+QString LabelDocument::displayName() const
+{
+    return QFileInfo(m_fileName).fileName();
+}
+
+bool LabelDocument::isModified() const
+{
+    return m_changedOutsideHistory || (m_undoStack && !m_undoStack->isClean());
+}
+
+void LabelDocument::setModified(bool modified)
+{
+    m_changedOutsideHistory = modified;
+    if (!modified && m_undoStack)
+        m_undoStack->setClean();
+    updateModified();
+}
+
+void LabelDocument::updateModified()
+{
+    const bool modified = isModified();
+    if (modified != m_wasModified) {
+        m_wasModified = modified;
+        emit modificationChanged(modified);
+    }
+}
+
+std::optional<LabelStock> LabelDocument::stock() const
+{
+    return SceneStock::stock(m_scene);
+}
+
+MergeSettings LabelDocument::mergeSettings() const
+{
+    return LabelMerge::settings(m_scene);
+}
+
+const MergeRecord *LabelDocument::recordShown() const
+{
+    return LabelMerge::recordShown(m_scene);
+}
+
+void LabelDocument::syncItemEdit()
+{
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    QGraphicsItem *item = selected.isEmpty() ? nullptr : selected.first();
+    if (item != m_editedItem)
+        ++m_editSession;
+    m_editedItem = item;
+    m_editedObject = dynamic_cast<QObject *>(item);
+    if (item)
+        m_editedState = ItemState::capture(item);
+}
+
+void LabelDocument::recordItemEdit(EditSource source)
+{
+    if (!m_editedItem || !m_editedObject || m_editedItem->scene() != m_scene || !m_undoStack)
+        return;
+    const ItemState now = ItemState::capture(m_editedItem);
+    if (now == m_editedState)
+        return;
+    const ItemState before = m_editedState;
+    m_editedState = now;
+    m_undoStack->push(new ChangeItemCommand(
+        m_editedItem, before, now,
+        QCoreApplication::translate("MainWindow", "修改 %1").arg(CommandText::kindName(m_editedItem)),
+        source == EditSource::Dialog ? -1 : m_editSession * 4 + int(source)));
+}
+
+void LabelDocument::discardHistory()
+{
+    if (!m_undoStack)
+        return;
+    // Clearing the history reports a change of its clean state that must
+    // reach no one.
+    disconnect(m_undoStack, nullptr, this, nullptr);
+    delete m_undoStack;
+    m_undoStack = nullptr;
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "commands/itemstate.h"
+#include "stock/labelstock.h"
+
+#include <QPointer>
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class DrawScene;
+class QGraphicsItem;
+class QUndoStack;
+struct MergeRecord;
+struct MergeSettings;
+
+// One label as a document: its scene with the items, the undo history of
+// its edits, the file it is kept in and whether it changed since, its stock
+// and its data merge (settings and the record its canvas shows). Views show
+// a document, the window's actions act on it, the command line opens one
+// without a window; none of them keeps a label's state of its own.
+class LabelDocument : public QObject
+{
+    Q_OBJECT
+public:
+    // An empty label of 800 x 600 points without a name; give it one with
+    // setUntitled(), load() or setFileName().
+    explicit LabelDocument(QObject *parent = nullptr);
+    ~LabelDocument() override;
+
+    DrawScene *scene() const { return m_scene; }
+    // The label's own undo history; null once discardHistory() was called.
+    QUndoStack *undoStack() const { return m_undoStack; }
+
+    // Reads a design into `scene`; false with the reason (the reader's error
+    // with its line and column, or a root that is not a label's) when the
+    // file is no readable design.
+    static bool readDesign(DrawScene *scene, const QString &fileName, QString *reason);
+    // Reads the design into this label and names it after the file; on
+    // failure the label keeps its name and `reason` says why.
+    bool load(const QString &fileName, QString *reason = nullptr);
+    // Writes the design to `fileName` through a temporary file that replaces
+    // it only when complete; on success the label is named after the file
+    // and unmodified, on failure `reason` says why and the earlier file is
+    // intact.
+    bool save(const QString &fileName, QString *reason = nullptr);
+
+    // Gives the label its untitled name, numbered once per process.
+    void setUntitled();
+    // Names the label after `fileName` (made canonical) and marks it saved.
+    void setFileName(const QString &fileName);
+    // The canonical path of its file, or its untitled name.
+    QString fileName() const { return m_fileName; }
+    bool isUntitled() const { return m_untitled; }
+    // The file name without its folder, for titles and messages.
+    QString displayName() const;
+
+    // Modified while the history is away from its saved state, or after a
+    // change that the history does not hold.
+    bool isModified() const;
+    // False marks the present state as saved; true records a change
+    // outside the history.
+    void setModified(bool modified);
+
+    std::optional<LabelStock> stock() const;
+    MergeSettings mergeSettings() const;
+    // The record the canvas shows, or null when it shows contents as typed.
+    const MergeRecord *recordShown() const;
+
+    // Edits of one item made outside the tools — in the docks, the edit
+    // panels, the property panel and the dialogs — change the item directly;
+    // they become steps of the history by comparing the item with the state
+    // it had when it was last synchronised. Edits from the same source in a
+    // row of the same selected item merge into one step, except a dialog's.
+    enum class EditSource { Content, Panel, Property, Dialog };
+    // The selected item's present state is where its next edit starts.
+    void syncItemEdit();
+    // Records what changed in the item since the last synchronisation.
+    void recordItemEdit(EditSource source);
+
+    // The label's window closes: its history goes first, while the label is
+    // still whole, and reports nothing more.
+    void discardHistory();
+
+signals:
+    // The label became modified or unmodified.
+    void modificationChanged(bool modified);
+    // The label was written to its file.
+    void saved();
+    // The label was named anew (untitled, loaded, saved under a new name).
+    void fileNameChanged();
+
+private:
+    void updateModified();
+
+    DrawScene *m_scene;
+    QUndoStack *m_undoStack;
+    QString m_fileName;
+    bool m_untitled = true;
+    bool m_changedOutsideHistory = false;
+    bool m_wasModified = false;
+
+    QGraphicsItem *m_editedItem = nullptr;
+    // Null once the item is deleted, before its pointer could be used.
+    QPointer<QObject> m_editedObject;
+    ItemState m_editedState;
+    int m_editSession = 0;
+};
