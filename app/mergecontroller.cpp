@@ -1,16 +1,17 @@
 #include "app/mergecontroller.h"
 
-#include "cli/commandline.h"
 #include "app/labelprinter.h"
-#include "ui/modaldialogs.h"
+#include "app/sourceconsent.h"
+#include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
+#include "cli/commandline.h"
 #include "commands/mergesettingscommand.h"
 #include "dialogs/datadialog.h"
 #include "dialogs/recordrundialog.h"
-#include "base/atomicwrite.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
+#include "ui/modaldialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,10 +145,11 @@ MergeController::LabelData *MergeController::ensureSession()
     }
     auto session = std::make_shared<MergeSession>();
     DataError error;
-    const PasswordPrompt prompt = [this](const SqlSettings &s) {
-        return promptForPassword(m_window, s);
-    };
-    if (settings.hasSource() && !session->open(settings, prompt, &error)) {
+    const QString notice = SourceConsentPrompt::ignoredPasswordNotice(settings.sql);
+    if (settings.kind == MergeSettings::Kind::Sql && !notice.isEmpty())
+        m_window->statusBar()->showMessage(notice, 5000);
+    const SourceAccess access = SourceConsentPrompt::access(m_window, activeView()->currentFile);
+    if (settings.hasSource() && !session->open(settings, access, &error)) {
         data->error = error.toString();
         LabelMerge::unbindRecord(scene);
         ModalDialogs::warning(m_window, tr("数据"), tr("无法读取数据源:\n%1").arg(data->error));
@@ -257,8 +259,10 @@ void MergeController::showDataDialog()
     if (!view)
         return;
     DataDialog dialog(LabelMerge::settings(view->scene()), m_window);
-    if (ModalDialogs::exec(&dialog) == QDialog::Accepted)
+    if (ModalDialogs::exec(&dialog) == QDialog::Accepted) {
+        SourceConsentPrompt::allowChosen(view->currentFile, dialog.settings().sql);
         applySettings(dialog.settings());
+    }
 }
 
 MergeProgress MergeController::progressDialog(const QString &what)

@@ -6,17 +6,17 @@
 #include "app/verifyreport.h"
 #include "barcode/barcodesettings.h"
 #include "barcode/zintrenderer.h"
+#include "base/atomicwrite.h"
+#include "base/filenames.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
-#include "base/atomicwrite.h"
-#include "base/filenames.h"
 #include "items/barcodeitem.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
-#include "stock/stockcatalogue.h"
 #include "output/stocklayout.h"
+#include "stock/stockcatalogue.h"
 #include "verify/barcodeverifier.h"
 #include "verify/filmverifier.h"
 
@@ -142,18 +142,30 @@ bool parseFilmOption(const QString &option, const QString &value, Command *comma
     return true;
 }
 
+// How a command that reads records reaches a database server; taken by
+// every command that takes merge options.
+const QStringList sourceOptions = {"--trust-source", "--db-password-env"};
+
 // The data-merge options a command takes: --data, --records, --copies and
-// --film-name, as far as `accepted` lists them. False when `option` is not one
-// of them or its value is missing.
+// --film-name, as far as `accepted` lists them, and the source options. False
+// when `option` is not one of them or its value is missing.
 bool parseMergeOption(ArgumentList &args, const QString &option, const QStringList &accepted,
                       Command *command, QString *error)
 {
-    if (!accepted.contains(option))
+    if (!accepted.contains(option) && !sourceOptions.contains(option))
         return false;
+    MergeCommand::Options &merge = command->merge;
+    if (option == QLatin1String("--trust-source")) {
+        merge.trustSource = true;
+        return true;
+    }
     QString value;
     if (!args.takeValue(option, &value, error))
         return false;
-    MergeCommand::Options &merge = command->merge;
+    if (option == QLatin1String("--db-password-env")) {
+        merge.passwordVariable = value;
+        return true;
+    }
     merge.given = true;
     if (option == QLatin1String("--data")) {
         merge.dataPath = value;
@@ -233,7 +245,7 @@ bool parseFilms(ArgumentList &args, Command *command, QString *error)
             command->verify = true;
             continue;
         }
-        if (mergeOptions.contains(option)) {
+        if (mergeOptions.contains(option) || sourceOptions.contains(option)) {
             if (!parseMergeOption(args, option, mergeOptions, command, error))
                 return false;
             continue;
@@ -323,7 +335,7 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
             (option == QLatin1String("--outlines") ? command->outlines : command->cropMarks) = true;
             continue;
         }
-        if (mergeOptions.contains(option)) {
+        if (mergeOptions.contains(option) || sourceOptions.contains(option)) {
             if (!parseMergeOption(args, option, mergeOptions, command, error))
                 return false;
             continue;
@@ -362,7 +374,7 @@ bool parseCheck(ArgumentList &args, Command *command, QString *error)
     static const QStringList mergeOptions = {"--data", "--records"};
     while (!args.atEnd()) {
         const QString option = args.take();
-        if (!mergeOptions.contains(option)) {
+        if (!mergeOptions.contains(option) && !sourceOptions.contains(option)) {
             *error = unexpected(option);
             return false;
         }
@@ -650,8 +662,7 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
             allVerified = VerifyReport::report(out, err, number, precheck) && allVerified;
             continue;
         }
-        const QString path =
-            directory.filePath(used.take(barcode->value, command.format));
+        const QString path = directory.filePath(used.take(barcode->value, command.format));
         QString reason;
         const auto write = [barcode](const QString &temporary) {
             return barcode->writeFilmFile(temporary);
@@ -832,6 +843,7 @@ QString helpText()
         "       marquetta --films IN.xml DIR [--format .eps] [--verify] [--data ROWS.csv]\n"
         "                 [--records A-B] [--film-name PATTERN]\n"
         "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B]\n"
+        "       (with a database: [--trust-source] [--db-password-env NAME])\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
         "                        [--primary TEXT]\n"
         "\n"
@@ -878,6 +890,11 @@ QString helpText()
         "    --copies N          Every record N times (--export).\n"
         "    --film-name PATTERN Film file names, e.g. \"${sku}-${RECORD}\" (--films);\n"
         "                        by default the barcode's merged content.\n"
+        "    --trust-source      Connects to the database server the design names\n"
+        "                        although it is not on the trusted list (setting\n"
+        "                        data/trustedSources).\n"
+        "    --db-password-env NAME  Takes the server's password from the environment\n"
+        "                        variable NAME; a design's own password_env is ignored.\n"
         "    --export writes the labels to a .pdf, one page per label or the stock's\n"
         "    sheets filled in order, or one picture per label named by a number\n"
         "    pattern such as out-%05d.png (label number from 1).\n"
