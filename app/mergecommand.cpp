@@ -102,6 +102,11 @@ bool planRecords(const MergeSession &session, const Options &options, MergeRun::
         RecordRange::parse(options.records, &range);
     plan->records = range.indexes(session.recordCount());
     plan->copies = options.copies;
+    QString tooMany;
+    if (!plan->checkSize(&tooMany)) {
+        err << "marquetta: " << tooMany << '\n';
+        return false;
+    }
     if (plan->records.isEmpty()) {
         err << "marquetta: " << session.source()->description() << ": no records to use" << '\n';
         return false;
@@ -150,8 +155,9 @@ bool Options::validate(QString *error) const
             QStringLiteral("option '--records' needs a range such as 1-100, not '%1'").arg(records);
         return false;
     }
-    if (copies < 1) {
-        *error = QStringLiteral("option '--copies' needs a whole number of at least 1");
+    if (copies < 1 || copies > MergeRun::Plan::maxLabels) {
+        *error = QStringLiteral("option '--copies' needs a whole number from 1 to %1")
+                     .arg(MergeRun::Plan::maxLabels);
         return false;
     }
     return true;

@@ -294,6 +294,11 @@ bool MergeController::planRun(MergeRun::Plan *plan)
     for (int n = dialog.firstRecord(); n <= dialog.lastRecord(); ++n)
         plan->records.append(n - 1);
     plan->copies = dialog.copies();
+    QString tooMany;
+    if (!plan->checkSize(&tooMany)) {
+        ModalDialogs::information(m_window, tr("数据"), tooMany);
+        return false;
+    }
     return acceptProblems(plan);
 }
 

@@ -1,10 +1,10 @@
 #include "app/mergerun.h"
 
-#include "base/filenames.h"
 #include "app/labelprinter.h"
+#include "base/atomicwrite.h"
+#include "base/filenames.h"
 #include "canvas/scenestock.h"
 #include "data/mergetemplate.h"
-#include "base/atomicwrite.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
 #include "output/labelfiles.h"
@@ -153,9 +153,29 @@ Outcome paintPages(QGraphicsScene *scene, const MergeSession &session, const Pla
 
 } // namespace
 
+int Plan::labelCount() const
+{
+    const qint64 count = qint64(records.size()) * qMax(copies, 0);
+    return count > maxLabels ? -1 : int(count);
+}
+
+bool Plan::checkSize(QString *error) const
+{
+    if (labelCount() >= 0)
+        return true;
+    *error = QCoreApplication::translate(
+                 "MergeRun", "%1 records × %2 copies are more than %3 labels in one run")
+                 .arg(records.size())
+                 .arg(copies)
+                 .arg(maxLabels);
+    return false;
+}
+
 Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
                  const QString &path, const MergeProgress &progress, QString *error)
 {
+    if (!plan.checkSize(error))
+        return Outcome::Failed;
     const std::unique_ptr<PageLayout> layout = layoutFor(scene, plan.firstSlot);
     const QPageSize pageSize = layout->filePageSize(LabelRenderer(scene).labelSize());
     if (!pageSize.isValid()) {
@@ -185,6 +205,8 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
 Outcome print(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
               QPrinter &printer, const MergeProgress &progress, QString *error)
 {
+    if (!plan.checkSize(error))
+        return Outcome::Failed;
     const std::unique_ptr<PageLayout> layout = layoutFor(scene, plan.firstSlot);
     if (SceneStock::stock(scene)) {
         // On stock the page is the stock's, as for a single label.
@@ -234,6 +256,8 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
                     const QString &pattern, const MergeProgress &progress, QString *error,
                     int dotsPerInch)
 {
+    if (!plan.checkSize(error))
+        return Outcome::Failed;
     // The pictures are moved into place only once all are written; the
     // scratch folder and whatever is left in it go away in every case.
     QStringList targets;
@@ -279,6 +303,8 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
                    const QString &directory, const QString &suffix, const QString &namePattern,
                    const MergeProgress &progress, QStringList *written, QString *error)
 {
+    if (!plan.checkSize(error))
+        return Outcome::Failed;
     if (!QDir().mkpath(directory)) {
         *error =
             QCoreApplication::translate("MergeRun", "cannot create the folder %1").arg(directory);
