@@ -13,6 +13,8 @@
 #include "output/pagelayout.h"
 #include "output/stocklayout.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -182,7 +184,8 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
         *error = QCoreApplication::translate("MergeRun", "the label is empty");
         return Outcome::Failed;
     }
-    Outcome outcome = Outcome::Failed;
+    // Stays unset when the target is refused before any page is painted.
+    std::optional<Outcome> outcome;
     const auto writeTemporary = [&](const QString &temporaryPath) {
         QPdfWriter writer(temporaryPath);
         writer.setCreator(QCoreApplication::applicationName());
@@ -195,11 +198,11 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
     };
     QString writeError;
     if (!AtomicWrite::writeThrough(path, writeTemporary, &writeError) &&
-        outcome == Outcome::Written) {
+        outcome.value_or(Outcome::Written) == Outcome::Written) {
         *error = writeError;
         return Outcome::Failed;
     }
-    return outcome;
+    return outcome.value_or(Outcome::Failed);
 }
 
 Outcome print(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
@@ -261,8 +264,13 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
     // The pictures are moved into place only once all are written; the
     // scratch folder and whatever is left in it go away in every case.
     QStringList targets;
-    for (int label = 1; label <= plan.labelCount(); ++label)
+    for (int label = 1; label <= plan.labelCount(); ++label) {
         targets << patternPath(pattern, label);
+        if (!AtomicWrite::checkWritable(targets.last(), error)) {
+            *error = QStringLiteral("%1: %2").arg(targets.last(), *error);
+            return Outcome::Failed;
+        }
+    }
     const QDir targetDir = QFileInfo(targets.value(0, pattern)).absoluteDir();
     QTemporaryDir scratch(targetDir.filePath(QStringLiteral(".marquetta-run-XXXXXX")));
     if (!scratch.isValid()) {
@@ -287,12 +295,14 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
     if (outcome != Outcome::Written)
         return outcome;
     for (int i = 0; i < written.size(); ++i) {
+        // Through a symbolic link at the target, as every writer does.
         const QString &target = targets.at(i);
-        QFile::remove(target);
-        if (!QFile::rename(written.at(i), target)) {
+        QString reason;
+        if (!AtomicWrite::replaceWith(written.at(i), target, &reason)) {
             *error =
                 QCoreApplication::translate("MergeRun", "cannot move the picture into place as %1")
-                    .arg(target);
+                    .arg(target) +
+                QStringLiteral(": ") + reason;
             return Outcome::Failed;
         }
     }
