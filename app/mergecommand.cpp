@@ -1,9 +1,10 @@
 #include "app/mergecommand.h"
 
-#include "cli/commandline.h"
 #include "app/mergerun.h"
-#include "data/mergetemplate.h"
 #include "base/atomicwrite.h"
+#include "cli/commandline.h"
+#include "data/mergetemplate.h"
+#include "data/sourcetrust.h"
 #include "file/designdocument.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
@@ -41,6 +42,32 @@ MergeProgress terminalProgress(QTextStream &err, const QString &what)
     };
 }
 
+// No prompt on the command line: a server needs the user's trust and takes
+// its password from the variable the user names, never one a design names.
+bool commandLineAccess(const MergeSettings &settings, const Options &options, SourceAccess *access,
+                       QTextStream &err)
+{
+    if (settings.kind != MergeSettings::Kind::Sql)
+        return true;
+    const QString notice = SourceTrust::ignoredPasswordNotice(settings.sql);
+    if (!notice.isEmpty())
+        err << "marquetta: notice: " << notice << '\n';
+    access->consent = SourceTrust::commandLineConsent(options.trustSource);
+    if (options.passwordVariable.isEmpty())
+        return true;
+    const QByteArray name = options.passwordVariable.toLocal8Bit();
+    if (!qEnvironmentVariableIsSet(name.constData())) {
+        err << QStringLiteral("marquetta: the environment variable %1 named by --db-password-env "
+                              "is not set")
+                   .arg(options.passwordVariable)
+            << '\n';
+        return false;
+    }
+    const QString password = qEnvironmentVariable(name.constData());
+    access->password = [password](const SqlSettings &) { return password; };
+    return true;
+}
+
 bool openSession(QGraphicsScene *scene, const QString &designPath, const Options &options,
                  MergeSession *session, QTextStream &err)
 {
@@ -56,10 +83,11 @@ bool openSession(QGraphicsScene *scene, const QString &designPath, const Options
         err << "marquetta: the design names no data source; give one with --data" << '\n';
         return false;
     }
-    // No prompt here: a server password comes from the variable the design
-    // names.
+    SourceAccess access;
+    if (!commandLineAccess(settings, options, &access, err))
+        return false;
     DataError error;
-    if (!session->open(settings, PasswordPrompt(), &error)) {
+    if (!session->open(settings, access, &error)) {
         err << "marquetta: " << error.toString() << '\n';
         return false;
     }
@@ -74,6 +102,11 @@ bool planRecords(const MergeSession &session, const Options &options, MergeRun::
         RecordRange::parse(options.records, &range);
     plan->records = range.indexes(session.recordCount());
     plan->copies = options.copies;
+    QString tooMany;
+    if (!plan->checkSize(&tooMany)) {
+        err << "marquetta: " << tooMany << '\n';
+        return false;
+    }
     if (plan->records.isEmpty()) {
         err << "marquetta: " << session.source()->description() << ": no records to use" << '\n';
         return false;
@@ -122,8 +155,9 @@ bool Options::validate(QString *error) const
             QStringLiteral("option '--records' needs a range such as 1-100, not '%1'").arg(records);
         return false;
     }
-    if (copies < 1) {
-        *error = QStringLiteral("option '--copies' needs a whole number of at least 1");
+    if (copies < 1 || copies > MergeRun::Plan::maxLabels) {
+        *error = QStringLiteral("option '--copies' needs a whole number from 1 to %1")
+                     .arg(MergeRun::Plan::maxLabels);
         return false;
     }
     return true;

@@ -18,6 +18,11 @@ struct Options {
     int dotsPerInch = 72; // --dpi of pictures
     int firstSlot = 0;    // --first, from 0: the first free place on a sheet
     bool given = false;   // any of them was given
+    // Database servers: --trust-source connects to the one the design names
+    // although it is not on the trusted list; --db-password-env names the
+    // environment variable holding the password.
+    bool trustSource = false;
+    QString passwordVariable;
 
     // Checks --records and --copies; false with `error` for bad values.
     bool validate(QString *error) const;

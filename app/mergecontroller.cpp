@@ -1,6 +1,7 @@
 #include "app/mergecontroller.h"
 
 #include "app/labelprinter.h"
+#include "app/sourceconsent.h"
 #include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
@@ -145,10 +146,11 @@ MergeController::LabelData *MergeController::ensureSession()
     }
     auto session = std::make_shared<MergeSession>();
     DataError error;
-    const PasswordPrompt prompt = [this](const SqlSettings &s) {
-        return promptForPassword(m_window, s);
-    };
-    if (settings.hasSource() && !session->open(settings, prompt, &error)) {
+    const QString notice = SourceConsentPrompt::ignoredPasswordNotice(settings.sql);
+    if (settings.kind == MergeSettings::Kind::Sql && !notice.isEmpty())
+        m_window->statusBar()->showMessage(notice, 5000);
+    const SourceAccess access = SourceConsentPrompt::access(m_window, activeView()->document()->fileName());
+    if (settings.hasSource() && !session->open(settings, access, &error)) {
         data->error = error.toString();
         LabelMerge::showTypedContents(scene);
         ModalDialogs::warning(m_window, tr("数据"), tr("无法读取数据源:\n%1").arg(data->error));
@@ -258,8 +260,10 @@ void MergeController::showDataDialog()
     if (!view)
         return;
     DataDialog dialog(LabelMerge::settings(view->scene()), m_window);
-    if (ModalDialogs::exec(&dialog) == QDialog::Accepted)
+    if (ModalDialogs::exec(&dialog) == QDialog::Accepted) {
+        SourceConsentPrompt::allowChosen(view->document()->fileName(), dialog.settings().sql);
         applySettings(dialog.settings());
+    }
 }
 
 MergeProgress MergeController::progressDialog(const QString &what)
@@ -291,6 +295,11 @@ bool MergeController::planRun(MergeRun::Plan *plan)
     for (int n = dialog.firstRecord(); n <= dialog.lastRecord(); ++n)
         plan->records.append(n - 1);
     plan->copies = dialog.copies();
+    QString tooMany;
+    if (!plan->checkSize(&tooMany)) {
+        ModalDialogs::information(m_window, tr("数据"), tooMany);
+        return false;
+    }
     return acceptProblems(plan);
 }
 

@@ -12,6 +12,8 @@
 #include "output/pagelayout.h"
 #include "output/stocklayout.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -150,16 +152,37 @@ Outcome paintPages(QGraphicsScene *scene, const MergeSession &session, const Pla
 
 } // namespace
 
+int Plan::labelCount() const
+{
+    const qint64 count = qint64(records.size()) * qMax(copies, 0);
+    return count > maxLabels ? -1 : int(count);
+}
+
+bool Plan::checkSize(QString *error) const
+{
+    if (labelCount() >= 0)
+        return true;
+    *error = QCoreApplication::translate(
+                 "MergeRun", "%1 records × %2 copies are more than %3 labels in one run")
+                 .arg(records.size())
+                 .arg(copies)
+                 .arg(maxLabels);
+    return false;
+}
+
 Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
                  const QString &path, const MergeProgress &progress, QString *error)
 {
+    if (!plan.checkSize(error))
+        return Outcome::Failed;
     const std::unique_ptr<PageLayout> layout = layoutFor(scene, plan.firstSlot);
     const QPageSize pageSize = layout->filePageSize(LabelRenderer(scene).labelSize());
     if (!pageSize.isValid()) {
         *error = QCoreApplication::translate("MergeRun", "the label is empty");
         return Outcome::Failed;
     }
-    Outcome outcome = Outcome::Failed;
+    // Stays unset when the target is refused before any page is painted.
+    std::optional<Outcome> outcome;
     const auto writeTemporary = [&](const QString &temporaryPath) {
         QPdfWriter writer(temporaryPath);
         writer.setCreator(QCoreApplication::applicationName());
@@ -172,16 +195,18 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
     };
     QString writeError;
     if (!AtomicWrite::writeThrough(path, writeTemporary, &writeError) &&
-        outcome == Outcome::Written) {
+        outcome.value_or(Outcome::Written) == Outcome::Written) {
         *error = writeError;
         return Outcome::Failed;
     }
-    return outcome;
+    return outcome.value_or(Outcome::Failed);
 }
 
 Outcome print(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
               QPrinter &printer, const MergeProgress &progress, QString *error)
 {
+    if (!plan.checkSize(error))
+        return Outcome::Failed;
     const std::unique_ptr<PageLayout> layout = layoutFor(scene, plan.firstSlot);
     if (SceneStock::stock(scene)) {
         // On stock the page is the stock's, as for a single label.
@@ -231,11 +256,18 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
                     const QString &pattern, const MergeProgress &progress, QString *error,
                     int dotsPerInch)
 {
+    if (!plan.checkSize(error))
+        return Outcome::Failed;
     // The pictures are moved into place only once all are written; the
     // scratch folder and whatever is left in it go away in every case.
     QStringList targets;
-    for (int label = 1; label <= plan.labelCount(); ++label)
+    for (int label = 1; label <= plan.labelCount(); ++label) {
         targets << patternPath(pattern, label);
+        if (!AtomicWrite::checkWritable(targets.last(), error)) {
+            *error = QStringLiteral("%1: %2").arg(targets.last(), *error);
+            return Outcome::Failed;
+        }
+    }
     const QDir targetDir = QFileInfo(targets.value(0, pattern)).absoluteDir();
     QTemporaryDir scratch(targetDir.filePath(QStringLiteral(".marquetta-run-XXXXXX")));
     if (!scratch.isValid()) {
@@ -262,12 +294,14 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
     if (outcome != Outcome::Written)
         return outcome;
     for (int i = 0; i < written.size(); ++i) {
+        // Through a symbolic link at the target, as every writer does.
         const QString &target = targets.at(i);
-        QFile::remove(target);
-        if (!QFile::rename(written.at(i), target)) {
+        QString reason;
+        if (!AtomicWrite::replaceWith(written.at(i), target, &reason)) {
             *error =
                 QCoreApplication::translate("MergeRun", "cannot move the picture into place as %1")
-                    .arg(target);
+                    .arg(target) +
+                QStringLiteral(": ") + reason;
             return Outcome::Failed;
         }
     }
@@ -278,6 +312,8 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
                    const QString &directory, const QString &suffix, const QString &namePattern,
                    const MergeProgress &progress, QStringList *written, QString *error)
 {
+    if (!plan.checkSize(error))
+        return Outcome::Failed;
     if (!QDir().mkpath(directory)) {
         *error =
             QCoreApplication::translate("MergeRun", "cannot create the folder %1").arg(directory);

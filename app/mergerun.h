@@ -17,7 +17,13 @@ struct Plan {
     QVector<int> records; // 0-based record indexes, in print order
     int copies = 1;
     int firstSlot = 0; // on a sheet of label stock: the first free place
-    int labelCount() const { return records.size() * copies; }
+    // A run holds at most this many labels (a million: far beyond any
+    // roll, while label numbers stay well inside an int).
+    static constexpr qint64 maxLabels = 1000000;
+    // Records × copies, counted without overflow; -1 above maxLabels.
+    int labelCount() const;
+    // False with the reason when the run is over maxLabels.
+    bool checkSize(QString *error) const;
 };
 
 enum class Outcome { Written, Cancelled, Failed };

@@ -1,5 +1,7 @@
 #include "base/atomicwrite.h"
 
+#include "base/temporaryfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace AtomicWrite
 {
@@ -91,6 +94,47 @@ bool writeAll(QFileDevice &file, const QByteArray &data)
     return true;
 }
 
+// A file without any write permission bit is read-only for every writer
+// alike, also for root, whom the bits do not stop.
+bool checkTarget(const QFileInfo &target, QString *errorString)
+{
+    if (target.isDir())
+        return fail(errorString, tr("Is a directory"));
+    if (!target.exists())
+        return true;
+    struct stat status {
+    };
+    const QByteArray name = QFile::encodeName(target.absoluteFilePath());
+    if (::stat(name.constData(), &status) == 0 &&
+        (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return fail(errorString, tr("The file is read-only"));
+    if (::access(name.constData(), W_OK) != 0)
+        return fail(errorString, systemError());
+    return true;
+}
+
+// What a writer left in its temporary file, checked before it replaces
+// anything: writers that cannot report a full disk (the PDF engine) leave
+// an empty or cut-off file. The data is flushed to the disk, so that a
+// failure there is known before the rename, not after.
+bool checkWritten(const QString &temporaryPath, QString *errorString)
+{
+    QFile file(temporaryPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(errorString, file.errorString());
+    const qint64 size = file.size();
+    if (size == 0)
+        return fail(errorString, tr("The file came out empty (is the disk full?)"));
+    if (QFileInfo(temporaryPath).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        file.seek(qMax<qint64>(0, size - 1024));
+        if (!file.read(1024).contains("%%EOF"))
+            return fail(errorString, tr("The PDF file came out incomplete (is the disk full?)"));
+    }
+    if (::fsync(file.handle()) != 0)
+        return fail(errorString, systemError());
+    return true;
+}
+
 // A copy of the file about to be overwritten in place, where the user can
 // find it: in the application's data folder, else the temporary folder.
 QString makeBackup(const QFileInfo &target, QString *errorString)
@@ -122,17 +166,20 @@ QString makeBackup(const QFileInfo &target, QString *errorString)
 // bytes back, so the file is never left cut short.
 bool writeInPlace(const QFileInfo &target, const QByteArray &data, QString *errorString)
 {
+    // Opened without truncating first: a file that cannot be opened is left
+    // as it is, with no backup copy made.
+    QFile file(target.absoluteFilePath());
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return fail(errorString, file.errorString());
     const QString backupPath = makeBackup(target, errorString);
     if (backupPath.isEmpty())
         return false;
-    QFile file(target.absoluteFilePath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
-        writeAll(file, data) && file.flush()) {
+    if (file.resize(0) && writeAll(file, data) && file.flush() && ::fsync(file.handle()) == 0) {
         file.close();
         QFile::remove(backupPath);
         return true;
     }
-    const QString reason = file.errorString();
+    const QString reason = file.errorString().isEmpty() ? systemError() : file.errorString();
     file.close();
     QFile backup(backupPath);
     QFile restore(target.absoluteFilePath());
@@ -143,6 +190,8 @@ bool writeInPlace(const QFileInfo &target, const QByteArray &data, QString *erro
         QFile::remove(backupPath);
         return fail(errorString, reason);
     }
+    // Only here was the file cut short and not put back: the copy is where
+    // the earlier bytes are.
     return fail(
         errorString,
         tr("%1; the earlier file is kept in %2").arg(reason, QDir::toNativeSeparators(backupPath)));
@@ -168,8 +217,8 @@ QString resolvedPath(const QString &path)
 bool writeBytes(const QString &path, const QByteArray &data, QString *errorString)
 {
     const QFileInfo target(resolvedPath(path));
-    if (target.isDir())
-        return fail(errorString, tr("Is a directory"));
+    if (!checkTarget(target, errorString))
+        return false;
     QSaveFile file(target.absoluteFilePath());
     // Unbuffered, so that each write reports how much reached the file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -195,8 +244,8 @@ bool writeBytes(const QString &path, const QByteArray &data, QString *errorStrin
 bool writeThrough(const QString &path, const PathWriter &writer, QString *errorString)
 {
     const QFileInfo target(resolvedPath(path));
-    if (target.isDir())
-        return fail(errorString, tr("Is a directory"));
+    if (!checkTarget(target, errorString))
+        return false;
     // The writer always writes a file of its own: beside the target when the
     // folder takes new files, else in the temporary folder, to be copied
     // over an existing target in place.
@@ -213,10 +262,13 @@ bool writeThrough(const QString &path, const PathWriter &writer, QString *errorS
     }
     const QString temporaryPath = temporary.fileName();
     temporary.close();
+    // Removed also when the process is stopped by a signal meanwhile.
+    const TemporaryFiles::Registration registered(temporaryPath);
 
-    if (!writer(temporaryPath)) {
+    QString reason;
+    if (!writer(temporaryPath) || !checkWritten(temporaryPath, &reason)) {
         QFile::remove(temporaryPath);
-        return fail(errorString, tr("The file could not be written"));
+        return fail(errorString, reason.isEmpty() ? tr("The file could not be written") : reason);
     }
     if (inPlace) {
         QFile written(temporaryPath);
@@ -233,10 +285,36 @@ bool writeThrough(const QString &path, const PathWriter &writer, QString *errorS
     // to overwrite it.
     if (std::rename(QFile::encodeName(temporaryPath).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-        const QString reason = systemError();
+        reason = systemError();
         QFile::remove(temporaryPath);
         return fail(errorString, reason);
     }
+    return true;
+}
+
+bool checkWritable(const QString &path, QString *errorString)
+{
+    return checkTarget(QFileInfo(resolvedPath(path)), errorString);
+}
+
+bool replaceWith(const QString &finished, const QString &path, QString *errorString)
+{
+    const QFileInfo target(resolvedPath(path));
+    if (!checkTarget(target, errorString))
+        return false;
+    setFinalPermissions(finished, target);
+    if (std::rename(QFile::encodeName(finished).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) == 0)
+        return true;
+    // Another file system (a link into another disk): copied in one write.
+    QFile file(finished);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(errorString, file.errorString());
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (!writeBytes(target.absoluteFilePath(), bytes, errorString))
+        return false;
+    QFile::remove(finished);
     return true;
 }
 

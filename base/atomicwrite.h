@@ -35,4 +35,14 @@ using PathWriter = std::function<bool(const QString &temporaryPath)>;
 // the temporary file cannot be created, the writer fails or the rename fails.
 bool writeThrough(const QString &path, const PathWriter &writer, QString *errorString);
 
+// Whether the file at `path` (through links) may be written: not a folder,
+// not read-only. The writers above check it first themselves; a run of many
+// files checks every target before it makes any.
+bool checkWritable(const QString &path, QString *errorString);
+
+// Moves the finished file `finished` (in the same folder as the target, or
+// anywhere when that fails) over the file `path` stands for, as writeThrough
+// replaces it.
+bool replaceWith(const QString &finished, const QString &path, QString *errorString);
+
 } // namespace AtomicWrite

@@ -1,5 +1,7 @@
 #include "cli/commandline.h"
 
+#include "cli/optionchecks.h"
+
 #include "app/designbarcodes.h"
 #include "app/labelprinter.h"
 #include "app/mergecommand.h"
@@ -101,18 +103,8 @@ bool takeOperands(ArgumentList &args, const QString &command, int count, QString
     return true;
 }
 
-bool parseNumber(const QString &option, const QString &text, double *number, QString *error)
-{
-    bool ok = false;
-    *number = text.toDouble(&ok);
-    if (!ok)
-        *error = QStringLiteral("option '%1' needs a number, not '%2'").arg(option, text);
-    return ok;
-}
-
 bool parseFilmOption(const QString &option, const QString &value, Command *command, QString *error)
 {
-    double number = 0;
     if (option == QLatin1String("--value")) {
         command->value = value;
         return true;
@@ -121,40 +113,37 @@ bool parseFilmOption(const QString &option, const QString &value, Command *comma
         command->primary = value;
         return true;
     }
-    if (option == QLatin1String("--type")) {
-        bool ok = false;
-        command->type = value.toInt(&ok);
-        if (!ok)
-            *error =
-                QStringLiteral("option '--type' needs a symbology number, not '%1'").arg(value);
-        return ok;
-    }
-    if (!parseNumber(option, value, &number, error))
-        return false;
-    if (option == QLatin1String("--scale")) {
-        if (number <= 0) {
-            *error = QStringLiteral("option '--scale' needs a number above 0");
-            return false;
-        }
-        command->scale = float(number);
-    } else {
-        command->bwr = float(number);
-    }
-    return true;
+    if (option == QLatin1String("--type"))
+        return OptionChecks::symbology(value, &command->type, error);
+    if (option == QLatin1String("--scale"))
+        return OptionChecks::scale(value, &command->scale, error);
+    return OptionChecks::reduction(value, &command->bwr, error);
 }
 
+// How a command that reads records reaches a database server; taken by
+// every command that takes merge options.
+const QStringList sourceOptions = {"--trust-source", "--db-password-env"};
+
 // The data-merge options a command takes: --data, --records, --copies and
-// --film-name, as far as `accepted` lists them. False when `option` is not one
-// of them or its value is missing.
+// --film-name, as far as `accepted` lists them, and the source options. False
+// when `option` is not one of them or its value is missing.
 bool parseMergeOption(ArgumentList &args, const QString &option, const QStringList &accepted,
                       Command *command, QString *error)
 {
-    if (!accepted.contains(option))
+    if (!accepted.contains(option) && !sourceOptions.contains(option))
         return false;
+    MergeCommand::Options &merge = command->merge;
+    if (option == QLatin1String("--trust-source")) {
+        merge.trustSource = true;
+        return true;
+    }
     QString value;
     if (!args.takeValue(option, &value, error))
         return false;
-    MergeCommand::Options &merge = command->merge;
+    if (option == QLatin1String("--db-password-env")) {
+        merge.passwordVariable = value;
+        return true;
+    }
     merge.given = true;
     if (option == QLatin1String("--data")) {
         merge.dataPath = value;
@@ -234,7 +223,7 @@ bool parseFilms(ArgumentList &args, Command *command, QString *error)
             command->verify = true;
             continue;
         }
-        if (mergeOptions.contains(option)) {
+        if (mergeOptions.contains(option) || sourceOptions.contains(option)) {
             if (!parseMergeOption(args, option, mergeOptions, command, error))
                 return false;
             continue;
@@ -324,7 +313,7 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
             (option == QLatin1String("--outlines") ? command->outlines : command->cropMarks) = true;
             continue;
         }
-        if (mergeOptions.contains(option)) {
+        if (mergeOptions.contains(option) || sourceOptions.contains(option)) {
             if (!parseMergeOption(args, option, mergeOptions, command, error))
                 return false;
             continue;
@@ -363,7 +352,7 @@ bool parseCheck(ArgumentList &args, Command *command, QString *error)
     static const QStringList mergeOptions = {"--data", "--records"};
     while (!args.atEnd()) {
         const QString option = args.take();
-        if (!mergeOptions.contains(option)) {
+        if (!mergeOptions.contains(option) && !sourceOptions.contains(option)) {
             *error = unexpected(option);
             return false;
         }
@@ -821,6 +810,7 @@ QString helpText()
         "       marquetta --films IN.xml DIR [--format .eps] [--verify] [--data ROWS.csv]\n"
         "                 [--records A-B] [--film-name PATTERN]\n"
         "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B]\n"
+        "       (with a database: [--trust-source] [--db-password-env NAME])\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
         "                        [--primary TEXT]\n"
         "\n"
@@ -864,22 +854,30 @@ QString helpText()
         "  Data merge (--export, --films, --check), also when the design names a source:\n"
         "    --data ROWS.csv     Takes the records from this CSV file.\n"
         "    --records A-B       Only records A to B (from 1; \"7\", \"5-\", \"-20\").\n"
-        "    --copies N          Every record N times (--export).\n"
+        "    --copies N          Every record N times (--export); a run holds at most\n"
+        "                        1000000 labels.\n"
         "    --film-name PATTERN Film file names, e.g. \"${sku}-${RECORD}\" (--films);\n"
         "                        by default the barcode's merged content.\n"
+        "    --trust-source      Connects to the database server the design names\n"
+        "                        although it is not on the trusted list (setting\n"
+        "                        data/trustedSources).\n"
+        "    --db-password-env NAME  Takes the server's password from the environment\n"
+        "                        variable NAME; a design's own password_env is ignored.\n"
         "    --export writes the labels to a .pdf, one page per label or the stock's\n"
         "    sheets filled in order, or one picture per label named by a number\n"
         "    pattern such as out-%05d.png (label number from 1).\n"
         "    Bad records are listed and stop the command before anything is written.\n"
         "  --film OUT            Writes one film file from settings; the format comes\n"
         "                        from the suffix of OUT as above.\n"
-        "    --type N            Barcode library symbology number (20 Code 128,\n"
+        "    --type N            A symbology number the barcode dialogs list (20 Code 128,\n"
         "                        58 QR Code, 13 EAN-13, ...).\n"
         "    --value TEXT        Content to encode.\n"
         "    --primary TEXT      Linear part of a composite symbol (types 130-139);\n"
         "                        the value is then its 2D part.\n"
-        "    --scale S           Scale factor; 0.5 (the default) is 100 %.\n"
-        "    --bwr P             Bar-width reduction in percent (default 0).\n"
+        "    --scale S           Scale factor from 0.3 to 1 (60 % to 200 %); 0.5 (the\n"
+        "                        default) is 100 %.\n"
+        "    --bwr P             Bar-width reduction in percent, from 0 to under 100\n"
+        "                        (default 0).\n"
         "  --verify              With --export, --films or --film: reads every barcode\n"
         "                        back (films from the written file) and prints one\n"
         "                        line per barcode: item number, symbology, expected\n"

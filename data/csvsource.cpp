@@ -1,6 +1,7 @@
 #include "data/csvsource.h"
 
 #include "data/encodingcheck.h"
+#include "data/regularfile.h"
 
 #include <QTextCodec>
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 namespace
 {
@@ -173,10 +175,13 @@ bool CsvSource::open(const QString &path, const CsvOptions &options, DataError *
     m_path = path;
     m_options = options;
     m_file.close();
-    m_file.setFileName(path);
     *error = DataError{path, 0, 0, QString()};
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    const int fd = RegularFile::openForReading(path, &error->message);
+    if (fd < 0)
+        return false;
+    if (!m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         error->message = m_file.errorString();
+        ::close(fd);
         return false;
     }
     m_size = m_file.size();

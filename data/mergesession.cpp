@@ -2,10 +2,9 @@
 
 #include <QRegularExpression>
 
-bool MergeSession::open(const MergeSettings &settings, const PasswordPrompt &prompt,
-                        DataError *error)
+bool MergeSession::open(const MergeSettings &settings, const SourceAccess &access, DataError *error)
 {
-    std::unique_ptr<DataSource> source = settings.openSource(prompt, error);
+    std::unique_ptr<DataSource> source = settings.openSource(access, error);
     if (!source)
         return false;
     adopt(std::move(source), settings);

@@ -13,7 +13,7 @@
 class MergeSession
 {
 public:
-    bool open(const MergeSettings &settings, const PasswordPrompt &prompt, DataError *error);
+    bool open(const MergeSettings &settings, const SourceAccess &access, DataError *error);
     // A session over a source opened elsewhere (tests, previews).
     void adopt(std::unique_ptr<DataSource> source, const MergeSettings &settings);
 

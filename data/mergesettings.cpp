@@ -105,7 +105,7 @@ MergeCounter readCounter(const QXmlStreamAttributes &a)
 
 } // namespace
 
-std::unique_ptr<DataSource> MergeSettings::openSource(const PasswordPrompt &prompt,
+std::unique_ptr<DataSource> MergeSettings::openSource(const SourceAccess &access,
                                                       DataError *error) const
 {
     if (kind == Kind::Csv) {
@@ -114,7 +114,7 @@ std::unique_ptr<DataSource> MergeSettings::openSource(const PasswordPrompt &prom
             return source;
     } else if (kind == Kind::Sql) {
         auto source = std::make_unique<SqlSource>();
-        if (source->open(sql, prompt, error))
+        if (source->open(sql, access, error))
             return source;
     } else {
         *error = DataError{QString(), 0, 0, QStringLiteral("the design has no data source")};

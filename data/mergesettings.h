@@ -32,7 +32,7 @@ struct MergeSettings {
 
     // Opens the source the settings name; null with `error` filled when it
     // cannot be read.
-    std::unique_ptr<DataSource> openSource(const PasswordPrompt &prompt, DataError *error) const;
+    std::unique_ptr<DataSource> openSource(const SourceAccess &access, DataError *error) const;
 };
 
 namespace MergeSettingsXml

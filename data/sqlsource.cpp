@@ -1,12 +1,12 @@
 #include "data/sqlsource.h"
 
+#include "data/readonlyquery.h"
+#include "data/regularfile.h"
+
 #include <QAtomicInt>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVariant>
 
 namespace
 {
@@ -17,14 +17,18 @@ QString nextConnectionName()
     return QStringLiteral("marquetta-data-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString passwordFor(const SqlSettings &settings, const PasswordPrompt &prompt)
+// A server is connected to only with the user's consent; a file must be a
+// regular file, so that a pipe in its place cannot hang the reader.
+bool mayConnect(const SqlSettings &settings, const SourceAccess &access, QString *message)
 {
-    if (!settings.passwordVariable.isEmpty()) {
-        const QByteArray variable = settings.passwordVariable.toLocal8Bit();
-        if (qEnvironmentVariableIsSet(variable.constData()))
-            return qEnvironmentVariable(variable.constData());
+    if (!settings.isServer())
+        return RegularFile::check(settings.database, message);
+    if (!access.consent) {
+        *message = QStringLiteral("connecting to a database server named by a design needs the "
+                                  "user's consent");
+        return false;
     }
-    return (settings.isServer() && prompt) ? prompt(settings) : QString();
+    return access.consent(settings, message);
 }
 
 QString describe(const SqlSettings &settings)
@@ -45,12 +49,18 @@ QString SqlSource::statementFor(const SqlSettings &settings, const QString &quot
                                               : settings.query;
 }
 
-bool SqlSource::open(const SqlSettings &settings, const PasswordPrompt &prompt, DataError *error)
+bool SqlSource::open(const SqlSettings &settings, const SourceAccess &access, DataError *error)
 {
     m_description = describe(settings);
     m_fieldNames.clear();
     m_rows.clear();
     *error = DataError{m_description, 0, 0, QString()};
+    if (!ReadOnlyQuery::isSupported(settings.driver)) {
+        error->message = QStringLiteral("the database driver %1 is not supported (use QSQLITE or "
+                                        "QPSQL)")
+                             .arg(settings.driver);
+        return false;
+    }
     if (!QSqlDatabase::isDriverAvailable(settings.driver)) {
         error->message =
             QStringLiteral("the database driver %1 is not installed").arg(settings.driver);
@@ -60,6 +70,8 @@ bool SqlSource::open(const SqlSettings &settings, const PasswordPrompt &prompt, 
         error->message = QStringLiteral("neither a table nor a query is given");
         return false;
     }
+    if (!mayConnect(settings, access, &error->message))
+        return false;
     const QString connection = nextConnectionName();
     bool ok = false;
     {
@@ -70,35 +82,18 @@ bool SqlSource::open(const SqlSettings &settings, const PasswordPrompt &prompt, 
             if (settings.port > 0)
                 db.setPort(settings.port);
             db.setUserName(settings.user);
-            db.setPassword(passwordFor(settings, prompt));
-        } else {
-            // Reading records must never create or change the database.
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            db.setPassword(access.password ? access.password(settings) : QString());
         }
+        // Reading records must never create or change the database.
+        db.setConnectOptions(ReadOnlyQuery::connectOptions(settings.driver));
         if (!db.open()) {
             // The driver's text may name the user and host, never the password.
             error->message = db.lastError().text();
         } else {
             const QString quoted =
                 db.driver()->escapeIdentifier(settings.table, QSqlDriver::TableName);
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            if (!query.exec(statementFor(settings, quoted))) {
-                error->message = query.lastError().text();
-            } else {
-                const QSqlRecord columns = query.record();
-                for (int i = 0; i < columns.count(); ++i)
-                    m_fieldNames << columns.fieldName(i);
-                while (query.next()) {
-                    QStringList values;
-                    for (int i = 0; i < columns.count(); ++i)
-                        values << query.value(i).toString();
-                    m_rows.append(values);
-                }
-                ok = !query.lastError().isValid();
-                if (!ok)
-                    error->message = query.lastError().text();
-            }
+            ok = ReadOnlyQuery::fetch(db, statementFor(settings, quoted), &m_fieldNames, &m_rows,
+                                      &error->message);
         }
         db.close();
     }

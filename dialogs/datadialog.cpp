@@ -131,9 +131,6 @@ QWidget *DataDialog::buildSqlPage()
     form->addRow(tr("端口:"), m_port);
     m_user = new QLineEdit;
     form->addRow(tr("用户:"), m_user);
-    m_passwordVariable = new QLineEdit;
-    m_passwordVariable->setPlaceholderText(tr("环境变量名;密码本身从不保存"));
-    form->addRow(tr("密码变量:"), m_passwordVariable);
     m_table = new QLineEdit;
     form->addRow(tr("表:"), m_table);
     m_query = new QPlainTextEdit;
@@ -181,7 +178,7 @@ void DataDialog::showSettings(const MergeSettings &settings)
     m_host->setText(sql.host);
     m_port->setValue(sql.port);
     m_user->setText(sql.user);
-    m_passwordVariable->setText(sql.passwordVariable);
+    m_keptPasswordVariable = sql.passwordVariable;
     m_table->setText(sql.table);
     m_query->setPlainText(sql.query);
     m_counters->setRowCount(settings.counters.size());
@@ -253,7 +250,7 @@ MergeSettings DataDialog::settings() const
         sql.host = m_host->text().trimmed();
         sql.port = m_port->value();
         sql.user = m_user->text().trimmed();
-        sql.passwordVariable = m_passwordVariable->text().trimmed();
+        sql.passwordVariable = m_keptPasswordVariable;
         sql.table = m_table->text().trimmed();
         sql.query = m_query->toPlainText().trimmed();
     }
@@ -272,9 +269,12 @@ void DataDialog::refreshPreview()
         ok = CsvSource::previewRows(current.csvPath, current.csv, previewRows + 1, &rows, &error);
     } else if (current.kind == MergeSettings::Kind::Sql) {
         SqlSource source;
-        ok = source.open(
-            current.sql, [this](const SqlSettings &s) { return promptForPassword(this, s); },
-            &error);
+        // The preview is asked for with the settings in view: the user's
+        // consent to the server shown.
+        const SourceAccess access(
+            [this](const SqlSettings &s) { return promptForPassword(this, s); },
+            [](const SqlSettings &, QString *) { return true; });
+        ok = source.open(current.sql, access, &error);
         if (ok) {
             rows.append(source.fieldNames());
             for (int i = 0; i < source.recordCount() && i < previewRows; ++i) {

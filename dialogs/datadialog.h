@@ -60,7 +60,9 @@ private:
     QLineEdit *m_host = nullptr;
     QSpinBox *m_port = nullptr;
     QLineEdit *m_user = nullptr;
-    QLineEdit *m_passwordVariable = nullptr;
+    // An older design's password variable, kept as it was but never used:
+    // passwords are asked for when connecting.
+    QString m_keptPasswordVariable;
     QLineEdit *m_table = nullptr;
     QPlainTextEdit *m_query = nullptr;
     QTableWidget *m_counters = nullptr;

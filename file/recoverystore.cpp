@@ -22,20 +22,25 @@ QString descriptionPath(const QString &designPath)
     return designPath + QStringLiteral(".json");
 }
 
-// Field 22 of /proc/<pid>/stat: when the process started, in clock ticks
-// since boot, together with the boot's identity. The command name before
-// it may hold spaces and parentheses, so fields count from the last ')'.
-QString startTimeOf(qint64 pid)
+// The fields of /proc/<pid>/stat from number 3 (the state) on. The command
+// name before them may hold spaces and parentheses, so they count from the
+// last ')'.
+QList<QByteArray> statFields(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return QString();
+        return {};
     const QByteArray line = stat.readAll();
     const int close = line.lastIndexOf(')');
     if (close < 0)
-        return QString();
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    // Fields after the name start at number 3 (state).
+        return {};
+    return line.mid(close + 2).split(' ');
+}
+
+// Field 22: when the process started, in clock ticks since boot, together
+// with the boot's identity.
+QString startTimeOf(const QList<QByteArray> &fields)
+{
     const int index = 22 - 3;
     if (fields.size() <= index)
         return QString();
@@ -56,18 +61,25 @@ QString folder()
 
 ProcessId currentProcess()
 {
-    const qint64 pid = QCoreApplication::applicationPid();
-    return ProcessId{pid, startTimeOf(pid)};
+    return processOf(QCoreApplication::applicationPid());
+}
+
+ProcessId processOf(qint64 pid)
+{
+    return ProcessId{pid, startTimeOf(statFields(pid))};
 }
 
 bool isRunning(const ProcessId &process)
 {
     if (process.pid <= 0)
         return false;
-    if (!QFileInfo::exists(QStringLiteral("/proc/%1").arg(process.pid)))
+    const QList<QByteArray> fields = statFields(process.pid);
+    // A zombie has ended, only its parent has not collected it yet; its
+    // copies are as orphaned as those of a process that is gone.
+    if (fields.isEmpty() || fields.first() == "Z" || fields.first() == "X")
         return false;
     // The same number may since have gone to another process.
-    return startTimeOf(process.pid) == process.startTime;
+    return startTimeOf(fields) == process.startTime;
 }
 
 QString designPathFor(int labelNumber)

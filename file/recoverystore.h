@@ -33,6 +33,8 @@ struct Entry {
 
 QString folder();
 ProcessId currentProcess();
+// The process with the number `pid` now; an empty start time when there is none.
+ProcessId processOf(qint64 pid);
 bool isRunning(const ProcessId &process);
 
 // The file names of this process's copy of one label.

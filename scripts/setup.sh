@@ -10,7 +10,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   poppler-utils ghostscript
   qt5-image-formats-plugins
-  libcsv-dev libqt5sql5-sqlite libqt5sql5-psql postgresql
+  libcsv-dev libqt5sql5-sqlite libqt5sql5-psql postgresql libpq-dev libsqlite3-dev
   cups cups-bsd printer-driver-cups-pdf
   qttools5-dev-tools qttools5-dev qttranslations5-l10n
   desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin

@@ -4,12 +4,12 @@
 #include "support/commandrun.h"
 #include "support/designfixture.h"
 
-#include "base/filenames.h"
-#include "cli/commandline.h"
 #include "app/designbarcodes.h"
 #include "app/qtoptions.h"
+#include "base/filenames.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
+#include "cli/commandline.h"
 #include "items/barcodeitem.h"
 
 #include <QBuffer>
@@ -183,12 +183,35 @@ void TestCommandLine::usageErrors_data()
         << QStringList{"--film", "o.eps", "--value", "1"} << "needs '--type' and '--value'";
     QTest::newRow("film, type not a number")
         << QStringList{"--film", "o.eps", "--type", "x", "--value", "1"} << "symbology number";
-    QTest::newRow("film, scale zero")
-        << QStringList{"--film", "o.eps", "--type", "20", "--value", "1", "--scale", "0"}
-        << "above 0";
-    QTest::newRow("film, bwr not a number")
-        << QStringList{"--film", "o.eps", "--type", "20", "--value", "1", "--bwr", "a"}
-        << "needs a number";
+    // Numbers the dialogs could not set: each is refused with its range.
+    const QStringList film = {"--film", "o.eps", "--type", "20", "--value", "1"};
+    const struct {
+        const char *tag;
+        QStringList arguments;
+        const char *message;
+    } numbers[] = {
+        {"scale zero", {"--scale", "0"}, "'--scale' needs a number from 0.3 to 1"},
+        {"scale nan", {"--scale", "nan"}, "'--scale' needs a number from 0.3 to 1"},
+        {"scale inf", {"--scale", "inf"}, "'--scale' needs a number from 0.3 to 1"},
+        {"scale above 200 %", {"--scale", "1.05"}, "'--scale' needs a number from 0.3 to 1"},
+        {"scale below 60 %", {"--scale", "0.25"}, "'--scale' needs a number from 0.3 to 1"},
+        {"bwr not a number", {"--bwr", "a"}, "'--bwr' needs a percentage from 0 to under 100"},
+        {"bwr 150", {"--bwr", "150"}, "'--bwr' needs a percentage from 0 to under 100"},
+        {"bwr 100", {"--bwr", "100"}, "'--bwr' needs a percentage from 0 to under 100"},
+        {"bwr negative", {"--bwr", "-1"}, "'--bwr' needs a percentage from 0 to under 100"},
+        {"bwr nan", {"--bwr", "nan"}, "'--bwr' needs a percentage from 0 to under 100"},
+        {"type 999", {"--type", "999"}, "'--type' needs a symbology number the barcode dialogs"},
+        {"type negative", {"--type", "-5"}, "'--type' needs a symbology number the barcode"},
+    };
+    for (const auto &number : numbers)
+        QTest::newRow(qPrintable(QStringLiteral("film, ") + number.tag))
+            << film + number.arguments << number.message;
+    QTest::newRow("export, copies over the cap")
+        << QStringList{"--export", "in.xml", "p-%d.png", "--copies", "1073741824"}
+        << "'--copies' needs a whole number from 1 to 1000000";
+    QTest::newRow("export, copies beyond int")
+        << QStringList{"--export", "in.xml", "p-%d.png", "--copies", "99999999999"}
+        << "'--copies' needs a whole number from 1";
     QTest::newRow("film, unknown option")
         << QStringList{"--film", "o.eps", "--type", "20", "--value", "1", "--size", "3"}
         << "unknown option '--size'";
@@ -403,7 +426,7 @@ void TestCommandLine::filmFromSettings_data()
     // widest bars only (10 % would cut 2- and 3-module bars by a pixel but
     // leave 1-module bars whole, beyond what the reader tolerates).
     QTest::newRow("ean-13 with reduction")
-        << QStringList{"--value", "690123456001", "--type", "13", "--bwr", "5", "--scale", "2"}
+        << QStringList{"--value", "690123456001", "--type", "13", "--bwr", "5", "--scale", "1"}
         << "6901234560015";
     QTest::newRow("ean-13 with letters") << QStringList{"--type", "13", "--value", "ABC"} << "";
     // A composite's linear part reads back as its EAN-13.

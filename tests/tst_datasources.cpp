@@ -3,6 +3,7 @@
 #include "data/csvsource.h"
 #include "data/sqlsource.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -15,6 +16,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(CsvOptions)
@@ -66,6 +68,10 @@ private slots:
     void csvRandomAccessMatchesSequential();
     void sqlite();
     void sqliteFaults();
+    void sqliteReadsOnly_data();
+    void sqliteReadsOnly();
+    void pipesAndFoldersAreRefused_data();
+    void pipesAndFoldersAreRefused();
     void postgresql();
 
 private:
@@ -270,6 +276,95 @@ void TestDataSources::sqliteFaults()
     QVERIFY(error.message.contains(QStringLiteral("QNOSUCHDRIVER")));
 }
 
+void TestDataSources::sqliteReadsOnly_data()
+{
+    QTest::addColumn<QString>("query");
+    // Each would write: a copy of the database where the design chooses,
+    // another database file, code from a library, the file's own header.
+    QTest::newRow("vacuum into") << QStringLiteral("VACUUM INTO '%1'");
+    QTest::newRow("vacuum") << QStringLiteral("VACUUM");
+    QTest::newRow("attach") << QStringLiteral("ATTACH DATABASE '%1' AS other");
+    QTest::newRow("load_extension") << QStringLiteral("SELECT load_extension('%1')");
+    QTest::newRow("writing pragma") << QStringLiteral("PRAGMA user_version = 7");
+    QTest::newRow("journal pragma") << QStringLiteral("PRAGMA journal_mode = DELETE");
+    QTest::newRow("delete") << QStringLiteral("DELETE FROM \"零件 表\"");
+    QTest::newRow("two statements")
+        << QStringLiteral("SELECT sku FROM \"零件 表\"; DELETE FROM \"零件 表\"");
+    QTest::newRow("create") << QStringLiteral("CREATE TABLE more (a)");
+}
+
+void TestDataSources::sqliteReadsOnly()
+{
+    QFETCH(QString, query);
+    const QString path = m_dir.filePath(QStringLiteral("parts.sqlite"));
+    const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere.sqlite"));
+    QFile::remove(elsewhere);
+    const QByteArray before = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!before.isEmpty());
+
+    SqlSettings settings;
+    settings.database = path;
+    settings.query = query.contains(QLatin1String("%1")) ? query.arg(elsewhere) : query;
+    SqlSource source;
+    DataError error;
+    QVERIFY(!source.open(settings, PasswordPrompt(), &error));
+    QVERIFY(!error.message.isEmpty());
+    QVERIFY2(!QFile::exists(elsewhere), qPrintable(settings.query));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+
+    // Reading, also a pragma that only reports, still works.
+    settings.query = QStringLiteral("PRAGMA table_info(\"零件 表\")");
+    QVERIFY2(source.open(settings, PasswordPrompt(), &error), qPrintable(error.toString()));
+    QCOMPARE(source.recordCount(), 3);
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+}
+
+void TestDataSources::pipesAndFoldersAreRefused_data()
+{
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("csv fifo") << true << true << QStringLiteral("pipe");
+    QTest::newRow("csv folder") << true << false << QStringLiteral("folder");
+    QTest::newRow("sqlite fifo") << false << true << QStringLiteral("pipe");
+    QTest::newRow("sqlite folder") << false << false << QStringLiteral("folder");
+}
+
+void TestDataSources::pipesAndFoldersAreRefused()
+{
+    QFETCH(bool, csv);
+    QFETCH(bool, fifo);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows"));
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+    // Opening a FIFO for reading waits for a writer; nothing writes here,
+    // so a reader that opened it would hang the test.
+    DataError error;
+    bool opened = false;
+    if (csv) {
+        CsvSource source;
+        opened = source.open(path, CsvOptions(), &error);
+    } else {
+        SqlSettings settings;
+        settings.database = path;
+        settings.table = QStringLiteral("t");
+        SqlSource source;
+        opened = source.open(settings, PasswordPrompt(), &error);
+    }
+    QVERIFY(!opened);
+    QVERIFY2(error.toString().contains(expected), qPrintable(error.toString()));
+    QVERIFY(error.toString().contains(path));
+}
+
 // A PostgreSQL server of our own in a temporary folder on the loopback
 // interface, run as an unprivileged user because the server refuses root.
 class ScratchPostgres
@@ -392,34 +487,81 @@ void TestDataSources::postgresql()
     SqlSource source;
     DataError error;
 
-    // From the environment variable the design names; no prompt.
+    // The variable an older design names is never read: without a prompt
+    // the connection has no password and fails.
     qputenv("MARQUETTA_TEST_PG_PASSWORD", "geheim-7");
+    const SourceConsent consenting = [](const SqlSettings &, QString *) { return true; };
+    QVERIFY(!source.open(settings, SourceAccess(PasswordPrompt(), consenting), &error));
+    qunsetenv("MARQUETTA_TEST_PG_PASSWORD");
+
+    // Without consent nothing is asked and nothing connects.
     int prompts = 0;
     const PasswordPrompt counting = [&prompts](const SqlSettings &) {
         ++prompts;
         return QStringLiteral("wrong");
     };
-    QVERIFY2(source.open(settings, counting, &error), qPrintable(error.toString()));
+    QVERIFY(!source.open(settings, SourceAccess(counting), &error));
     QCOMPARE(prompts, 0);
+    const SourceConsent refusing = [](const SqlSettings &, QString *refusal) {
+        *refusal = QStringLiteral("not trusted");
+        return false;
+    };
+    QVERIFY(!source.open(settings, SourceAccess(counting, refusing), &error));
+    QCOMPARE(prompts, 0);
+    QCOMPARE(error.message, QStringLiteral("not trusted"));
+
+    // A wrong answer of the prompt fails without the password in the message.
+    QVERIFY(!source.open(settings, SourceAccess(counting, consenting), &error));
+    QCOMPARE(prompts, 1);
+    QVERIFY(!error.toString().contains(QStringLiteral("wrong")));
+
+    const SourceAccess right([](const SqlSettings &) { return QStringLiteral("geheim-7"); },
+                             consenting);
+    QVERIFY2(source.open(settings, right, &error), qPrintable(error.toString()));
     QCOMPARE(source.fieldNames(), (QStringList{"sku", "name", "qty"}));
     QStringList values;
     QVERIFY(source.record(1, &values, &error));
     QCOMPARE(values, (QStringList{"B2", "垫圈", "7"}));
 
-    // Variable unset: the prompt answers; a wrong answer fails without the
-    // password in the message.
-    qunsetenv("MARQUETTA_TEST_PG_PASSWORD");
-    QVERIFY(!source.open(settings, counting, &error));
-    QCOMPARE(prompts, 1);
-    QVERIFY(!error.toString().contains(QStringLiteral("wrong")));
     settings.table.clear();
-    settings.query = QStringLiteral("SELECT upper(sku) AS s FROM parts ORDER BY sku");
-    QVERIFY2(source.open(
-                 settings, [](const SqlSettings &) { return QStringLiteral("geheim-7"); }, &error),
-             qPrintable(error.toString()));
+    settings.query =
+        QStringLiteral("SELECT upper(sku) AS s, qty > 6 AS many FROM parts ORDER BY sku");
+    QVERIFY2(source.open(settings, right, &error), qPrintable(error.toString()));
     QCOMPARE(source.recordCount(), 2);
     QVERIFY(source.record(0, &values, &error));
-    QCOMPARE(values, QStringList{"A1"});
+    QCOMPARE(values, (QStringList{"A1", "false"}));
+
+    // A design's statement never writes, however it is dressed up.
+    const QStringList destructive = {
+        "SELECT sku FROM parts; DROP TABLE parts",
+        "DROP TABLE parts",
+        "DELETE FROM parts RETURNING sku",
+        "WITH gone AS (DELETE FROM parts RETURNING sku) SELECT sku FROM gone",
+        "CREATE TABLE more AS SELECT * FROM parts",
+        "SET default_transaction_read_only = off",
+        "SELECT 1; SET default_transaction_read_only = off; DROP TABLE parts",
+    };
+    for (const QString &statement : destructive) {
+        settings.query = statement;
+        QVERIFY2(!source.open(settings, right, &error), qPrintable(statement));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "pgcheck");
+        db.setHostName("127.0.0.1");
+        db.setPort(server.port);
+        db.setDatabaseName("postgres");
+        db.setUserName("tester");
+        db.setPassword("geheim-7");
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec("SELECT count(*) FROM parts"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+        QVERIFY(q.exec("SELECT count(*) FROM pg_tables WHERE tablename = 'more'"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+    QSqlDatabase::removeDatabase("pgcheck");
 }
 
 MARQUETTA_TEST_MAIN(TestDataSources)

@@ -500,6 +500,20 @@ void TestMergeRun::exportRangeCopiesAndPictures()
         QCOMPARE(BarcodeDecoder::decode(image, false).text, expected.at(label - 1));
     }
     QVERIFY(!QFile::exists(MergeRun::patternPath(pattern, 5)));
+
+    // Records × copies beyond a run's labels is refused before anything is
+    // made, not counted into a negative number.
+    const CommandResult tooMany = runCommand(
+        {"--export", design, pattern, "--data", rows, "--records", "1-3", "--copies", "1000000"});
+    QCOMPARE(tooMany.code, int(CommandLine::Failure));
+    QVERIFY2(tooMany.err.contains(QStringLiteral("more than 1000000 labels")),
+             qPrintable(tooMany.err));
+    MergeRun::Plan plan;
+    plan.records = {0, 1};
+    plan.copies = 1073741824;
+    QCOMPARE(plan.labelCount(), -1);
+    QString why;
+    QVERIFY(!plan.checkSize(&why));
     QCOMPARE(MergeRun::patternPath(QStringLiteral("a%%-%03d.png"), 7),
              QStringLiteral("a%-007.png"));
     QVERIFY(!MergeRun::isNumberPattern(QStringLiteral("a-%d-%d.png")));

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -161,6 +163,42 @@ private slots:
         QCOMPARE(offered, QStringList({"parent.xml", "reused.xml"}));
         for (const char *name : {"mine.xml", "reused.xml", "parent.xml"})
             RecoveryStore::remove(QDir(RecoveryStore::folder()).filePath(QLatin1String(name)));
+    }
+
+    // A process that has ended but is not yet collected by its parent (a
+    // zombie) is gone as well; a live one is not.
+    void zombiesAreNotRunning()
+    {
+        const pid_t sleeping = ::fork();
+        if (sleeping == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+        const pid_t ended = ::fork();
+        if (ended == 0)
+            ::_exit(0);
+        QVERIFY(sleeping > 0 && ended > 0);
+        const RecoveryStore::ProcessId live = RecoveryStore::processOf(sleeping);
+        QTRY_VERIFY(readState(ended) == 'Z');
+        const RecoveryStore::ProcessId zombie = RecoveryStore::processOf(ended);
+        QVERIFY(!zombie.startTime.isEmpty());
+        QVERIFY(RecoveryStore::isRunning(live));
+        QVERIFY(!RecoveryStore::isRunning(zombie));
+        ::kill(sleeping, SIGKILL);
+        ::waitpid(sleeping, nullptr, 0);
+        ::waitpid(ended, nullptr, 0);
+        QVERIFY(!RecoveryStore::isRunning(live));
+    }
+
+private:
+    static char readState(pid_t pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        return close > 0 && close + 2 < line.size() ? line.at(close + 2) : 0;
     }
 };
 
