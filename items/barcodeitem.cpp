@@ -1,6 +1,7 @@
 #include "items/barcodeitem.h"
 
 #include "barcode/zintrenderer.h"
+#include "items/barcodefilmoptions.h"
 #include "items/labelmerge.h"
 #include "items/selectionframe.h"
 
@@ -62,6 +63,7 @@ void BarcodeItem::pushSettings(Zint::QZint &renderer, BarcodeOutput output) cons
     // renderer's encode cache and the film key follow the record shown.
     renderer.setText(effectiveValue());
     renderer.setPrimary(LabelMerge::mergedValue(this, primary));
+    pushFilmOptions(renderer, *this, output == BarcodeOutput::Film ? m_filmDeviceDpi : 0);
 }
 
 BarcodeSettings BarcodeItem::mergedSettings() const
