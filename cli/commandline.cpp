@@ -6,18 +6,18 @@
 #include "app/verifyreport.h"
 #include "barcode/barcodesettings.h"
 #include "barcode/zintrenderer.h"
-#include "cli/filmoutputoptions.h"
+#include "base/atomicwrite.h"
+#include "base/filenames.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
-#include "base/atomicwrite.h"
-#include "base/filenames.h"
+#include "cli/filmoutputoptions.h"
 #include "items/barcodeitem.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
-#include "stock/stockcatalogue.h"
 #include "output/stocklayout.h"
+#include "stock/stockcatalogue.h"
 #include "verify/barcodeverifier.h"
 #include "verify/filmverifier.h"
 
@@ -34,7 +34,8 @@ namespace CommandLine
 namespace
 {
 
-const QStringList filmFormats = {"eps", "pdf", "svg", "emf", "bmp", "pcx", "gif", "tif", "png", "txt"};
+const QStringList filmFormats = {"eps", "pdf", "svg", "emf", "bmp",
+                                 "pcx", "gif", "tif", "png", "txt"};
 const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
 
 struct Command {
@@ -56,7 +57,7 @@ struct Command {
     bool outlines = false;           // --outlines: each label's outline (a test print)
     bool cropMarks = false;          // --crop-marks: marks at each label's corners
     MergeCommand::Options merge;
-    FilmOutputOptions film; // --ink, --ink-cmyk, --device-dpi, --margin-marks
+    FilmOutputOptions film; // --ink, --ink-cmyk, --device-dpi
 };
 
 // Reads the arguments of one command from a list, front to back.
@@ -172,7 +173,7 @@ bool parseMergeOption(ArgumentList &args, const QString &option, const QStringLi
     return merge.validate(error);
 }
 
-// --ink, --ink-cmyk, --device-dpi and --margin-marks of --film and --films.
+// --ink, --ink-cmyk and --device-dpi of --film and --films.
 bool takeFilmOutputOption(ArgumentList &args, const QString &option, Command *command,
                           QString *error)
 {
@@ -677,8 +678,7 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
             continue;
         }
         command.film.applyTo(*barcode);
-        const QString path =
-            directory.filePath(used.take(barcode->value, command.format));
+        const QString path = directory.filePath(used.take(barcode->value, command.format));
         QString reason;
         const auto write = [barcode](const QString &temporary) {
             return barcode->writeFilmFile(temporary);
@@ -894,8 +894,8 @@ QString helpText()
         "  --films IN.xml DIR    Writes one film file per barcode item of IN.xml into\n"
         "                        DIR (created when missing), named after the barcode's\n"
         "                        content, and prints the path of each.\n"
-        "    --format SUFFIX     Film format: .eps (default), .pdf, .svg, .emf, .bmp, .pcx,\n"
-        "                        .gif, .tif, .png or .txt.\n"
+        "    --format SUFFIX     Film format: .eps (default), .pdf, .svg, .emf, .bmp,\n"
+        "                        .pcx, .gif, .tif, .png or .txt.\n"
         "  --check IN.xml        Checks every record of the design's data against its\n"
         "                        contents: unknown field names, values a modifier cannot\n"
         "                        take, barcodes the merged content is invalid for. Lists\n"
@@ -928,8 +928,7 @@ QString helpText()
         "    --device-dpi N      Resolution of the imagesetter or platesetter: EPS\n"
         "                        and PDF films get whole device dots for the module,\n"
         "                        the reduction and every bar edge.\n"
-        "    --margin-marks      The light-margin marks < > of EAN-13, EAN-8, UPC-A\n"
-        "                        and UPC-E.\n"
+
         "  --verify              With --export, --films or --film: reads every barcode\n"
         "                        back (films from the written file) and prints one\n"
         "                        line per barcode: item number, symbology, expected\n"

@@ -144,7 +144,9 @@ QString cmykText(const QColor &colour)
     const QColor cmyk = colour.toCmyk();
     QStringList channels;
     for (const qreal channel : {cmyk.cyanF(), cmyk.magentaF(), cmyk.yellowF(), cmyk.blackF()})
-        channels << DesignFormat::real(channel * 100.0);
+        // Hundredths of a percent: QColor keeps 16 bits a channel, which
+        // would show as 94.9996 for 95.
+        channels << DesignFormat::real(std::round(channel * 10000.0) / 100.0);
     return channels.join(QLatin1Char(','));
 }
 
