@@ -1,16 +1,16 @@
 #include "app/mergecontroller.h"
 
-#include "cli/commandline.h"
 #include "app/labelprinter.h"
-#include "ui/modaldialogs.h"
+#include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawview.h"
+#include "cli/commandline.h"
 #include "commands/mergesettingscommand.h"
 #include "dialogs/datadialog.h"
 #include "dialogs/recordrundialog.h"
-#include "base/atomicwrite.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
+#include "ui/modaldialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -432,7 +432,8 @@ void MergeController::exportRecordFilms()
     // its merged content.
     const QString path = ModalDialogs::getSaveFileName(
         m_window, tr("选择胶片文件夹、格式和命名"), QStringLiteral("${sku}.eps"),
-        tr("EPS (*.eps);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF (*.gif);;TIF "
+        tr("EPS (*.eps);;PDF (*.pdf);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF "
+           "(*.gif);;TIF "
            "(*.tif);;TXT (*.txt)"));
     if (path.isEmpty())
         return;
