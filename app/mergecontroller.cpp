@@ -442,7 +442,8 @@ void MergeController::exportRecordFilms()
     // its merged content.
     const QString path = ModalDialogs::getSaveFileName(
         m_window, tr("选择胶片文件夹、格式和命名"), QStringLiteral("${sku}.eps"),
-        tr("EPS (*.eps);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF (*.gif);;TIF "
+        tr("EPS (*.eps);;PDF (*.pdf);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF "
+           "(*.gif);;TIF "
            "(*.tif);;TXT (*.txt)"));
     if (path.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -30,10 +31,13 @@ struct BarcodeSettings {
     float bwr = 0.0f;   // bar-width reduction, percent of each bar's width
     float dotSize = 1.0f;
     int option2 = 0;
-    int inputMode = 0;         // 0 DATA_MODE, 1 UNICODE_MODE, 2 GS1_MODE
-    QString primary;           // linear part of a composite symbol (types 130-139)
-    float vectorWidth = 0.0f;  // size of the symbol last painted,
-    float vectorHeight = 0.0f; // in library vector units (points)
+    int inputMode = 0; // 0 DATA_MODE, 1 UNICODE_MODE, 2 GS1_MODE
+    QString primary;   // linear part of a composite symbol (types 130-139)
+    QString ink;       // spot ink of the bars on films; empty: process colour
+    QColor inkAlternate = QColor::fromCmykF(0, 0, 0, 1); // the ink's look on screen, CMYK
+    bool marginMarks = false;                            // "<" ">" light-margin marks of EAN/UPC
+    float vectorWidth = 0.0f;                            // size of the symbol last painted,
+    float vectorHeight = 0.0f;                           // in library vector units (points)
 
     // Family "宋体", 19 point, bold: the text font of a new shape.
     static QFont defaultFont();

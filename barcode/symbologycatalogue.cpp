@@ -237,7 +237,9 @@ QStringList texts()
 {
     return {QStringLiteral(".eps"), QStringLiteral(".svg"), QStringLiteral(".emf"),
             QStringLiteral(".bmp"), QStringLiteral(".pcx"), QStringLiteral(".gif"),
-            QStringLiteral(".tif"), QStringLiteral(".png"), QStringLiteral(".txt")};
+            QStringLiteral(".tif"), QStringLiteral(".png"), QStringLiteral(".txt"),
+            // Appended: designs and dialogs keep the indices of the others.
+            QStringLiteral(".pdf")};
 }
 } // namespace FilmFileTypes
 

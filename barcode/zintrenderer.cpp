@@ -269,6 +269,11 @@ QByteArray QZint::filmKey() const
 {
     QByteArray key = settingsKey([this](zint_symbol *probe) { applySettings(probe); });
     key += QByteArray::number(m_bwr);
+    key += '\0' + m_ink.name + '\0';
+    for (const float channel : {m_ink.alternate.cyan, m_ink.alternate.magenta,
+                                m_ink.alternate.yellow, m_ink.alternate.black})
+        key += QByteArray::number(channel) + ',';
+    key += QByteArray::number(m_deviceDpi) + (m_marginMarks ? "m" : "-");
     return key;
 }
 
@@ -329,7 +334,12 @@ bool QZint::saveToFile(const QString &path)
     // The film writer encodes the content itself and writes at exactly
     // `path`, whatever characters it holds; the Latin-1 name above is what
     // the library's own writers would see.
-    const int code = writeFilmFile(m_symbol, m_text.toUtf8(), m_bwr, path);
+    FilmOptions options;
+    options.bwr = m_bwr;
+    options.ink = m_ink;
+    options.deviceDpi = m_deviceDpi;
+    options.marginMarks = m_marginMarks;
+    const int code = writeFilmFile(m_symbol, m_text.toUtf8(), options, path);
     if (code < kFirstErrorCode)
         return true;
     m_errorCode = code;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/dotgrid.h"
+#include "barcode/film/filmoptions.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -62,6 +63,12 @@ public:
     void setCompliantHeight(bool on);
     void setGS1Parens(bool on);
     void setGS1NoCheck(bool on);
+    // Films only: the ink of the bars (EPS and PDF), the resolution of the
+    // output device the bars snap to (EPS and PDF, 0 for none).
+    void setInk(const FilmInk &ink) { m_ink = ink; }
+    void setDeviceDpi(int dpi) { m_deviceDpi = dpi; }
+    // The light-margin marks of EAN/UPC symbols, on films and when painting.
+    void setMarginMarks(bool on) { m_marginMarks = on; }
 
     // Encodes unless the last encoding had the same settings and content,
     // then paints the symbol fitted and centred into `target`. On an encoding
@@ -176,6 +183,9 @@ private:
     bool m_compliantHeight = false;
     bool m_gs1Parens = false;
     bool m_gs1NoCheck = false;
+    FilmInk m_ink;
+    int m_deviceDpi = 0;
+    bool m_marginMarks = false;
 
     // Fixed values handed to the library as they are.
     static constexpr float kBarHeight = 0.0f; // the library's default height

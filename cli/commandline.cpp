@@ -14,6 +14,7 @@
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "document/labeldocument.h"
+#include "cli/filmoutputoptions.h"
 #include "items/barcodeitem.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
@@ -36,7 +37,8 @@ namespace CommandLine
 namespace
 {
 
-const QStringList filmFormats = {"eps", "svg", "emf", "bmp", "pcx", "gif", "tif", "png", "txt"};
+const QStringList filmFormats = {"eps", "pdf", "svg", "emf", "bmp",
+                                 "pcx", "gif", "tif", "png", "txt"};
 const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
 
 struct Command {
@@ -58,6 +60,7 @@ struct Command {
     bool outlines = false;           // --outlines: each label's outline (a test print)
     bool cropMarks = false;          // --crop-marks: marks at each label's corners
     MergeCommand::Options merge;
+    FilmOutputOptions film; // --ink, --ink-cmyk, --device-dpi
 };
 
 // Reads the arguments of one command from a list, front to back.
@@ -160,6 +163,16 @@ bool parseMergeOption(ArgumentList &args, const QString &option, const QStringLi
     return merge.validate(error);
 }
 
+// --ink, --ink-cmyk and --device-dpi of --film and --films.
+bool takeFilmOutputOption(ArgumentList &args, const QString &option, Command *command,
+                          QString *error)
+{
+    QString value;
+    if (FilmOutputOptions::needsValue(option) && !args.takeValue(option, &value, error))
+        return false;
+    return command->film.set(option, value, error);
+}
+
 QString unexpected(const QString &argument)
 {
     return isOption(argument) ? QStringLiteral("unknown option '%1'").arg(argument)
@@ -178,6 +191,11 @@ bool parseFilm(ArgumentList &args, Command *command, QString *error)
         const QString option = args.take();
         if (option == QLatin1String("--verify")) {
             command->verify = true;
+            continue;
+        }
+        if (FilmOutputOptions::takes(option)) {
+            if (!takeFilmOutputOption(args, option, command, error))
+                return false;
             continue;
         }
         if (option != QLatin1String("--type") && option != QLatin1String("--value") &&
@@ -225,6 +243,11 @@ bool parseFilms(ArgumentList &args, Command *command, QString *error)
         }
         if (mergeOptions.contains(option) || sourceOptions.contains(option)) {
             if (!parseMergeOption(args, option, mergeOptions, command, error))
+                return false;
+            continue;
+        }
+        if (FilmOutputOptions::takes(option)) {
+            if (!takeFilmOutputOption(args, option, command, error))
                 return false;
             continue;
         }
@@ -419,7 +442,7 @@ bool parse(const QStringList &arguments, Command *command, QString *error)
         if (first == QLatin1String(spec.name)) {
             args.take();
             command->kind = spec.kind;
-            return spec.parse(args, command, error);
+            return spec.parse(args, command, error) && command->film.validate(error);
         }
     }
     return parseFiles(args, command, error);
@@ -605,6 +628,10 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
         LabelDocument label;
         if (!loadLabel(label, command.input, err))
             return Failure;
+        for (QGraphicsItem *item : label.scene()->items()) {
+            if (auto *barcode = dynamic_cast<BarcodeItem *>(item))
+                command.film.applyTo(*barcode);
+        }
         return MergeCommand::writeFilms(label.scene(), command.input, command.output,
                                         command.format, command.merge, out, err);
     }
@@ -629,6 +656,7 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
             allVerified = VerifyReport::report(out, err, number, precheck) && allVerified;
             continue;
         }
+        command.film.applyTo(*barcode);
         const QString path = directory.filePath(used.take(barcode->value, command.format));
         QString reason;
         const auto write = [barcode](const QString &temporary) {
@@ -705,6 +733,7 @@ int runFilm(const Command &command, QTextStream &out, QTextStream &err)
     renderer.setScale(command.scale);
     renderer.setBwr(command.bwr);
     renderer.setDotSize(1.0f);
+    command.film.applyTo(renderer);
     QString reason;
     const auto write = [&renderer](const QString &temporary) {
         return renderer.saveToFile(temporary);
@@ -845,8 +874,8 @@ QString helpText()
         "  --films IN.xml DIR    Writes one film file per barcode item of IN.xml into\n"
         "                        DIR (created when missing), named after the barcode's\n"
         "                        content, and prints the path of each.\n"
-        "    --format SUFFIX     Film format: .eps (default), .svg, .emf, .bmp, .pcx,\n"
-        "                        .gif, .tif, .png or .txt.\n"
+        "    --format SUFFIX     Film format: .eps (default), .pdf, .svg, .emf, .bmp,\n"
+        "                        .pcx, .gif, .tif, .png or .txt.\n"
         "  --check IN.xml        Checks every record of the design's data against its\n"
         "                        contents: unknown field names, values a modifier cannot\n"
         "                        take, barcodes the merged content is invalid for. Lists\n"
@@ -878,6 +907,15 @@ QString helpText()
         "                        default) is 100 %.\n"
         "    --bwr P             Bar-width reduction in percent, from 0 to under 100\n"
         "                        (default 0).\n"
+        "  Film options (--film, --films; for --films they replace each barcode's own):\n"
+        "    --ink NAME          Bars in the spot ink NAME (e.g. \"PANTONE 485 C\"):\n"
+        "                        a plate of its own in EPS and PDF films, no white\n"
+        "                        background.\n"
+        "    --ink-cmyk C,M,Y,K  The ink's look on screens and proofs, in percent\n"
+        "                        (default 0,0,0,100).\n"
+        "    --device-dpi N      Resolution of the imagesetter or platesetter: EPS\n"
+        "                        and PDF films get whole device dots for the module,\n"
+        "                        the reduction and every bar edge.\n"
         "  --verify              With --export, --films or --film: reads every barcode\n"
         "                        back (films from the written file) and prints one\n"
         "                        line per barcode: item number, symbology, expected\n"

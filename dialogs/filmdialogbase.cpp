@@ -1,15 +1,17 @@
 #include "dialogs/filmdialogbase.h"
 
-#include "base/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
+#include "base/diagnostics.h"
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"
+#include "dialogs/filmplatepage.h"
 #include "dialogs/verificationstatus.h"
 #include "items/barcodeitem.h"
 
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
+#include <QTabWidget>
 
 using namespace FilmDialogSupport;
 
@@ -30,6 +32,12 @@ void FilmDialogBase::openOnItem()
     fillCombos();
     fillFromItem();
     connectControls();
+    // Ink, device resolution and margin marks: a page of their own beside
+    // the forms' two.
+    if (auto *tabs = findChild<QTabWidget *>(QStringLiteral("tabWidget")))
+        tabs->addTab(new FilmPlatePage(
+                         item, [this] { refreshPreview(); }, tabs),
+                     tr("制版"));
     connect(&previewTimer, &QTimer::timeout, this, &FilmDialogBase::refreshPreview);
     refreshPreview();
 }

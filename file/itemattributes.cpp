@@ -3,6 +3,8 @@
 #include "file/designformat.h"
 
 #include <QFont>
+#include <QStringList>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -115,7 +117,71 @@ const std::vector<Attribute> attributes = {
     {"primary", Barcode, Type::String, 0, 0,
      [](const ItemState &s) -> QVariant { return s.settings.primary; },
      [](ItemState &s, const QVariant &v) { s.settings.primary = v.toString(); }},
+    {"ink", Barcode, Type::InkName, 0, 0,
+     [](const ItemState &s) -> QVariant { return s.settings.ink; },
+     [](ItemState &s, const QVariant &v) { s.settings.ink = v.toString(); }},
+    {"ink_cmyk", Barcode, Type::InkCmyk, 0, 100,
+     [](const ItemState &s) -> QVariant { return s.settings.inkAlternate; },
+     [](ItemState &s, const QVariant &v) { s.settings.inkAlternate = v.value<QColor>(); }},
+    {"margin_marks", Barcode, Type::OnlyFlag, 0, 1, getFlag<&BarcodeSettings::marginMarks>,
+     setFlag<&BarcodeSettings::marginMarks>},
 };
+
+// Printable ASCII of PDF and PostScript names, as the film writers take it.
+bool isInkName(const QString &name)
+{
+    if (name.size() > 63)
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+QString cmykText(const QColor &colour)
+{
+    const QColor cmyk = colour.toCmyk();
+    QStringList channels;
+    for (const qreal channel : {cmyk.cyanF(), cmyk.magentaF(), cmyk.yellowF(), cmyk.blackF()})
+        // Hundredths of a percent: QColor keeps 16 bits a channel, which
+        // would show as 94.9996 for 95.
+        channels << DesignFormat::real(std::round(channel * 10000.0) / 100.0);
+    return channels.join(QLatin1Char(','));
+}
+
+QVariant cmykColour(const Attribute &attribute, const QStringRef &text)
+{
+    const QVector<QStringRef> parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return QVariant();
+    qreal channels[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const double value = parts.at(i).toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            return QVariant();
+        channels[i] = std::min(std::max(value, attribute.minimum), attribute.maximum) / 100.0;
+    }
+    return QColor::fromCmykF(channels[0], channels[1], channels[2], channels[3]);
+}
+
+// Whether the attribute is written for this item.
+bool isWritten(const Attribute &attribute, const QVariant &value, const ItemState &state)
+{
+    switch (attribute.type) {
+    case Type::PixelSize:
+        return value.toInt() > 0;
+    case Type::InkName:
+        return !value.toString().isEmpty();
+    case Type::InkCmyk:
+        return !state.settings.ink.isEmpty();
+    case Type::OnlyFlag:
+        return value.toBool();
+    default:
+        return true;
+    }
+}
 
 QString encode(const Attribute &attribute, const QVariant &value)
 {
@@ -128,10 +194,14 @@ QString encode(const Attribute &attribute, const QVariant &value)
     case Type::PixelSize:
         return QString::number(value.toInt());
     case Type::Flag:
+    case Type::OnlyFlag:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case Type::InkCmyk:
+        return cmykText(value.value<QColor>());
     case Type::Font:
         return DesignFormat::font(value.value<QFont>());
     case Type::String:
+    case Type::InkName:
         return value.toString();
     }
     return QString();
@@ -159,7 +229,8 @@ QVariant decode(const Attribute &attribute, const QXmlStreamAttributes &attribut
     }
     case Type::Integer:
     case Type::PixelSize:
-    case Type::Flag: {
+    case Type::Flag:
+    case Type::OnlyFlag: {
         const qlonglong value = text.toLongLong(&ok);
         return ok ? QVariant(int(clamped(attribute, double(value)))) : QVariant();
     }
@@ -170,6 +241,11 @@ QVariant decode(const Attribute &attribute, const QXmlStreamAttributes &attribut
     }
     case Type::String:
         return text.toString();
+    case Type::InkName:
+        // A name the films cannot carry is not taken.
+        return isInkName(text.toString()) ? QVariant(text.toString()) : QVariant();
+    case Type::InkCmyk:
+        return cmykColour(attribute, text);
     }
     return QVariant();
 }
@@ -187,7 +263,7 @@ void write(QXmlStreamWriter &xml, Family family, const ItemState &state)
         if (!(attribute.families & family))
             continue;
         const QVariant value = attribute.get(state);
-        if (attribute.type == Type::PixelSize && value.toInt() <= 0)
+        if (!isWritten(attribute, value, state))
             continue;
         xml.writeAttribute(QString::fromLatin1(attribute.name), encode(attribute, value));
     }

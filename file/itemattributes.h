@@ -34,6 +34,12 @@ enum class Type {
     Font,      // QFont, the text font encoding
     PixelSize, // int, the font's pixel size; written only when it has one
     String,    // QString
+    // Written only when they say more than an older design would: a film
+    // ink's name when there is one, its CMYK alternate with it, a flag when
+    // it is on. So designs that use none of them are saved as before.
+    InkName,  // QString, written when not empty
+    InkCmyk,  // QColor in CMYK, "c,m,y,k" in percent; written with an ink
+    OnlyFlag, // bool, written when on
 };
 
 // What the attributes of one item act on.

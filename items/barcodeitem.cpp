@@ -2,6 +2,8 @@
 
 #include "barcode/zintrenderer.h"
 #include "items/rendercontext.h"
+#include "items/barcodefilmoptions.h"
+#include "items/labelmerge.h"
 #include "items/selectionframe.h"
 
 #include <QImage>
@@ -69,6 +71,7 @@ void BarcodeItem::pushSettings(Zint::QZint &renderer, BarcodeOutput output,
     // renderer's encode cache and the film key follow the record.
     renderer.setText(mergedWith(record, value));
     renderer.setPrimary(mergedWith(record, primary));
+    pushFilmOptions(renderer, *this, output == BarcodeOutput::Film ? m_filmDeviceDpi : 0);
 }
 
 BarcodeSettings BarcodeItem::mergedSettings() const

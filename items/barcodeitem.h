@@ -42,6 +42,11 @@ public:
 
     virtual BarcodeItemKind barcodeKind() const = 0;
 
+    // The resolution of the output device the bars of EPS and PDF films snap
+    // to, 0 for none. A choice of the film export, not of the design.
+    int filmDeviceDpi() const { return m_filmDeviceDpi; }
+    void setFilmDeviceDpi(int dpi) { m_filmDeviceDpi = dpi; }
+
     // Accessors behind the kinds' Qt properties; writes show at the next
     // repaint.
     QFont getFont() const { return font; }
@@ -78,4 +83,5 @@ protected:
 
 private:
     std::unique_ptr<Zint::QZint> m_paintRenderer;
+    int m_filmDeviceDpi = 0;
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ccache
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
-  libzint-dev libzxing-dev libbenchmark-dev
+  libzint-dev libzxing-dev libbenchmark-dev libpodofo-dev libharfbuzz-dev pkg-config
   fonts-ocr-b fonts-wqy-microhei
   clang libclang-rt-14-dev
   poppler-utils ghostscript

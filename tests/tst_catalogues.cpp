@@ -286,7 +286,7 @@ void TestCatalogues::sharedLists()
              (QStringList{QStringLiteral("DATA_MODE"), QStringLiteral("UNICODE_MODE"),
                           QStringLiteral("GS1_MODE")}));
     QCOMPARE(FilmFileTypes::texts().join(QLatin1Char(' ')),
-             QStringLiteral(".eps .svg .emf .bmp .pcx .gif .tif .png .txt"));
+             QStringLiteral(".eps .svg .emf .bmp .pcx .gif .tif .png .txt .pdf"));
     QCOMPARE(IndicatorDigits::texts().join(QString()), QStringLiteral("0123456789"));
 }
 

@@ -19,6 +19,7 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -188,6 +189,8 @@ private slots:
     void copyAndPaste_data() { saveAndReload_data(); }
     void copyAndPaste();
     void everyBarcodeSettingIsStored();
+    void filmInkAndMarksRoundTrip_data();
+    void filmInkAndMarksRoundTrip();
 
 private:
     QTemporaryDir m_dir;
@@ -292,6 +295,68 @@ void TestDesignRoundTrip::everyBarcodeSettingIsStored()
     QVERIFY2(fieldCount<BarcodeSettings>() == oldAttributes + optional + paintResults,
              "BarcodeSettings has a field the design file does not store: add it to the table "
              "of file/itemattributes.cpp");
+}
+
+void TestDesignRoundTrip::filmInkAndMarksRoundTrip_data()
+{
+    QTest::addColumn<QString>("ink");
+    QTest::addColumn<bool>("marks");
+    QTest::addColumn<QStringList>("written");
+    // Without an ink or marks a design is written as before they existed.
+    QTest::newRow("none") << QString() << false << QStringList();
+    QTest::newRow("spot ink") << "PANTONE 485 C" << false
+                              << QStringList{"ink=PANTONE 485 C", "ink_cmyk=0,95,100,0"};
+    QTest::newRow("marks") << QString() << true << QStringList{"margin_marks=1"};
+}
+
+void TestDesignRoundTrip::filmInkAndMarksRoundTrip()
+{
+    QFETCH(QString, ink);
+    QFETCH(bool, marks);
+    QFETCH(QStringList, written);
+    DrawScene scene;
+    scene.setSceneRect(0, 0, 400, 300);
+    auto *item = new GraphicsJpItem(QRect(0, 0, 120, 80), true);
+    item->barcode_type = 13;
+    item->value = QStringLiteral("690123456001");
+    item->ink = ink;
+    item->inkAlternate = QColor::fromCmykF(0, 0.95, 1, 0);
+    item->marginMarks = marks;
+    scene.addItem(item);
+    const QByteArray design = DesignFixture::write(scene);
+
+    // After the attributes older designs have, before the common ones.
+    QXmlStreamReader xml(design);
+    while (xml.readNextStartElement() && xml.name() != QLatin1String("jp")) {
+    }
+    QStringList names, added;
+    for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+        names << attribute.name().toString();
+        if (attribute.name() == QLatin1String("ink") ||
+            attribute.name() == QLatin1String("ink_cmyk") ||
+            attribute.name() == QLatin1String("margin_marks"))
+            added << attribute.name() + '=' + attribute.value();
+    }
+    QCOMPARE(added, written);
+    if (!written.isEmpty()) {
+        QCOMPARE(names.indexOf(QStringLiteral("primary")) + 1,
+                 names.indexOf(written.first().section('=', 0, 0)));
+        QCOMPARE(names.indexOf(QStringLiteral("rotate")),
+                 names.indexOf(written.last().section('=', 0, 0)) + 1);
+    }
+
+    DrawScene reloaded;
+    QVERIFY(DesignFixture::read(design, reloaded));
+    const auto shapes = DesignFixture::topLevelShapes(reloaded);
+    QCOMPARE(shapes.size(), 1);
+    auto *copy = dynamic_cast<GraphicsJpItem *>(shapes.first());
+    QVERIFY(copy);
+    QCOMPARE(copy->ink, ink);
+    QCOMPARE(copy->marginMarks, marks);
+    if (!ink.isEmpty())
+        QCOMPARE(copy->inkAlternate.toCmyk(), QColor::fromCmykF(0, 0.95, 1, 0));
+    // Written again, the design is the same bytes.
+    QCOMPARE(DesignFixture::write(reloaded), design);
 }
 
 MARQUETTA_TEST_MAIN(TestDesignRoundTrip)

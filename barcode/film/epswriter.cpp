@@ -28,8 +28,17 @@ bool hasCircleOfWidth(const zint_vector *vector, bool withWidth)
 } // namespace
 
 EpsWriter::EpsWriter(const zint_symbol *symbol, float settingsScale, float bwr)
-    : m_symbol(symbol), m_vector(symbol->vector), m_settingsScale(settingsScale), m_bwr(bwr),
-      m_cmyk(symbol->output_options & CMYK_COLOUR)
+    : EpsWriter(symbol, settingsScale, FilmOptions{bwr, FilmInk(), 0, false})
+{
+}
+
+EpsWriter::EpsWriter(const zint_symbol *symbol, float settingsScale, const FilmOptions &options)
+    : m_symbol(symbol), m_vector(symbol->vector), m_settingsScale(settingsScale),
+      m_bwr(options.bwr), m_cmyk(symbol->output_options & CMYK_COLOUR), m_ink(options.ink),
+      // Ultracode's colour groups each set their colour between the bars,
+      // outside the dot scaling, so its films stay in points.
+      m_deviceDpi(symbol->symbology == BARCODE_ULTRA ? 0 : options.deviceDpi),
+      m_bars(symbol->vector, options.bwr, m_deviceDpi)
 {
 }
 
@@ -42,7 +51,7 @@ QByteArray EpsWriter::write() const
     if (m_symbol->symbology == BARCODE_ULTRA) {
         writeUltracodeRectangles(out);
     } else {
-        writeColour(out, FilmColour::fromHex(m_symbol->fgcolour));
+        writeInk(out);
         writeRectangles(out);
     }
     writeHexagons(out);
@@ -61,9 +70,13 @@ void EpsWriter::writeHeader(FilmPrinter &out) const
     out.line("%%Unit:1pt=0.35277778mm");
     out.print("%%%%Scale:%f\n", double(m_settingsScale * 2.0f));
     out.print("%%%%BWR:%f percent\n", double(m_bwr));
+    if (m_deviceDpi > 0) {
+        out.print("%%%%DeviceResolution:%d dpi\n", m_deviceDpi);
+    }
     out.line("%%Pages: 0");
     out.print("%%%%BoundingBox: 0 0 %d %d\n", int(std::ceil(m_vector->width)),
               int(std::ceil(m_vector->height)));
+    writeInkComments(out);
     out.line("%%EndComments");
 }
 
@@ -90,7 +103,7 @@ void EpsWriter::writeProcedures(FilmPrinter &out) const
 void EpsWriter::writeBackground(FilmPrinter &out) const
 {
     const FilmColour paper = FilmColour::fromHex(m_symbol->bgcolour);
-    if (paper.isTransparent()) {
+    if (!filmDrawsPaper(paper, m_ink)) {
         return;
     }
     writeColour(out, paper);
@@ -110,6 +123,37 @@ void EpsWriter::writeColour(FilmPrinter &out, const FilmColour &colour) const
     }
 }
 
+// The DSC comments that tell a RIP or an imposition program which plates
+// the film needs.
+void EpsWriter::writeInkComments(FilmPrinter &out) const
+{
+    if (!m_ink.isSpot()) {
+        return;
+    }
+    const QByteArray name =
+        postScriptString(reinterpret_cast<const unsigned char *>(m_ink.name.constData()));
+    out.print("%%%%DocumentCustomColors: (%s)\n", name.constData());
+    out.print("%%%%CMYKCustomColor: %.4f %.4f %.4f %.4f (%s)\n", double(m_ink.alternate.cyan),
+              double(m_ink.alternate.magenta), double(m_ink.alternate.yellow),
+              double(m_ink.alternate.black), name.constData());
+}
+
+// The bars' colour: a Separation colour space at full tint for a spot ink,
+// whose tint transform gives the alternate CMYK, else the process colour.
+void EpsWriter::writeInk(FilmPrinter &out) const
+{
+    if (!m_ink.isSpot()) {
+        writeColour(out, FilmColour::fromHex(m_symbol->fgcolour));
+        return;
+    }
+    const QByteArray name =
+        postScriptString(reinterpret_cast<const unsigned char *>(m_ink.name.constData()));
+    out.print("[/Separation (%s) cvn /DeviceCMYK {dup %.4f mul exch dup %.4f mul exch dup %.4f "
+              "mul exch %.4f mul}] setcolorspace 1 setcolor\n",
+              name.constData(), double(m_ink.alternate.cyan), double(m_ink.alternate.magenta),
+              double(m_ink.alternate.yellow), double(m_ink.alternate.black));
+}
+
 // Ultracode's fixed module colours 1..8: cyan, blue, magenta, red, yellow,
 // green, black, white.
 void EpsWriter::writeUltracodeColour(FilmPrinter &out, int colourIndex) const
@@ -127,29 +171,34 @@ void EpsWriter::writeUltracodeColour(FilmPrinter &out, int colourIndex) const
     }
 }
 
-// Bars, module runs, separators and box sides are narrowed symmetrically;
-// rectangles spanning more than half the symbol (bind bars) keep their width.
-float EpsWriter::reductionOf(const zint_vector_rect &rect) const
+void EpsWriter::writeRectangle(FilmPrinter &out, const FilmBar &bar) const
 {
-    if (rect.width > m_vector->width / 2.0f) {
-        return 0.0f;
+    if (m_bars.snapped()) {
+        // In device dots, inside the scaling writeRectangles sets up.
+        const long height = m_bars.dots(bar.height);
+        out.print("%ld %ld TB %ld %ld TR\n", height,
+                  m_bars.dots(m_vector->height) - m_bars.dots(bar.y) - height, m_bars.dots(bar.x),
+                  m_bars.dots(bar.width));
+    } else {
+        out.print("%.2f %.2f TB %.2f %.2f TR\n", double(bar.height),
+                  double((m_vector->height - bar.y) - bar.height), double(bar.x),
+                  double(bar.width));
     }
-    return m_bwr / 100.0f * rect.width;
-}
-
-void EpsWriter::writeRectangle(FilmPrinter &out, const zint_vector_rect &rect,
-                               float reduction) const
-{
-    out.print("%.2f %.2f TB %.2f %.2f TR\n", double(rect.height),
-              double((m_vector->height - rect.y) - rect.height), double(rect.x + reduction / 2.0f),
-              double(rect.width - reduction));
     out.line("TE");
 }
 
 void EpsWriter::writeRectangles(FilmPrinter &out) const
 {
+    if (m_bars.snapped()) {
+        // Whole device dots are exact in the file whatever the resolution.
+        out.line("gsave");
+        out.print("72 %d div dup scale\n", m_deviceDpi);
+    }
     for (const zint_vector_rect *rect = m_vector->rectangles; rect; rect = rect->next) {
-        writeRectangle(out, *rect, reductionOf(*rect));
+        writeRectangle(out, m_bars.bar(*rect));
+    }
+    if (m_bars.snapped()) {
+        out.line("grestore");
     }
 }
 
@@ -159,10 +208,10 @@ void EpsWriter::writeUltracodeRectangles(FilmPrinter &out) const
     for (const zint_vector_rect *rect = m_vector->rectangles; rect; rect = rect->next) {
         if (rect->colour == -1) {
             if (!inkWritten) {
-                writeColour(out, FilmColour::fromHex(m_symbol->fgcolour));
+                writeInk(out);
                 inkWritten = true;
             }
-            writeRectangle(out, *rect, 0.0f);
+            writeRectangle(out, m_bars.narrowed(*rect, 0.0f));
         }
     }
     for (int colourIndex = 1; colourIndex <= 8; ++colourIndex) {
@@ -175,7 +224,7 @@ void EpsWriter::writeUltracodeRectangles(FilmPrinter &out) const
                 writeUltracodeColour(out, colourIndex);
                 colourWritten = true;
             }
-            writeRectangle(out, *rect, m_bwr / 100.0f * rect->width);
+            writeRectangle(out, m_bars.narrowed(*rect, m_bwr / 100.0f * rect->width));
         }
     }
 }
@@ -198,7 +247,6 @@ void EpsWriter::writeHexagons(FilmPrinter &out) const
 
 void EpsWriter::writeCircles(FilmPrinter &out) const
 {
-    const FilmColour ink = FilmColour::fromHex(m_symbol->fgcolour);
     const FilmColour paper = FilmColour::fromHex(m_symbol->bgcolour);
     for (const zint_vector_circle *circle = m_vector->circles; circle; circle = circle->next) {
         if (circle->colour) {
@@ -213,7 +261,7 @@ void EpsWriter::writeCircles(FilmPrinter &out) const
             out.print("%.2f %.2f %.2f TD\n", double(circle->x), flippedY, double(radius));
         }
         if (circle->colour) {
-            writeColour(out, ink);
+            writeInk(out);
         }
     }
 }

@@ -10,9 +10,10 @@ const struct {
     const char *ext;
     FilmFormat format;
 } formatTable[] = {
-    {"eps", FilmFormat::Eps}, {"svg", FilmFormat::Svg}, {"emf", FilmFormat::Emf},
-    {"bmp", FilmFormat::Bmp}, {"pcx", FilmFormat::Pcx}, {"gif", FilmFormat::Gif},
-    {"tif", FilmFormat::Tif}, {"txt", FilmFormat::Txt}, {"png", FilmFormat::Png},
+    {"eps", FilmFormat::Eps}, {"pdf", FilmFormat::Pdf}, {"svg", FilmFormat::Svg},
+    {"emf", FilmFormat::Emf}, {"bmp", FilmFormat::Bmp}, {"pcx", FilmFormat::Pcx},
+    {"gif", FilmFormat::Gif}, {"tif", FilmFormat::Tif}, {"txt", FilmFormat::Txt},
+    {"png", FilmFormat::Png},
 };
 
 } // namespace
@@ -48,6 +49,9 @@ FilmErrorNumbers filmErrorNumbers(FilmFormat format)
     switch (format) {
     case FilmFormat::Eps:
         return {645, 647};
+    case FilmFormat::Pdf:
+        // The library writes no PDF: both numbers are ours.
+        return {690, 692};
     case FilmFormat::Svg:
         return {680, 682};
     case FilmFormat::Emf:

@@ -6,7 +6,7 @@ namespace Zint
 {
 
 // Film file formats, chosen by the last three characters of the output name.
-enum class FilmFormat { Eps, Svg, Emf, Bmp, Pcx, Gif, Tif, Txt, Png, Unknown, NameTooShort };
+enum class FilmFormat { Eps, Pdf, Svg, Emf, Bmp, Pcx, Gif, Tif, Txt, Png, Unknown, NameTooShort };
 
 // Case-insensitive; "xeps" is EPS, as the library reads names.
 FilmFormat filmFormatOf(const QString &path);

@@ -3,6 +3,7 @@
 #include "barcode/film/bmpencoder.h"
 #include "barcode/film/emfwriter.h"
 #include "barcode/film/epswriter.h"
+#include "barcode/film/filmbars.h"
 #include "barcode/film/filmerror.h"
 #include "barcode/film/filmfile.h"
 #include "barcode/film/filmformat.h"
@@ -10,12 +11,12 @@
 #include "barcode/film/gifencoder.h"
 #include "barcode/film/libraryfilmwriter.h"
 #include "barcode/film/pcxencoder.h"
+#include "barcode/film/pdfwriter.h"
 #include "barcode/film/pngencoder.h"
 #include "barcode/film/rastercolours.h"
 #include "barcode/film/rasterplot.h"
 #include "barcode/film/svgwriter.h"
 #include "barcode/film/tifencoder.h"
-#include "barcode/vectorscale.h"
 
 namespace Zint
 {
@@ -70,13 +71,16 @@ int writeThroughLibrary(zint_symbol *symbol, const QByteArray &content, const QS
     return written ? written : code;
 }
 
-// EPS, SVG and EMF: our writers over the library's vector description, built
-// with the module factor so that one module is 0.33 mm at 100 %.
-int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path,
-                    FilmFormat format)
+// EPS, PDF, SVG and EMF: our writers over the library's vector description,
+// built with the module factor so that one module is 0.33 mm at 100 % (for
+// EPS and PDF films with a device resolution, rounded to whole dots).
+int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
+                    const QString &path, FilmFormat format)
 {
     const float settingsScale = symbol->scale;
-    const ScaleOverride scaleOverride(symbol, vectorScale(settingsScale));
+    const bool snaps = format == FilmFormat::Eps || format == FilmFormat::Pdf;
+    const ScaleOverride scaleOverride(
+        symbol, filmModuleScale(settingsScale, snaps ? options.deviceDpi : 0));
     const int code = ZBarcode_Encode_and_Buffer_Vector(
         symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(), 0);
     if (code >= ZINT_ERROR) {
@@ -91,10 +95,18 @@ int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, float bwr, c
         const CNumericScope cNumbers;
         switch (format) {
         case FilmFormat::Eps:
-            bytes = EpsWriter(symbol, settingsScale, bwr).write();
+            bytes = EpsWriter(symbol, settingsScale, options).write();
             break;
+        case FilmFormat::Pdf: {
+            QString reason;
+            if (!PdfWriter(symbol, settingsScale, options).write(&bytes, &reason)) {
+                return filmError(symbol, ZINT_ERROR_FILE_ACCESS, "%d: %s",
+                                 filmErrorNumbers(format).write, qPrintable(reason));
+            }
+            break;
+        }
         case FilmFormat::Emf:
-            bytes = EmfWriter(symbol, bwr).write();
+            bytes = EmfWriter(symbol, options.bwr).write();
             break;
         default:
             bytes = SvgWriter(symbol).write();
@@ -162,12 +174,22 @@ int refuse(zint_symbol *symbol, const QByteArray &content, FilmFormat format)
 
 int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path)
 {
+    FilmOptions options;
+    options.bwr = bwr;
+    return writeFilmFile(symbol, content, options, path);
+}
+
+int writeFilmFile(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
+                  const QString &path)
+{
+    const float bwr = options.bwr;
     const FilmFormat format = filmFormatOf(path);
     switch (format) {
     case FilmFormat::Eps:
+    case FilmFormat::Pdf:
     case FilmFormat::Svg:
     case FilmFormat::Emf:
-        return writeVectorFilm(symbol, content, bwr, path, format);
+        return writeVectorFilm(symbol, content, options, path, format);
     case FilmFormat::Bmp:
     case FilmFormat::Pcx:
     case FilmFormat::Gif:

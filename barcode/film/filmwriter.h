@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcode/film/filmoptions.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,5 +19,9 @@ namespace Zint
 // failure, leaves the library-style error text in symbol->errtxt. A file that
 // cannot be written completely leaves any previous file at `path` intact.
 int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path);
+// The same with a film's further options: the ink and device resolution
+// reach the EPS and PDF films, the margin marks every format with text.
+int writeFilmFile(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
+                  const QString &path);
 
 } // namespace Zint

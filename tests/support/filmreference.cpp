@@ -33,8 +33,16 @@ SymbolPtr prepare(const FilmCase &film)
 
 int writeOurs(const FilmCase &film, float bwr, const QString &path, QString *errorText)
 {
+    Zint::FilmOptions options;
+    options.bwr = bwr;
+    return writeOurs(film, options, path, errorText);
+}
+
+int writeOurs(const FilmCase &film, const Zint::FilmOptions &options, const QString &path,
+              QString *errorText)
+{
     SymbolPtr symbol = prepare(film);
-    const int code = Zint::writeFilmFile(symbol.get(), film.content, bwr, path);
+    const int code = Zint::writeFilmFile(symbol.get(), film.content, options, path);
     if (errorText) {
         *errorText = QString::fromUtf8(symbol->errtxt);
     }

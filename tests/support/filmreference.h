@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "barcode/film/filmoptions.h"
+
 #include <zint.h>
 
 #include <memory>
@@ -42,6 +44,9 @@ SymbolPtr prepare(const FilmCase &film);
 // Our film file for the case, written at `path`; returns the result code and
 // the error text through the optional pointer.
 int writeOurs(const FilmCase &film, float bwr, const QString &path, QString *errorText = nullptr);
+// The same with a film's further options (ink, device resolution, marks).
+int writeOurs(const FilmCase &film, const Zint::FilmOptions &options, const QString &path,
+              QString *errorText = nullptr);
 
 // The library's own file for the case, printed with `scale` in the record.
 QByteArray libraryFile(const FilmCase &film, const QString &extension, float scale);

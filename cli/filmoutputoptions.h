@@ -1,0 +1,37 @@
+#pragma once
+
+#include "barcode/film/filmoptions.h"
+
+#include <QString>
+
+class BarcodeItem;
+
+namespace Zint
+{
+class QZint;
+}
+
+// The film options of --film and --films: the ink (--ink NAME, with
+// --ink-cmyk C,M,Y,K in percent as its alternate) and the output device's
+// resolution (--device-dpi N).
+// Given for --films, they replace those of every barcode of the design.
+struct FilmOutputOptions {
+    Zint::FilmInk ink;
+    bool inkGiven = false;
+    bool cmykGiven = false;
+    int deviceDpi = 0;
+
+    static bool takes(const QString &option);
+    static bool needsValue(const QString &option);
+    // Stores one option; false with a usage message for a bad value.
+    bool set(const QString &option, const QString &value, QString *error);
+    // --ink-cmyk without --ink names no ink.
+    bool validate(QString *error) const;
+
+    void applyTo(Zint::QZint &renderer) const;
+    void applyTo(BarcodeItem &item) const;
+};
+
+// An ink name a film can carry: printable ASCII, at most 63 characters (a
+// PDF colour space name, a PostScript string); empty is the process colour.
+bool isValidInkName(const QString &name);
