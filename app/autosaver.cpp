@@ -1,9 +1,9 @@
 #include "app/autosaver.h"
 
 #include "canvas/designloader.h"
-#include "canvas/drawview.h"
 #include "document/labeldocument.h"
 #include "file/recoverystore.h"
+#include "view/drawview.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "cli/commandline.h"
-#include "app/fontsetup.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/qtoptions.h"
 #include "app/windowoptions.h"
 #include "base/diagnostics.h"
+#include "base/fontsetup.h"
+#include "cli/commandline.h"
 
 #include <QApplication>
 #include <QScreen>

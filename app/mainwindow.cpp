@@ -5,10 +5,10 @@
 #include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
-#include "canvas/viewnavigator.h"
 #include "document/labeldocument.h"
 #include "ui/modaldialogs.h"
+#include "view/drawview.h"
+#include "view/viewnavigator.h"
 
 #include <QAction>
 #include <QActionGroup>

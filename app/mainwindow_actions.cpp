@@ -3,8 +3,8 @@
 #include "app/labelprinter.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "items/graphicsitemgroup.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,10 +5,10 @@
 
 #include "app/guideviewer.h"
 #include "app/language.h"
-#include "ui/modaldialogs.h"
 #include "app/recentfiles.h"
-#include "canvas/drawview.h"
-#include "canvas/viewnavigator.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
+#include "view/viewnavigator.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -3,7 +3,6 @@
 #include "barcode/barcodesettings.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "dialogs/desgindialog.h"
 #include "dialogs/filmpreview.h"
 #include "dialogs/onedesgindialog.h"
@@ -14,6 +13,7 @@
 #include "items/graphicstwoditem.h"
 #include "items/shapeops.h"
 #include "properties/objectcontroller.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "app/autosaver.h"
 #include "base/diagnostics.h"
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
 #include "document/labeldocument.h"
 #include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -3,7 +3,6 @@
 #include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "commands/addshapecommand.h"
 #include "commands/changeitemcommand.h"
 #include "commands/commandstring.h"
@@ -18,6 +17,7 @@
 #include "items/graphicsitemgroup.h"
 #include "items/shapemimedata.h"
 #include "items/shapeops.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "app/mainwindow.h"
 
 #include "app/labelprinter.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
 #include "canvas/scenestock.h"
 #include "dialogs/pictureresolutiondialog.h"
 #include "output/labelfiles.h"
 #include "output/labelrenderer.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,14 +4,14 @@
 #include "app/mainwindow.h"
 
 #include "app/labelprinter.h"
-#include "canvas/drawview.h"
-#include "canvas/qtrulebar.h"
 #include "canvas/scenestock.h"
 #include "canvas/stockcommand.h"
 #include "dialogs/calibrationdialog.h"
 #include "dialogs/stockdialog.h"
 #include "document/labeldocument.h"
 #include "ui/modaldialogs.h"
+#include "view/drawview.h"
+#include "view/qtrulebar.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -1,8 +1,8 @@
 // The design menu's verification of every barcode on the active label.
 #include "app/mainwindow.h"
 
-#include "canvas/drawview.h"
 #include "dialogs/verifyalldialog.h"
+#include "view/drawview.h"
 
 #include <QAction>
 

@@ -4,7 +4,6 @@
 #include "app/sourceconsent.h"
 #include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
 #include "cli/commandline.h"
 #include "commands/mergesettingscommand.h"
 #include "dialogs/datadialog.h"
@@ -13,6 +12,7 @@
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
 #include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,7 +149,8 @@ MergeController::LabelData *MergeController::ensureSession()
     const QString notice = SourceConsentPrompt::ignoredPasswordNotice(settings.sql);
     if (settings.kind == MergeSettings::Kind::Sql && !notice.isEmpty())
         m_window->statusBar()->showMessage(notice, 5000);
-    const SourceAccess access = SourceConsentPrompt::access(m_window, activeView()->document()->fileName());
+    const SourceAccess access =
+        SourceConsentPrompt::access(m_window, activeView()->document()->fileName());
     if (settings.hasSource() && !session->open(settings, access, &error)) {
         data->error = error.toString();
         LabelMerge::showTypedContents(scene);

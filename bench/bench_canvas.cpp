@@ -1,9 +1,9 @@
 // Painting costs of the label canvas: a ruler repaints on every scroll step,
 // zoom and pointer move, and the label background on every exposure.
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
-#include "canvas/qtrulebar.h"
 #include "document/labeldocument.h"
+#include "view/drawview.h"
+#include "view/qtrulebar.h"
 
 #include <QImage>
 #include <QPainter>

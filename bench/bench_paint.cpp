@@ -4,9 +4,9 @@
 // rectangles, and a label of 200 barcodes (100 Code 128, 100 QR codes of 50
 // characters) against the direct fills of all their symbols. Targets: an item
 // within 1.2 x its direct fill, the label within 1.3 x.
+#include "barcode/barcodesettingspush.h"
 #include "barcode/zintrenderer.h"
 #include "canvas/drawscene.h"
-#include "items/barcodesettingspush.h"
 #include "items/graphicsjpitem.h"
 #include "items/graphicsoneditem.h"
 #include "items/graphicstwoditem.h"

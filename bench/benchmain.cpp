@@ -1,7 +1,7 @@
 // The main of every benchmark program: an offscreen application, which
 // painting and text need, with the font substitutions the application
 // itself installs.
-#include "app/fontsetup.h"
+#include "base/fontsetup.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,6 @@
 #include "canvas/scenegrid.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRect>
 
@@ -26,10 +27,73 @@ GridRun linesCrossing(int first, int last, int step, qreal from, qreal to)
 
 } // namespace
 
+bool SceneGrid::CacheKey::operator==(const CacheKey &other) const
+{
+    return rect == other.rect && cellSize == other.cellSize && transform == other.transform;
+}
+
+namespace
+{
+
+// The pen the grid leaves set, as stroking it does.
+QPen gridPen()
+{
+    return QPen(QColor(Qt::darkCyan), 0.2, Qt::DashLine);
+}
+
+} // namespace
+
 void SceneGrid::paintGrid(QPainter *painter, const QRect &rect, const QRectF &exposed) const
 {
-    QPen gridPen(QColor(Qt::darkCyan), 0.2, Qt::DashLine);
-    painter->setPen(gridPen);
+    if (paintFromCache(painter, rect, exposed))
+        painter->setPen(gridPen());
+    else
+        paintGridDirectly(painter, rect, exposed);
+}
+
+bool SceneGrid::paintFromCache(QPainter *painter, const QRect &rect, const QRectF &exposed) const
+{
+    // Only a picture made with the very same transform gives the same
+    // pixels (a transform that differs in its last bit may round a dash
+    // differently); it starts at the device's origin so that it is painted
+    // with that transform, and covers the label down to its far corner.
+    constexpr qint64 maxCachePixels = 8'000'000;
+    const QTransform t = painter->combinedTransform();
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster ||
+        t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    const QRectF device = t.mapRect(QRectF(rect)).adjusted(-2, -2, 2, 2);
+    if (device.left() < 0 || device.top() < 0)
+        return false;
+    const QSize size(int(std::ceil(device.right())), int(std::ceil(device.bottom())));
+    if (size.isEmpty() || qint64(size.width()) * size.height() > maxCachePixels)
+        return false;
+    const CacheKey key{rect, cellSize, t};
+    if (m_cache.isNull() || !(key == m_cacheKey)) {
+        m_cache = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (m_cache.isNull())
+            return false;
+        m_cache.fill(Qt::transparent);
+        QPainter picture(&m_cache);
+        picture.setTransform(t);
+        paintGridDirectly(&picture, rect, QRectF(rect));
+        m_cacheKey = key;
+    }
+    // Only the exposed part, as painting it would touch.
+    const QRect target = t.mapRect(exposed)
+                             .toAlignedRect()
+                             .intersected(device.toAlignedRect())
+                             .intersected(m_cache.rect());
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(target, m_cache, target);
+    painter->restore();
+    return true;
+}
+
+void SceneGrid::paintGridDirectly(QPainter *painter, const QRect &rect, const QRectF &exposed) const
+{
+    painter->setPen(gridPen());
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->fillRect(rect, Qt::white);

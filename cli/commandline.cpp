@@ -1,11 +1,11 @@
 #include "cli/commandline.h"
 
+#include "cli/arguments.h"
+#include "cli/filmcommand.h"
 #include "cli/optionchecks.h"
 
-#include "app/designbarcodes.h"
 #include "app/labelprinter.h"
 #include "app/mergecommand.h"
-#include "app/verifyreport.h"
 #include "barcode/barcodesettings.h"
 #include "barcode/zintrenderer.h"
 #include "base/atomicwrite.h"
@@ -13,8 +13,10 @@
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
-#include "document/labeldocument.h"
+#include "cli/designbarcodes.h"
 #include "cli/filmoutputoptions.h"
+#include "cli/verifyreport.h"
+#include "document/labeldocument.h"
 #include "items/barcodeitem.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
@@ -47,11 +49,6 @@ struct Command {
     QString input;
     QString output;
     QString format = QStringLiteral(".eps");
-    int type = 0;
-    QString value;
-    QString primary; // linear part of a composite symbol
-    float scale = 0.5f;
-    float bwr = 0.0f;
     int dpi = LabelFiles::defaultPictureResolution; // pictures of --export
     bool verify = false;             // --verify: read every barcode back and report it
     std::optional<LabelStock> stock; // --stock: replaces the design's stock
@@ -60,68 +57,9 @@ struct Command {
     bool outlines = false;           // --outlines: each label's outline (a test print)
     bool cropMarks = false;          // --crop-marks: marks at each label's corners
     MergeCommand::Options merge;
-    FilmOutputOptions film; // --ink, --ink-cmyk, --device-dpi
+    FilmOutputOptions film;           // --ink, --ink-cmyk, --device-dpi
+    FilmCommand::Request filmRequest; // --film
 };
-
-// Reads the arguments of one command from a list, front to back.
-class ArgumentList
-{
-public:
-    explicit ArgumentList(const QStringList &arguments) : m_arguments(arguments) {}
-    bool atEnd() const { return m_next >= m_arguments.size(); }
-    QString peek() const { return m_arguments.at(m_next); }
-    QString take() { return m_arguments.at(m_next++); }
-    // The value that follows an option; a missing one or another option is
-    // a usage error.
-    bool takeValue(const QString &option, QString *value, QString *error)
-    {
-        if (atEnd() || (peek().startsWith(QLatin1String("--")) && peek().size() > 2)) {
-            *error = QStringLiteral("option '%1' needs a value").arg(option);
-            return false;
-        }
-        *value = take();
-        return true;
-    }
-
-private:
-    const QStringList &m_arguments;
-    int m_next = 0;
-};
-
-bool isOption(const QString &argument)
-{
-    return argument.startsWith(QLatin1Char('-')) && argument.size() > 1;
-}
-
-bool takeOperands(ArgumentList &args, const QString &command, int count, QStringList *operands,
-                  QString *error)
-{
-    while (operands->size() < count) {
-        if (args.atEnd() || isOption(args.peek())) {
-            *error = QStringLiteral("'%1' needs %2 arguments").arg(command).arg(count);
-            return false;
-        }
-        operands->append(args.take());
-    }
-    return true;
-}
-
-bool parseFilmOption(const QString &option, const QString &value, Command *command, QString *error)
-{
-    if (option == QLatin1String("--value")) {
-        command->value = value;
-        return true;
-    }
-    if (option == QLatin1String("--primary")) {
-        command->primary = value;
-        return true;
-    }
-    if (option == QLatin1String("--type"))
-        return OptionChecks::symbology(value, &command->type, error);
-    if (option == QLatin1String("--scale"))
-        return OptionChecks::scale(value, &command->scale, error);
-    return OptionChecks::reduction(value, &command->bwr, error);
-}
 
 // How a command that reads records reaches a database server; taken by
 // every command that takes merge options.
@@ -173,49 +111,13 @@ bool takeFilmOutputOption(ArgumentList &args, const QString &option, Command *co
     return command->film.set(option, value, error);
 }
 
-QString unexpected(const QString &argument)
-{
-    return isOption(argument) ? QStringLiteral("unknown option '%1'").arg(argument)
-                              : QStringLiteral("unexpected argument '%1'").arg(argument);
-}
-
 bool parseFilm(ArgumentList &args, Command *command, QString *error)
 {
-    QStringList operands;
-    if (!takeOperands(args, QStringLiteral("--film"), 1, &operands, error))
+    if (!FilmCommand::parse(args, &command->filmRequest, error))
         return false;
-    command->output = operands.at(0);
-    bool haveType = false;
-    bool haveValue = false;
-    while (!args.atEnd()) {
-        const QString option = args.take();
-        if (option == QLatin1String("--verify")) {
-            command->verify = true;
-            continue;
-        }
-        if (FilmOutputOptions::takes(option)) {
-            if (!takeFilmOutputOption(args, option, command, error))
-                return false;
-            continue;
-        }
-        if (option != QLatin1String("--type") && option != QLatin1String("--value") &&
-            option != QLatin1String("--scale") && option != QLatin1String("--bwr") &&
-            option != QLatin1String("--primary")) {
-            *error = isOption(option) ? QStringLiteral("unknown option '%1'").arg(option)
-                                      : QStringLiteral("unexpected argument '%1'").arg(option);
-            return false;
-        }
-        QString value;
-        if (!args.takeValue(option, &value, error) ||
-            !parseFilmOption(option, value, command, error))
-            return false;
-        haveType = haveType || option == QLatin1String("--type");
-        haveValue = haveValue || option == QLatin1String("--value");
-    }
-    if (!haveType || !haveValue) {
-        *error = QStringLiteral("'--film' needs '--type' and '--value'");
-        return false;
-    }
+    command->output = command->filmRequest.output;
+    command->verify = command->filmRequest.verify;
+    command->film = command->filmRequest.film;
     return true;
 }
 
@@ -482,12 +384,6 @@ bool loadLabel(LabelDocument &label, const QString &path, QTextStream &err)
     return loadDesign(loader, path, err);
 }
 
-bool reportWriteFailure(const QString &path, const QString &reason, QTextStream &err)
-{
-    err << "marquetta: " << QStringLiteral("Cannot write file %1:\n%2.").arg(path, reason) << '\n';
-    return false;
-}
-
 // Verifies every barcode of the label as it prints; false when any fails.
 bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
 {
@@ -690,69 +586,6 @@ int runCheck(const Command &command, QTextStream &out, QTextStream &err)
     return MergeCommand::check(label.scene(), command.input, command.merge, out, err);
 }
 
-// The settings --film writes: those of a new one-dimensional barcode item
-// with the symbology, content, magnification and reduction given.
-BarcodeSettings filmCommandSettings(const Command &command)
-{
-    BarcodeSettings settings;
-    settings.barcode_type = command.type;
-    settings.value = command.value;
-    settings.font = QFont(QStringLiteral("OCRB"));
-    settings.font.setPixelSize(19);
-    settings.scale = command.scale;
-    settings.bwr = command.bwr;
-    return settings;
-}
-
-int runFilm(const Command &command, QTextStream &out, QTextStream &err)
-{
-    const BarcodeSettings settings = filmCommandSettings(command);
-    if (command.verify) {
-        // Content the symbology cannot carry is reported before the film is written.
-        const auto precheck = Verification::precheck(settings);
-        if (precheck.status == Verification::Status::ContentNotCarried) {
-            VerifyReport::report(out, err, 1, precheck);
-            return VerifyReport::NotEqualExitCode;
-        }
-    }
-    // The settings of a new one-dimensional barcode item, with the
-    // symbology, content, magnification and bar-width reduction given.
-    Zint::QZint renderer;
-    renderer.setSymbol(command.type);
-    renderer.setOption2(0);
-    renderer.setText(command.value);
-    renderer.setPrimary(command.primary);
-    QFont font(QStringLiteral("OCRB"));
-    font.setPixelSize(19);
-    renderer.setFont(font);
-    renderer.setShowText(true);
-    renderer.setFgColor(Qt::black);
-    renderer.setBgColor(Qt::white);
-    renderer.setQuietZones(true);
-    renderer.setInputMode(0);
-    renderer.setScale(command.scale);
-    renderer.setBwr(command.bwr);
-    renderer.setDotSize(1.0f);
-    command.film.applyTo(renderer);
-    QString reason;
-    const auto write = [&renderer](const QString &temporary) {
-        return renderer.saveToFile(temporary);
-    };
-    if (!AtomicWrite::writeThrough(command.output, write, &reason)) {
-        if (!renderer.lastError().isEmpty())
-            reason = renderer.lastError();
-        reportWriteFailure(command.output, reason, err);
-        return Failure;
-    }
-    if (command.verify) {
-        const auto result =
-            Verification::verifyFilmFile(command.output, settings, BarcodeItemKind::Oned);
-        if (!VerifyReport::report(out, err, 1, result))
-            return VerifyReport::NotEqualExitCode;
-    }
-    return Success;
-}
-
 } // namespace
 
 Startup startupFor(const QStringList &arguments)
@@ -812,7 +645,7 @@ int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out
     case Command::Films:
         return runFilms(command, out, err);
     case Command::Film:
-        return runFilm(command, out, err);
+        return FilmCommand::run(command.filmRequest, out, err);
     case Command::ListStocks:
         return runListStocks(out);
     case Command::Check:

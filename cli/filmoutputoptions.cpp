@@ -1,7 +1,6 @@
 #include "cli/filmoutputoptions.h"
 
 #include "barcode/zintrenderer.h"
-#include "items/barcodeitem.h"
 
 #include <QStringList>
 
@@ -99,15 +98,4 @@ void FilmOutputOptions::applyTo(Zint::QZint &renderer) const
     if (inkGiven)
         renderer.setInk(ink);
     renderer.setDeviceDpi(deviceDpi);
-}
-
-void FilmOutputOptions::applyTo(BarcodeItem &item) const
-{
-    if (inkGiven) {
-        item.ink = QString::fromLatin1(ink.name);
-        item.inkAlternate =
-            QColor::fromCmykF(double(ink.alternate.cyan), double(ink.alternate.magenta),
-                              double(ink.alternate.yellow), double(ink.alternate.black));
-    }
-    item.setFilmDeviceDpi(deviceDpi);
 }

@@ -2,9 +2,8 @@
 
 #include "barcode/film/filmoptions.h"
 
+#include <QColor>
 #include <QString>
-
-class BarcodeItem;
 
 namespace Zint
 {
@@ -29,7 +28,18 @@ struct FilmOutputOptions {
     bool validate(QString *error) const;
 
     void applyTo(Zint::QZint &renderer) const;
-    void applyTo(BarcodeItem &item) const;
+    // A barcode item's own ink and device resolution replaced (a template
+    // so that the engine's programs need no items).
+    template <class Item> void applyTo(Item &item) const
+    {
+        if (inkGiven) {
+            item.ink = QString::fromLatin1(ink.name);
+            item.inkAlternate =
+                QColor::fromCmykF(double(ink.alternate.cyan), double(ink.alternate.magenta),
+                                  double(ink.alternate.yellow), double(ink.alternate.black));
+        }
+        item.setFilmDeviceDpi(deviceDpi);
+    }
 };
 
 // An ink name a film can carry: printable ASCII, at most 63 characters (a

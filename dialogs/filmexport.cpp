@@ -1,48 +1,21 @@
 #include "dialogs/filmexport.h"
 
+#include "base/atomicwrite.h"
 #include "base/filenames.h"
-#include "ui/modaldialogs.h"
-#include "dialogs/previewfile.h"
 #include "items/barcodeitem.h"
+#include "ui/modaldialogs.h"
 #include "verify/barcodeverifier.h"
 #include "verify/filmverifier.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 
 namespace FilmExport
 {
 namespace
 {
-
-// A scratch path in the private directory ending in the same three characters
-// as `target`, because the film writer is chosen by them.
-QString scratchPathFor(const QString &target)
-{
-    const QString dir = PreviewFile::directory();
-    if (dir.isEmpty())
-        return QString();
-    return dir + QStringLiteral("/export.") + QFileInfo(target).fileName().right(3);
-}
-
-bool copyReplacing(const QString &source, const QString &target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(in.readAll()) != in.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
 
 QString tr(const char *text)
 {
@@ -83,14 +56,7 @@ QString proposedFileName(const QString &content, const QString &fileType)
 
 bool writeReplacing(const QString &target, const FilmPreview::FilmWriter &writer)
 {
-    const QString scratch = scratchPathFor(target);
-    if (scratch.isEmpty())
-        return false;
-    QFile::remove(scratch);
-    const bool written = writer(scratch) && QFileInfo(scratch).isFile();
-    const bool copied = written && copyReplacing(scratch, target);
-    QFile::remove(scratch);
-    return copied;
+    return AtomicWrite::writeThrough(target, writer, nullptr);
 }
 
 Outcome exportWithDialog(QWidget *parent, const QString &caption, const QString &proposedName,

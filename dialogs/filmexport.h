@@ -20,9 +20,10 @@ namespace FilmExport
 QString proposedFileName(const QString &content, const QString &fileType);
 
 // Writes a film file to `target` through `writer` without putting the previous
-// file at risk: the film is first written into the private preview directory
-// and then copied over the target in one atomic replacement. Returns false,
-// leaving any previous file intact, when either step fails.
+// file at risk: the writer writes a temporary file beside the target (with
+// the target's suffix, which chooses the film format) that replaces the
+// target once complete. Returns false, leaving any previous file intact,
+// when either step fails.
 bool writeReplacing(const QString &target, const FilmPreview::FilmWriter &writer);
 
 enum class Outcome { Cancelled, Written, Failed };

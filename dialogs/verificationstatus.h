@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/barcodesettingspush.h"
+#include "barcode/barcodesettingspush.h"
 
 class QLabel;
 class QRect;

@@ -4,7 +4,7 @@
 # (Qt Linguist or an editor) and commit the .ts files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dirs=(base cli ui app canvas document items file tools commands properties barcode dialogs output verify data stock)
+dirs=(base cli ui view app canvas document items file tools commands properties barcode dialogs output verify data stock)
 existing=()
 for d in "${dirs[@]}"; do [[ -d $d ]] && existing+=("$d"); done
 lupdate -no-obsolete -locations none -source-language zh_CN -target-language en \

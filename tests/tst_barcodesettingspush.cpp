@@ -1,7 +1,7 @@
 #include "support/testmain.h"
 
 #include "barcode/barcodesettings.h"
-#include "items/barcodesettingspush.h"
+#include "barcode/barcodesettingspush.h"
 
 #include <QStringList>
 

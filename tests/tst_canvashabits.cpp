@@ -4,10 +4,10 @@
 #include "app/mainwindow.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
-#include "canvas/viewnavigator.h"
 #include "document/labeldocument.h"
 #include "items/graphicsrectitem.h"
+#include "view/drawview.h"
+#include "view/viewnavigator.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -4,15 +4,15 @@
 
 #include "app/labelprinter.h"
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
 #include "items/graphicsrectitem.h"
 #include "items/graphicstextitem.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/pagelayout.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QComboBox>

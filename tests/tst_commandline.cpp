@@ -4,12 +4,12 @@
 #include "support/commandrun.h"
 #include "support/designfixture.h"
 
-#include "app/designbarcodes.h"
 #include "app/qtoptions.h"
 #include "base/filenames.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "cli/commandline.h"
+#include "cli/designbarcodes.h"
 #include "items/barcodeitem.h"
 
 #include <QBuffer>

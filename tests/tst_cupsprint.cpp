@@ -5,10 +5,10 @@
 #include "support/pdfpages.h"
 
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
 #include "items/graphicsrectitem.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QDir>

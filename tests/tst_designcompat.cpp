@@ -1,9 +1,9 @@
 #include "support/designfixture.h"
 #include "support/testmain.h"
 
-#include "cli/commandline.h"
-#include "app/designbarcodes.h"
 #include "app/labelprinter.h"
+#include "cli/commandline.h"
+#include "cli/designbarcodes.h"
 #include "file/itemattributes.h"
 #include "items/barcodeitem.h"
 #include "items/graphicsbezier.h"

@@ -2,11 +2,11 @@
 #include "support/viewdriver.h"
 
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "base/diagnostics.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "items/graphicsrectitem.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

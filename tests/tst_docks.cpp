@@ -1,10 +1,8 @@
 #include "support/testmain.h"
 
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "dialogs/desgindialog.h"
 #include "dialogs/filmpreview.h"
 #include "dialogs/onedesgindialog.h"
@@ -17,6 +15,8 @@
 #include "items/graphicstwoditem.h"
 #include "properties/objectcontroller.h"
 #include "properties/propertybrowser.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QCheckBox>

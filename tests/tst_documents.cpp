@@ -4,11 +4,11 @@
 
 #include "app/mainwindow.h"
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
 #include "cli/commandline.h"
 #include "document/labeldocument.h"
 #include "items/graphicsrectitem.h"
 #include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

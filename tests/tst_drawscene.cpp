@@ -1,9 +1,9 @@
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "canvas/scenegrid.h"
 #include "document/labeldocument.h"
 #include "support/testmain.h"
+#include "view/drawview.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -388,6 +388,68 @@ private slots:
         }
         QCOMPARE(image.pixel(50, 50), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(1, 1), qRgb(255, 255, 255));
+    }
+
+    // The grid copied from its picture has the pixels stroking it gives, at
+    // every zoom and wherever the label's corner falls within a pixel; so
+    // does the second paint, which finds the picture made already. The grid
+    // pen is thinner than a pixel and so drawn translucent: where a line
+    // passes just outside the white label, over what lies around it, the
+    // picture's own blending may round a colour the other way by one level.
+    void gridFromItsPictureEqualsTheStrokedGrid_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("1:1") << 1.0 << QPointF(0, 0);
+        QTest::newRow("1:1, off the pixels") << 1.0 << QPointF(0.3, 0.7);
+        QTest::newRow("zoomed out") << 0.5 << QPointF(3.25, 1.5);
+        QTest::newRow("zoomed in") << 1.44 << QPointF(7.6, 2.2);
+        QTest::newRow("zoomed in far") << 4.3 << QPointF(10.4, 6.9);
+        QTest::newRow("scrolled past the corner") << 1.44 << QPointF(-7.6, 2.2);
+    }
+    void gridFromItsPictureEqualsTheStrokedGrid()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(QPointF, offset);
+        SceneGrid grid;
+        const QRect label(0, 0, 237, 151);
+        const auto paint = [&](bool cached) {
+            QImage image(1100, 700, QImage::Format_RGB32);
+            image.fill(Qt::darkGray);
+            QPainter painter(&image);
+            painter.translate(offset);
+            painter.scale(scale, scale);
+            const QRectF exposed = painter.transform().inverted().mapRect(QRectF(image.rect()));
+            if (cached)
+                grid.paintGrid(&painter, label, exposed);
+            else
+                grid.paintGridDirectly(&painter, label, exposed);
+            return image;
+        };
+        const QImage stroked = paint(false);
+        const QRect white = QTransform::fromTranslate(offset.x(), offset.y())
+                                .scale(scale, scale)
+                                .mapRect(QRectF(label))
+                                .toAlignedRect()
+                                .adjusted(1, 1, -1, -1);
+        for (int round = 0; round < 2; ++round) {
+            const QImage copied = paint(true);
+            for (int y = 0; y < stroked.height(); ++y) {
+                for (int x = 0; x < stroked.width(); ++x) {
+                    const QRgb a = stroked.pixel(x, y);
+                    const QRgb b = copied.pixel(x, y);
+                    const int most = white.contains(x, y) ? 0 : 1;
+                    if (std::abs(qRed(a) - qRed(b)) > most ||
+                        std::abs(qGreen(a) - qGreen(b)) > most ||
+                        std::abs(qBlue(a) - qBlue(b)) > most)
+                        QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 instead of %4")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(b, 8, 16)
+                                             .arg(a, 8, 16)));
+                }
+            }
+        }
     }
 
     void backgroundOutsideTheLabelIsTheSceneBrush()

@@ -1,8 +1,8 @@
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
-#include "canvas/qtrulebar.h"
 #include "document/labeldocument.h"
 #include "support/testmain.h"
+#include "view/drawview.h"
+#include "view/qtrulebar.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "support/testmain.h"
 
-#include "app/fontsetup.h"
 #include "barcode/barwidthreduction.h"
 #include "barcode/zintrenderer.h"
+#include "base/fontsetup.h"
 #include "items/graphicsjpitem.h"
 #include "items/graphicsoneditem.h"
 #include "items/graphicstwoditem.h"

@@ -3,10 +3,8 @@
 #include "app/guideviewer.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "app/windowoptions.h"
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
 #include "dialogs/calibrationdialog.h"
 #include "dialogs/jpdialog.h"
 #include "dialogs/stockdialog.h"
@@ -17,6 +15,8 @@
 #include "items/graphicsoneditem.h"
 #include "items/graphicstextitem.h"
 #include "items/graphicstwoditem.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

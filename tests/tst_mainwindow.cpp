@@ -1,12 +1,12 @@
 #include "app/mainwindow.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "document/labeldocument.h"
 #include "items/graphicsitemgroup.h"
 #include "items/graphicsrectitem.h"
 #include "support/testmain.h"
 #include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QClipboard>

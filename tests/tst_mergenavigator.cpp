@@ -4,12 +4,12 @@
 #include "support/e2ewindow.h"
 
 #include "app/mergecontroller.h"
-#include "canvas/drawview.h"
 #include "dialogs/datadialog.h"
 #include "document/labeldocument.h"
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
 #include "items/labelmerge.h"
+#include "view/drawview.h"
 
 #include <QComboBox>
 #include <QLabel>

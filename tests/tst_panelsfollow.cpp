@@ -3,9 +3,7 @@
 #include "support/filmdialogtesting.h"
 
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
 #include "dialogs/filmpreview.h"
 #include "dialogs/itemdialogs.h"
 #include "dialogs/tmdialog.h"
@@ -14,6 +12,8 @@
 #include "properties/objectcontroller.h"
 #include "properties/propertybrowser.h"
 #include "properties/propertyrow.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QComboBox>
 #include <QDockWidget>

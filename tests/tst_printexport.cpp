@@ -4,9 +4,9 @@
 
 #include "app/labelprinter.h"
 #include "app/mainwindow.h"
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QComboBox>

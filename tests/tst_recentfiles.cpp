@@ -2,9 +2,9 @@
 
 #include "app/mainwindow.h"
 #include "app/recentfiles.h"
-#include "canvas/drawview.h"
 #include "document/labeldocument.h"
 #include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QDockWidget>
 #include <QMdiArea>

@@ -3,8 +3,6 @@
 #include "support/e2ewindow.h"
 
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
-#include "canvas/qtrulebar.h"
 #include "canvas/scenestock.h"
 #include "dialogs/stockdialog.h"
 #include "dialogs/stockpreview.h"
@@ -12,6 +10,8 @@
 #include "items/graphicsrectitem.h"
 #include "stock/stockcatalogue.h"
 #include "ui/modaldialogs.h"
+#include "view/drawview.h"
+#include "view/qtrulebar.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,6 @@
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "document/labeldocument.h"
 #include "items/graphicsbezier.h"
 #include "items/graphicsellipseitem.h"
@@ -14,6 +13,7 @@
 #include "items/shapeops.h"
 #include "support/testmain.h"
 #include "support/undosnapshot.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/barcodesettingspush.h"
+#include "barcode/barcodesettingspush.h"
 #include "verify/reader.h"
 #include "verify/verification.h"
 

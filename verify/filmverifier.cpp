@@ -10,8 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <zint.h>
 
 #include <cmath>
@@ -40,17 +40,25 @@ QImage loadRaster(const QString &path)
     return file.open(QIODevice::ReadOnly) ? readFilmPcx(file.readAll()) : QImage();
 }
 
+// Read through Qt's SVG picture plugin, which loads the SVG library only
+// when an SVG film is read back: the engine's programs load no widget
+// library, and the SVG library needs one.
 QImage svgPicture(const QString &path, double moduleUnits, int pixelsPerModule)
 {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    QImageReader reader(path, "svg");
+    const QSize defaultSize = reader.size();
+    if (!defaultSize.isValid() || defaultSize.isEmpty())
         return QImage();
     const double factor = pixelsPerModule / moduleUnits;
-    const QSizeF size = QSizeF(renderer.defaultSize()) * factor;
-    QImage image(size.toSize() + QSize(2 * kMarginPixels, 2 * kMarginPixels), QImage::Format_RGB32);
+    const QSize size = (QSizeF(defaultSize) * factor).toSize();
+    reader.setScaledSize(size);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return QImage();
+    QImage image(size + QSize(2 * kMarginPixels, 2 * kMarginPixels), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(kMarginPixels, kMarginPixels), size));
+    painter.drawImage(QPoint(kMarginPixels, kMarginPixels), picture);
     return image;
 }
 

@@ -6,10 +6,10 @@
 #include "app/mainwindow.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "document/labeldocument.h"
 #include "items/shapeops.h"
 #include "ui/modaldialogs.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -3,9 +3,9 @@
 #include "app/mainwindow.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
-#include "canvas/drawview.h"
 #include "document/labeldocument.h"
 #include "items/graphicsrectitem.h"
+#include "view/drawview.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "canvas/drawscene.h"
-#include "canvas/drawview.h"
 #include "document/labeldocument.h"
+#include "view/drawview.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "canvas/viewnavigator.h"
+#include "view/viewnavigator.h"
 
-#include "canvas/drawview.h"
+#include "view/drawview.h"
 
 #include <QGraphicsView>
 #include <QKeyEvent>

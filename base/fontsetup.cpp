@@ -1,4 +1,4 @@
-#include "app/fontsetup.h"
+#include "base/fontsetup.h"
 
 #include <QFont>
 #include <QFontDatabase>

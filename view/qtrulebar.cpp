@@ -1,4 +1,4 @@
-#include "canvas/qtrulebar.h"
+#include "view/qtrulebar.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "canvas/drawview.h"
+#include "view/drawview.h"
 
 #include "document/labeldocument.h"
 #include "ui/modaldialogs.h"

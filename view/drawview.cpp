@@ -1,8 +1,8 @@
-#include "canvas/drawview.h"
+#include "view/drawview.h"
 
 #include "canvas/drawscene.h"
-#include "canvas/qtrulebar.h"
 #include "document/labeldocument.h"
+#include "view/qtrulebar.h"
 
 #include <QMouseEvent>
 

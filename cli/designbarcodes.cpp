@@ -1,4 +1,4 @@
-#include "app/designbarcodes.h"
+#include "cli/designbarcodes.h"
 
 #include "canvas/designloader.h"
 #include "file/designformat.h"

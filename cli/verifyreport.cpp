@@ -1,4 +1,4 @@
-#include "app/verifyreport.h"
+#include "cli/verifyreport.h"
 
 #include <QTextStream>
 
