@@ -18,13 +18,13 @@ bool isValidInkName(const QString &name)
 
 bool FilmOutputOptions::takes(const QString &option)
 {
-    static const QStringList options = {"--ink", "--ink-cmyk", "--device-dpi"};
+    static const QStringList options = {"--ink", "--ink-cmyk", "--device-dpi", "--margin-marks"};
     return options.contains(option);
 }
 
-bool FilmOutputOptions::needsValue(const QString &)
+bool FilmOutputOptions::needsValue(const QString &option)
 {
-    return true;
+    return option != QLatin1String("--margin-marks");
 }
 
 namespace
@@ -51,6 +51,10 @@ bool parseCmyk(const QString &value, Zint::FilmCmyk *cmyk)
 
 bool FilmOutputOptions::set(const QString &option, const QString &value, QString *error)
 {
+    if (option == QLatin1String("--margin-marks")) {
+        marginMarks = true;
+        return true;
+    }
     if (option == QLatin1String("--ink")) {
         if (value.isEmpty() || !isValidInkName(value)) {
             *error = QStringLiteral("option '--ink' needs an ink name of up to 63 printable "
@@ -99,6 +103,8 @@ void FilmOutputOptions::applyTo(Zint::QZint &renderer) const
     if (inkGiven)
         renderer.setInk(ink);
     renderer.setDeviceDpi(deviceDpi);
+    if (marginMarks)
+        renderer.setMarginMarks(true);
 }
 
 void FilmOutputOptions::applyTo(BarcodeItem &item) const
@@ -109,5 +115,7 @@ void FilmOutputOptions::applyTo(BarcodeItem &item) const
             QColor::fromCmykF(double(ink.alternate.cyan), double(ink.alternate.magenta),
                               double(ink.alternate.yellow), double(ink.alternate.black));
     }
+    if (marginMarks)
+        item.marginMarks = true;
     item.setFilmDeviceDpi(deviceDpi);
 }
