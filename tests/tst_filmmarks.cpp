@@ -7,7 +7,10 @@
 #include "support/filmreference.h"
 
 #include "barcode/zintrenderer.h"
+#include "dialogs/filmplatepage.h"
+#include "items/graphicsjpitem.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -117,6 +120,7 @@ private slots:
     void quietZonesAreForcedForTheMarks();
     void paintedLabelsShowTheMarks();
     void commandLineAsksForMarks();
+    void platePageSwitchesTheMarks();
 };
 
 void TestFilmMarks::initTestCase()
@@ -349,6 +353,20 @@ void TestFilmMarks::commandLineAsksForMarks()
     QCOMPARE(texts.first().text, QStringLiteral("1234"));
     QCOMPARE(texts.at(texts.size() - 2).text, QStringLiteral("<"));
     QCOMPARE(texts.last().text, QStringLiteral(">"));
+}
+
+void TestFilmMarks::platePageSwitchesTheMarks()
+{
+    GraphicsJpItem item(QRect(0, 0, 200, 100), false);
+    item.marginMarks = true;
+    int changes = 0;
+    FilmPlatePage page(&item, [&changes] { ++changes; });
+    auto *box = page.findChild<QCheckBox *>(QStringLiteral("marginMarks"));
+    QVERIFY(box);
+    QVERIFY(box->isChecked());
+    box->click();
+    QVERIFY(!item.marginMarks);
+    QCOMPARE(changes, 1);
 }
 
 MARQUETTA_TEST_MAIN(TestFilmMarks)

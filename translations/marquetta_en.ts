@@ -411,6 +411,13 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>FilmDialogBase</name>
+    <message>
+        <source>制版</source>
+        <translation>Platemaking</translation>
+    </message>
+</context>
+<context>
     <name>FilmDialogSupport</name>
     <message>
         <source>选择你要的颜色</source>

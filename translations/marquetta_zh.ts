@@ -411,6 +411,13 @@
     </message>
 </context>
 <context>
+    <name>FilmDialogBase</name>
+    <message>
+        <source>制版</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FilmDialogSupport</name>
     <message>
         <source>选择你要的颜色</source>
