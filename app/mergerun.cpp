@@ -1,8 +1,10 @@
 #include "app/mergerun.h"
 
 #include "app/labelprinter.h"
+#include "barcode/film/filmwriter.h"
 #include "base/atomicwrite.h"
 #include "base/filenames.h"
+#include "base/replacebytes.h"
 #include "canvas/scenestock.h"
 #include "data/mergetemplate.h"
 #include "items/barcodeitem.h"
@@ -308,6 +310,29 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
     return Outcome::Written;
 }
 
+namespace
+{
+
+// The film of this record, not of the one the label shows; made in memory
+// and written in a few system calls where the format allows, since a run
+// writes thousands.
+bool writeRecordFilm(BarcodeItem &barcode, const MergeRecord &record, const QString &path,
+                     QString *message)
+{
+    const Zint::FilmFormat format = Zint::filmFormatOf(path);
+    if (!Zint::filmInMemory(format)) {
+        const auto write = [&barcode, &record](const QString &temporary) {
+            return barcode.writeFilmFile(&record, temporary);
+        };
+        return AtomicWrite::writeThrough(path, write, message);
+    }
+    QByteArray bytes;
+    return barcode.filmBytes(&record, format, &bytes, message) &&
+           AtomicWrite::replaceBytes(path, bytes, message);
+}
+
+} // namespace
+
 Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
                    const QString &directory, const QString &suffix, const QString &namePattern,
                    const MergeProgress &progress, QStringList *written, QString *error)
@@ -327,7 +352,7 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
     Plan onePerRecord = plan;
     onePerRecord.copies = 1;
     LabelWalk walk(session, onePerRecord);
-    return walk.run(
+    const Outcome outcome = walk.run(
         [&](int, const MergeRecord &record, QString *message) {
             for (QGraphicsItem *item : MergeCheck::mergeableItems(scene)) {
                 auto *barcode = dynamic_cast<BarcodeItem *>(item);
@@ -337,10 +362,7 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
                                                            : nameTemplate.resolve(record);
                 const QString name = used.take(base, suffix);
                 const QString path = dir.filePath(name);
-                const auto write = [barcode](const QString &temporary) {
-                    return barcode->writeFilmFile(temporary);
-                };
-                if (!AtomicWrite::writeThrough(path, write, message)) {
+                if (!writeRecordFilm(*barcode, record, path, message)) {
                     *message = QStringLiteral("%1: %2").arg(path, *message);
                     return false;
                 }
@@ -349,6 +371,11 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
             return true;
         },
         progress, error);
+    // The films were not flushed one by one; the run is done once they are.
+    if (outcome == Outcome::Written && !written->isEmpty() &&
+        !AtomicWrite::syncFolder(directory, error))
+        return Outcome::Failed;
+    return outcome;
 }
 
 } // namespace MergeRun

@@ -1,6 +1,7 @@
 #include "barcode/zintrenderer.h"
 
 #include "barcode/film/filmwriter.h"
+#include "barcode/film/marginmarks.h"
 #include "barcode/vectorscale.h"
 
 #include <QPainter>
@@ -182,6 +183,8 @@ int QZint::outputOptions() const
         options |= BARCODE_DOTTY_MODE;
     if (m_cmyk)
         options |= CMYK_COLOUR;
+    if (m_marginMarks)
+        options = withMarginMarkQuietZones(m_symbology, options);
     return options;
 }
 
@@ -261,7 +264,9 @@ template <typename Apply> QByteArray QZint::settingsKey(Apply apply) const
 // the library is part of it.
 QByteArray QZint::paintingKey() const
 {
-    return settingsKey([this](zint_symbol *probe) { applyPaintingSettings(probe); });
+    QByteArray key = settingsKey([this](zint_symbol *probe) { applyPaintingSettings(probe); });
+    key += m_marginMarks ? 'm' : '-';
+    return key;
 }
 
 // The film writers read the record, the content and the bar-width reduction.
@@ -300,6 +305,8 @@ bool QZint::encodePrepared()
         recordFailure();
         return false;
     }
+    if (m_marginMarks)
+        addMarginMarks(m_symbol);
     readBackResults();
     emit encoded();
     return true;
@@ -327,19 +334,18 @@ void QZint::readBackResults()
     m_vectorHeight = m_symbol->vector->height;
 }
 
-bool QZint::saveToFile(const QString &path)
+FilmOptions QZint::filmOptions() const
 {
-    prepareSymbol();
-    copyText(m_symbol->outfile, sizeof m_symbol->outfile, path.toLatin1());
-    // The film writer encodes the content itself and writes at exactly
-    // `path`, whatever characters it holds; the Latin-1 name above is what
-    // the library's own writers would see.
     FilmOptions options;
     options.bwr = m_bwr;
     options.ink = m_ink;
     options.deviceDpi = m_deviceDpi;
     options.marginMarks = m_marginMarks;
-    const int code = writeFilmFile(m_symbol, m_text.toUtf8(), options, path);
+    return options;
+}
+
+bool QZint::filmWritten(int code)
+{
     if (code < kFirstErrorCode)
         return true;
     m_errorCode = code;
@@ -348,6 +354,22 @@ bool QZint::saveToFile(const QString &path)
     m_rows = 0;
     emit errored();
     return false;
+}
+
+bool QZint::saveToFile(const QString &path)
+{
+    prepareSymbol();
+    copyText(m_symbol->outfile, sizeof m_symbol->outfile, path.toLatin1());
+    // The film writer encodes the content itself and writes at exactly
+    // `path`, whatever characters it holds; the Latin-1 name above is what
+    // the library's own writers would see.
+    return filmWritten(writeFilmFile(m_symbol, m_text.toUtf8(), filmOptions(), path));
+}
+
+bool QZint::filmBytes(FilmFormat format, QByteArray *bytes)
+{
+    prepareSymbol();
+    return filmWritten(writeFilmBytes(m_symbol, m_text.toUtf8(), filmOptions(), format, bytes));
 }
 
 } // namespace Zint

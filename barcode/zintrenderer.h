@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/dotgrid.h"
+#include "barcode/film/filmformat.h"
 #include "barcode/film/filmoptions.h"
 
 #include <QByteArray>
@@ -84,6 +85,9 @@ public:
     void setCopyTexts(bool on) { m_copyTexts = on; }
     // Encodes and writes a film file; the writer is chosen by the extension.
     bool saveToFile(const QString &path);
+    // Encodes and makes the film in memory, for the formats filmInMemory()
+    // takes; errors as saveToFile().
+    bool filmBytes(FilmFormat format, QByteArray *bytes);
     // Equal for two settings and contents from which saveToFile() writes
     // the same film.
     QByteArray filmKey() const;
@@ -124,6 +128,8 @@ private:
     bool encodePrepared();
     void recordFailure();
     void readBackResults();
+    FilmOptions filmOptions() const;
+    bool filmWritten(int code);
 
     void paintError(QPainter &painter, const QRectF &target) const;
     void paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::Device *dots);

@@ -57,7 +57,7 @@ struct Command {
     bool outlines = false;           // --outlines: each label's outline (a test print)
     bool cropMarks = false;          // --crop-marks: marks at each label's corners
     MergeCommand::Options merge;
-    FilmOutputOptions film;           // --ink, --ink-cmyk, --device-dpi
+    FilmOutputOptions film;           // --ink, --ink-cmyk, --device-dpi, --margin-marks
     FilmCommand::Request filmRequest; // --film
 };
 
@@ -101,7 +101,7 @@ bool parseMergeOption(ArgumentList &args, const QString &option, const QStringLi
     return merge.validate(error);
 }
 
-// --ink, --ink-cmyk and --device-dpi of --film and --films.
+// --ink, --ink-cmyk, --device-dpi and --margin-marks of --film and --films.
 bool takeFilmOutputOption(ArgumentList &args, const QString &option, Command *command,
                           QString *error)
 {
@@ -749,6 +749,8 @@ QString helpText()
         "    --device-dpi N      Resolution of the imagesetter or platesetter: EPS\n"
         "                        and PDF films get whole device dots for the module,\n"
         "                        the reduction and every bar edge.\n"
+        "    --margin-marks      The light-margin marks < > of EAN-13, EAN-8, UPC-A\n"
+        "                        and UPC-E in the film's quiet zones.\n"
         "  --verify              With --export, --films or --film: reads every barcode\n"
         "                        back (films from the written file) and prints one\n"
         "                        line per barcode: item number, symbology, expected\n"

@@ -17,13 +17,13 @@ bool isValidInkName(const QString &name)
 
 bool FilmOutputOptions::takes(const QString &option)
 {
-    static const QStringList options = {"--ink", "--ink-cmyk", "--device-dpi"};
+    static const QStringList options = {"--ink", "--ink-cmyk", "--device-dpi", "--margin-marks"};
     return options.contains(option);
 }
 
-bool FilmOutputOptions::needsValue(const QString &)
+bool FilmOutputOptions::needsValue(const QString &option)
 {
-    return true;
+    return option != QLatin1String("--margin-marks");
 }
 
 namespace
@@ -50,6 +50,10 @@ bool parseCmyk(const QString &value, Zint::FilmCmyk *cmyk)
 
 bool FilmOutputOptions::set(const QString &option, const QString &value, QString *error)
 {
+    if (option == QLatin1String("--margin-marks")) {
+        marginMarks = true;
+        return true;
+    }
     if (option == QLatin1String("--ink")) {
         if (value.isEmpty() || !isValidInkName(value)) {
             *error = QStringLiteral("option '--ink' needs an ink name of up to 63 printable "
@@ -98,4 +102,6 @@ void FilmOutputOptions::applyTo(Zint::QZint &renderer) const
     if (inkGiven)
         renderer.setInk(ink);
     renderer.setDeviceDpi(deviceDpi);
+    if (marginMarks)
+        renderer.setMarginMarks(true);
 }

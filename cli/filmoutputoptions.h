@@ -11,14 +11,15 @@ class QZint;
 }
 
 // The film options of --film and --films: the ink (--ink NAME, with
-// --ink-cmyk C,M,Y,K in percent as its alternate) and the output device's
-// resolution (--device-dpi N).
+// --ink-cmyk C,M,Y,K in percent as its alternate), the output device's
+// resolution (--device-dpi N) and the light-margin marks (--margin-marks).
 // Given for --films, they replace those of every barcode of the design.
 struct FilmOutputOptions {
     Zint::FilmInk ink;
     bool inkGiven = false;
     bool cmykGiven = false;
     int deviceDpi = 0;
+    bool marginMarks = false;
 
     static bool takes(const QString &option);
     static bool needsValue(const QString &option);
@@ -38,6 +39,8 @@ struct FilmOutputOptions {
                 QColor::fromCmykF(double(ink.alternate.cyan), double(ink.alternate.magenta),
                                   double(ink.alternate.yellow), double(ink.alternate.black));
         }
+        if (marginMarks)
+            item.marginMarks = true;
         item.setFilmDeviceDpi(deviceDpi);
     }
 };

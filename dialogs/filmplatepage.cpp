@@ -3,6 +3,7 @@
 #include "barcode/film/filmoptions.h"
 #include "items/barcodeitem.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -59,6 +60,12 @@ FilmPlatePage::FilmPlatePage(BarcodeItem *item, std::function<void()> changed, Q
                                                      : item->filmDeviceDpi());
     form->addRow(tr("输出设备分辨率"), m_deviceDpi);
 
+    m_marginMarks = new QCheckBox(tr("空白区标记 < >"), this);
+    m_marginMarks->setObjectName(QStringLiteral("marginMarks"));
+    m_marginMarks->setToolTip(tr("EAN-13、EAN-8、UPC-A、UPC-E 的空白区中印 < 和 >"));
+    m_marginMarks->setChecked(item->marginMarks);
+    form->addRow(QString(), m_marginMarks);
+
     connect(m_inkName, &QLineEdit::textEdited, this, &FilmPlatePage::storeInk);
     for (QSpinBox *channel : m_cmyk)
         connect(channel, QOverload<int>::of(&QSpinBox::valueChanged), this,
@@ -67,6 +74,10 @@ FilmPlatePage::FilmPlatePage(BarcodeItem *item, std::function<void()> changed, Q
         const int device = dpi < Zint::kMinDeviceDpi ? 0 : dpi;
         m_item->setFilmDeviceDpi(device);
         lastDeviceDpi = device;
+        m_changed();
+    });
+    connect(m_marginMarks, &QCheckBox::toggled, this, [this](bool on) {
+        m_item->marginMarks = on;
         m_changed();
     });
 }

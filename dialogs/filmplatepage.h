@@ -5,14 +5,15 @@
 #include <functional>
 
 class BarcodeItem;
+class QCheckBox;
 class QLineEdit;
 class QSpinBox;
 
 // The film dialogs' page of what platemaking asks of a film: the ink of the
 // bars (a spot ink's name and the CMYK it looks like on screen; no name is
-// the process colour) and the output device's resolution the bars of EPS
-// and PDF films snap to. Edits the item in place and calls `changed` after
-// each edit.
+// the process colour), the output device's resolution the bars of EPS
+// and PDF films snap to, and the light-margin marks of EAN/UPC. Edits the item in place and calls
+// `changed` after each edit.
 class FilmPlatePage : public QWidget
 {
     Q_OBJECT
@@ -28,4 +29,5 @@ private:
     QLineEdit *m_inkName;
     QSpinBox *m_cmyk[4];
     QSpinBox *m_deviceDpi;
+    QCheckBox *m_marginMarks;
 };

@@ -1,9 +1,9 @@
 #include "items/barcodeitem.h"
 
 #include "barcode/zintrenderer.h"
-#include "items/rendercontext.h"
 #include "items/barcodefilmoptions.h"
 #include "items/labelmerge.h"
+#include "items/rendercontext.h"
 #include "items/selectionframe.h"
 
 #include <QImage>
@@ -55,6 +55,17 @@ bool BarcodeItem::writeFilmFile(const MergeRecord *record, const QString &path, 
     return written;
 }
 
+bool BarcodeItem::filmBytes(const MergeRecord *record, Zint::FilmFormat format, QByteArray *bytes,
+                            QString *error) const
+{
+    Zint::QZint renderer;
+    pushSettings(renderer, BarcodeOutput::Film, record);
+    const bool made = renderer.filmBytes(format, bytes);
+    if (!made && error)
+        *error = renderer.lastError();
+    return made;
+}
+
 QByteArray BarcodeItem::filmKey() const
 {
     Zint::QZint renderer;
@@ -102,10 +113,9 @@ QString BarcodeItem::encodeError(const MergeRecord *record) const
 {
     Zint::QZint renderer;
     pushSettings(renderer, BarcodeOutput::Paint, record);
-    // Encoding is all that is wanted: the one-pixel target clips the drawing.
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    QPainter painter(&scratch);
-    renderer.render(painter, QRectF(0, 0, 1, 1));
+    // Encoding is all that is wanted; painting, even into one pixel, would
+    // lay out the text too, for every record a check walks.
+    renderer.encode();
     return renderer.hasErrors() ? renderer.lastError() : QString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/barcodesettingspush.h"
+#include "barcode/film/filmformat.h"
 #include "items/rectlikeitem.h"
 
 #include <memory>
@@ -37,6 +38,10 @@ public:
     // ... with the content merged with `record` (as typed when null) instead
     // of the record the canvas shows, for runs over records.
     bool writeFilmFile(const MergeRecord *record, const QString &path, QString *error = nullptr);
+    // The film of `format` for `record` in memory (Zint::filmInMemory
+    // formats), for runs that write many films themselves.
+    bool filmBytes(const MergeRecord *record, Zint::FilmFormat format, QByteArray *bytes,
+                   QString *error) const;
     // Equal for two moments at which writeFilmFile() writes the same film.
     QByteArray filmKey() const;
 

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -533,6 +534,18 @@ void TestMergeRun::filmsPerRecord()
     // Named after the merged content, made safe.
     QCOMPARE(QDir(films).entryList(QDir::Files),
              (QStringList{"A_1_x_1.svg", "A_1_z_1.svg", "B_2_y_1.svg"}));
+    // Each film carries its own record, whichever record the label shows.
+    const QPair<QString, QString> contents[] = {{"A_1_z_1.svg", "A/1/z/1"},
+                                                {"B_2_y_1.svg", "B:2/y/1"}};
+    for (const auto &film : contents) {
+        QSvgRenderer svg(QDir(films).filePath(film.first));
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        svg.render(&painter, QRectF(50, 50, 300, 300));
+        painter.end();
+        QCOMPARE(BarcodeDecoder::decode(image, false).text, film.second);
+    }
     result = runCommand({"--films", design, films + "2", "--data", rows, "--film-name", "${sku}",
                          "--records", "1-3"});
     QCOMPARE(result.code, 0);

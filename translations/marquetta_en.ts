@@ -411,6 +411,13 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>FilmDialogBase</name>
+    <message>
+        <source>制版</source>
+        <translation>Platemaking</translation>
+    </message>
+</context>
+<context>
     <name>FilmDialogSupport</name>
     <message>
         <source>选择你要的颜色</source>
@@ -432,6 +439,37 @@ Export the film anyway?</translation>
     <message>
         <source>胶片文件 %1 已写入，但回读验证未通过：%2</source>
         <translation>The film file %1 was written, but reading it back failed: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FilmPlatePage</name>
+    <message>
+        <source>印刷色（不填为黑色或CMYK）</source>
+        <translation>Printing ink (empty for black or CMYK)</translation>
+    </message>
+    <message>
+        <source>专色名称：</source>
+        <translation>Spot ink name:</translation>
+    </message>
+    <message>
+        <source>替代色(%)：</source>
+        <translation>Alternate (%):</translation>
+    </message>
+    <message>
+        <source>不对齐</source>
+        <translation>Not snapped</translation>
+    </message>
+    <message>
+        <source>输出设备分辨率</source>
+        <translation>Output device resolution</translation>
+    </message>
+    <message>
+        <source>空白区标记 &lt; &gt;</source>
+        <translation>Light-margin marks &lt; &gt;</translation>
+    </message>
+    <message>
+        <source>EAN-13、EAN-8、UPC-A、UPC-E 的空白区中印 &lt; 和 &gt;</source>
+        <translation>Prints &lt; and &gt; in the quiet zones of EAN-13, EAN-8, UPC-A and UPC-E</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,13 @@
     </message>
 </context>
 <context>
+    <name>FilmDialogBase</name>
+    <message>
+        <source>制版</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FilmDialogSupport</name>
     <message>
         <source>选择你要的颜色</source>
@@ -430,6 +437,37 @@
     </message>
     <message>
         <source>胶片文件 %1 已写入，但回读验证未通过：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilmPlatePage</name>
+    <message>
+        <source>印刷色（不填为黑色或CMYK）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专色名称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替代色(%)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出设备分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空白区标记 &lt; &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN-13、EAN-8、UPC-A、UPC-E 的空白区中印 &lt; 和 &gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

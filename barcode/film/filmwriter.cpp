@@ -10,6 +10,7 @@
 #include "barcode/film/filmlocale.h"
 #include "barcode/film/gifencoder.h"
 #include "barcode/film/libraryfilmwriter.h"
+#include "barcode/film/marginmarks.h"
 #include "barcode/film/pcxencoder.h"
 #include "barcode/film/pdfwriter.h"
 #include "barcode/film/pngencoder.h"
@@ -74,8 +75,8 @@ int writeThroughLibrary(zint_symbol *symbol, const QByteArray &content, const QS
 // EPS, PDF, SVG and EMF: our writers over the library's vector description,
 // built with the module factor so that one module is 0.33 mm at 100 % (for
 // EPS and PDF films with a device resolution, rounded to whole dots).
-int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
-                    const QString &path, FilmFormat format)
+int makeVectorFilm(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
+                   FilmFormat format, QByteArray *bytes)
 {
     const float settingsScale = symbol->scale;
     const bool snaps = format == FilmFormat::Eps || format == FilmFormat::Pdf;
@@ -90,31 +91,32 @@ int writeVectorFilm(zint_symbol *symbol, const QByteArray &content, const FilmOp
         return filmError(symbol, ZINT_ERROR_INVALID_DATA, "%d: Vector header NULL",
                          vectorHeaderError(format));
     }
-    QByteArray bytes;
+    if (options.marginMarks) {
+        addMarginMarks(symbol);
+    }
     {
         const CNumericScope cNumbers;
         switch (format) {
         case FilmFormat::Eps:
-            bytes = EpsWriter(symbol, settingsScale, options).write();
+            *bytes = EpsWriter(symbol, settingsScale, options).write();
             break;
         case FilmFormat::Pdf: {
             QString reason;
-            if (!PdfWriter(symbol, settingsScale, options).write(&bytes, &reason)) {
+            if (!PdfWriter(symbol, settingsScale, options).write(bytes, &reason)) {
                 return filmError(symbol, ZINT_ERROR_FILE_ACCESS, "%d: %s",
                                  filmErrorNumbers(format).write, qPrintable(reason));
             }
             break;
         }
         case FilmFormat::Emf:
-            bytes = EmfWriter(symbol, options.bwr).write();
+            *bytes = EmfWriter(symbol, options.bwr).write();
             break;
         default:
-            bytes = SvgWriter(symbol).write();
+            *bytes = SvgWriter(symbol).write();
             break;
         }
     }
-    const int saved = saveFilmBytes(symbol, path, bytes, format);
-    return saved ? saved : code;
+    return code;
 }
 
 QByteArray encodeRaster(const RasterImage &image, const RasterColours &colours, bool cmyk,
@@ -137,21 +139,24 @@ QByteArray encodeRaster(const RasterImage &image, const RasterColours &colours, 
 // BMP, PCX, GIF, TIF, PNG: the library's raster plot with our bar-width
 // reduction, then our encoders (of the library's file layouts where it has
 // them).
-int writeRasterFilm(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path,
-                    FilmFormat format)
+int makeRasterFilm(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
+                   FilmFormat format, QByteArray *bytes)
 {
     RasterImage image;
-    const int code = plotRasterFilm(symbol, content, bwr, image);
+    const int code = plotRasterFilm(symbol, content, options.bwr, image);
     if (code >= ZINT_ERROR) {
         return code;
     }
-    const QByteArray bytes =
+    if (options.marginMarks && !drawMarginMarks(symbol, image)) {
+        return filmError(symbol, ZINT_ERROR_FILE_ACCESS, "%d: No OCR-B font for the margin marks",
+                         filmErrorNumbers(format).write);
+    }
+    *bytes =
         encodeRaster(image, RasterColours(symbol), symbol->output_options & CMYK_COLOUR, format);
-    if (bytes.isEmpty()) {
+    if (bytes->isEmpty()) {
         return filmError(symbol, ZINT_ERROR_MEMORY, "659: Insufficient memory for pixel buffer");
     }
-    const int saved = saveFilmBytes(symbol, path, bytes, format);
-    return saved ? saved : code;
+    return code;
 }
 
 // Formats without a writer: the content is still encoded first, so its
@@ -179,28 +184,51 @@ int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, con
     return writeFilmFile(symbol, content, options, path);
 }
 
-int writeFilmFile(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
-                  const QString &path)
+bool filmInMemory(FilmFormat format)
 {
-    const float bwr = options.bwr;
-    const FilmFormat format = filmFormatOf(path);
+    return format != FilmFormat::Txt;
+}
+
+int writeFilmBytes(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
+                   FilmFormat format, QByteArray *bytes)
+{
+    if (options.marginMarks) {
+        // The marks stand in the quiet zones.
+        symbol->output_options =
+            withMarginMarkQuietZones(symbol->symbology, symbol->output_options);
+    }
     switch (format) {
     case FilmFormat::Eps:
     case FilmFormat::Pdf:
     case FilmFormat::Svg:
     case FilmFormat::Emf:
-        return writeVectorFilm(symbol, content, options, path, format);
+        return makeVectorFilm(symbol, content, options, format, bytes);
     case FilmFormat::Bmp:
     case FilmFormat::Pcx:
     case FilmFormat::Gif:
     case FilmFormat::Tif:
     case FilmFormat::Png:
-        return writeRasterFilm(symbol, content, bwr, path, format);
-    case FilmFormat::Txt:
-        return writeThroughLibrary(symbol, content, path, format, symbol->scale);
+        return makeRasterFilm(symbol, content, options, format, bytes);
     default:
+        // Text dumps are the library's, written to a file of its own.
         return refuse(symbol, content, format);
     }
+}
+
+int writeFilmFile(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
+                  const QString &path)
+{
+    const FilmFormat format = filmFormatOf(path);
+    if (format == FilmFormat::Txt) {
+        return writeThroughLibrary(symbol, content, path, format, symbol->scale);
+    }
+    QByteArray bytes;
+    const int code = writeFilmBytes(symbol, content, options, format, &bytes);
+    if (code >= ZINT_ERROR) {
+        return code;
+    }
+    const int saved = saveFilmBytes(symbol, path, bytes, format);
+    return saved ? saved : code;
 }
 
 } // namespace Zint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcode/film/filmformat.h"
 #include "barcode/film/filmoptions.h"
 
 #include <QByteArray>
@@ -23,5 +24,13 @@ int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, con
 // reach the EPS and PDF films, the margin marks every format with text.
 int writeFilmFile(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
                   const QString &path);
+
+// Whether writeFilmBytes() makes films of `format` (all but the library's
+// text dumps, which it writes to files itself).
+bool filmInMemory(FilmFormat format);
+// The film's bytes instead of a file, for callers that write many films
+// themselves. Same result codes and errors as writeFilmFile().
+int writeFilmBytes(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
+                   FilmFormat format, QByteArray *bytes);
 
 } // namespace Zint

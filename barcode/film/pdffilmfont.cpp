@@ -13,9 +13,16 @@ namespace Zint
 namespace
 {
 
+int bigEndian16(const char *bytes)
+{
+    return qint16((quint8(bytes[0]) << 8) | quint8(bytes[1]));
+}
+
+} // namespace
+
 // Where Debian's fonts-ocr-b puts the regular face; the environment may
 // name another file (tests, other systems).
-QStringList fontCandidates()
+QStringList ocrbFontFiles()
 {
     QStringList paths;
     const QByteArray configured = qgetenv("MARQUETTA_OCRB_FONT");
@@ -28,13 +35,6 @@ QStringList fontCandidates()
     return paths;
 }
 
-int bigEndian16(const char *bytes)
-{
-    return qint16((quint8(bytes[0]) << 8) | quint8(bytes[1]));
-}
-
-} // namespace
-
 PdfFilmFont::PdfFilmFont() = default;
 
 PdfFilmFont::~PdfFilmFont()
@@ -46,7 +46,7 @@ PdfFilmFont::~PdfFilmFont()
 
 bool PdfFilmFont::open(QString *error)
 {
-    const QStringList candidates = fontCandidates();
+    const QStringList candidates = ocrbFontFiles();
     for (const QString &path : candidates) {
         hb_blob_t *blob = hb_blob_create_from_file_or_fail(QFile::encodeName(path).constData());
         if (!blob) {

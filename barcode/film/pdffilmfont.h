@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -12,6 +13,9 @@ struct hb_font_t;
 
 namespace Zint
 {
+
+// The OCR-B files to try, first the one MARQUETTA_OCRB_FONT names.
+QStringList ocrbFontFiles();
 
 // OCR-B for the human-readable text of PDF films, embedded as a subset: the
 // font program keeps the glyphs the film's strings use and their original
