@@ -111,7 +111,10 @@ void MergeController::buildNavigator()
 
 DrawView *MergeController::activeView() const
 {
-    if (QMdiSubWindow *sub = m_area->activeSubWindow())
+    // The current label window, also while the application is not active
+    // (another program's window, or none without a window manager, after a
+    // dialog closes): activeSubWindow() is null then.
+    if (QMdiSubWindow *sub = m_area->currentSubWindow())
         return qobject_cast<DrawView *>(sub->widget());
     return nullptr;
 }
@@ -149,7 +152,8 @@ MergeController::LabelData *MergeController::ensureSession()
     const QString notice = SourceConsentPrompt::ignoredPasswordNotice(settings.sql);
     if (settings.kind == MergeSettings::Kind::Sql && !notice.isEmpty())
         m_window->statusBar()->showMessage(notice, 5000);
-    const SourceAccess access = SourceConsentPrompt::access(m_window, activeView()->document()->fileName());
+    const SourceAccess access =
+        SourceConsentPrompt::access(m_window, activeView()->document()->fileName());
     if (settings.hasSource() && !session->open(settings, access, &error)) {
         data->error = error.toString();
         LabelMerge::showTypedContents(scene);
@@ -383,14 +387,18 @@ void MergeController::printRecords()
     MergeRun::Plan plan;
     if (!planRun(&plan))
         return;
+    // The run keeps to the label it was planned on, whichever window is
+    // current once the print dialog closes.
+    DrawView *view = activeView();
+    const std::shared_ptr<MergeSession> session = activeData()->session;
     QPrinter printer(QPrinter::HighResolution);
-    LabelPrinter::prepareForLabel(printer, LabelRenderer(activeView()->scene()).labelSize());
+    LabelPrinter::prepareForLabel(printer, LabelRenderer(view->scene()).labelSize());
     QPrintDialog dialog(&printer, m_window);
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     QString error;
-    const auto outcome = MergeRun::print(activeView()->scene(), *activeData()->session, plan,
-                                         printer, progressDialog(tr("正在打印...")), &error);
+    const auto outcome = MergeRun::print(view->scene(), *session, plan, printer,
+                                         progressDialog(tr("正在打印...")), &error);
     reportOutcome(outcome, error);
 }
 
