@@ -85,7 +85,15 @@ down)
     [[ -e $conf ]] && rm -f "/etc/cups/cups-pdf-${conf##*/out-}.conf"
   done
   if [[ -f $dir/cupsd.pid ]]; then
-    kill "$(cat "$dir/cupsd.pid")" 2>/dev/null
+    pid=$(cat "$dir/cupsd.pid")
+    kill "$pid" 2>/dev/null
+    # Gone once it no longer runs (a zombie left to an init that does not
+    # reap counts as gone).
+    for _ in $(seq 50); do
+      state=$(ps -o stat= -p "$pid" 2>/dev/null)
+      [[ -z $state || $state == Z* ]] && break
+      sleep 0.1
+    done
     rm -f "$dir/cupsd.pid"
   fi
   exit 0
