@@ -1,6 +1,7 @@
 #include "app/mergecontroller.h"
 
 #include "app/labelprinter.h"
+#include "app/printjobstatus.h"
 #include "app/sourceconsent.h"
 #include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
@@ -397,9 +398,12 @@ void MergeController::printRecords()
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     QString error;
+    const int lastJob = PrintJobStatus::lastJobBefore(printer);
     const auto outcome = MergeRun::print(view->scene(), *session, plan, printer,
                                          progressDialog(tr("正在打印...")), &error);
     reportOutcome(outcome, error);
+    if (outcome == MergeRun::Outcome::Written)
+        PrintJobStatus::follow(m_window, printer, lastJob);
 }
 
 void MergeController::exportRecordsPdf()

@@ -92,6 +92,7 @@ public:
     QString failure() const { return m_failure; }
     // A short state for a status line: "pending", "processing", ...
     QString stateText() const;
+    qint64 waitMs() const { return m_waitMs; }
 
 private:
     bool progressed(const Observation &now) const;

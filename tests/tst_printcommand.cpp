@@ -4,7 +4,13 @@
 #include "support/commandrun.h"
 #include "support/pdfpages.h"
 
+#include "support/e2ewindow.h"
+
 #include "output/cupsjob.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStatusBar>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,6 +91,7 @@ private slots:
     void listsTheQueues();
     void failingQueuesExitWithReasons_data();
     void failingQueuesExitWithReasons();
+    void windowReportsAFailedJob();
 
 private:
     QStringList pdfsOf(const QString &folder) const
@@ -282,6 +289,43 @@ void TestPrintCommand::failingQueuesExitWithReasons()
     QVERIFY2(took < 8000, qPrintable(QString::number(took)));
     // The job given up on is not left to print later.
     QVERIFY2(left.out.isEmpty(), qPrintable(left.out));
+}
+
+// The window follows its job too: the job's state in the status bar, and a
+// message once the queue cannot print it.
+void TestPrintCommand::windowReportsAFailedJob()
+{
+    if (m_cups.isEmpty())
+        QSKIP("no print system of the test's own");
+    const QString queue = QStringLiteral("mq-window");
+    QCOMPARE(
+        tool(QStringLiteral("lpadmin"), {"-p", queue, "-E", "-v", "socket://127.0.0.1:9"}).code, 0);
+    QSettings().setValue(QStringLiteral("print/jobWaitSeconds"), 2);
+    E2eWindow e2e;
+    e2e.scene()->setSceneRect(0, 0, 200, 100);
+    ModalDialogs::setExecHook([&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        if (!print)
+            return int(QDialog::Rejected);
+        print->printer()->setOutputFormat(QPrinter::NativeFormat);
+        print->printer()->setPrinterName(queue);
+        return int(QDialog::Accepted);
+    });
+    e2e.trigger("printAct");
+    QString status;
+    QElapsedTimer clock;
+    clock.start();
+    while (e2e.messages.isEmpty() && clock.elapsed() < 15000) {
+        QTest::qWait(100);
+        if (status.isEmpty())
+            status = e2e.window->statusBar()->currentMessage();
+    }
+    tool(QStringLiteral("cancel"), {"-a", queue});
+    tool(QStringLiteral("lpadmin"), {"-x", queue});
+    QSettings().remove(QStringLiteral("print/jobWaitSeconds"));
+    QVERIFY2(status.contains(queue), qPrintable(status + e2e.messages.join(QLatin1Char('\n'))));
+    QCOMPARE(e2e.messages.size(), 1);
+    QVERIFY2(e2e.messages.first().contains(queue), qPrintable(e2e.messages.first()));
 }
 
 MARQUETTA_TEST_MAIN(TestPrintCommand)
