@@ -2715,4 +2715,11 @@ Skip these records and go on?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>FilmDialogBase</name>
+    <message>
+        <source>制版</source>
+        <translation>Plate</translation>
+    </message>
+</context>
 </TS>

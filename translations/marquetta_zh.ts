@@ -2705,4 +2705,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>FilmDialogBase</name>
+    <message>
+        <source>制版</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
