@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/labelprinter.h"
+#include "app/printjobstatus.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "dialogs/pictureresolutiondialog.h"
@@ -94,11 +95,14 @@ void MainWindow::printToPrinter()
                                   QMessageBox::Cancel) != QMessageBox::Ok)
             return;
     }
+    const int lastJob = PrintJobStatus::lastJobBefore(printer);
     if (!LabelPrinter::printLabel(view->scene(), printer,
                                   firstPosition ? firstPosition->value() - 1 : 0))
         ModalDialogs::warning(
             this, tr("Marquetta"),
             tr("The label cannot be printed on \"%1\".").arg(printer.printerName()));
+    else
+        PrintJobStatus::follow(this, printer, lastJob);
 }
 
 void MainWindow::printReview()

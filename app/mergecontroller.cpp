@@ -1,6 +1,7 @@
 #include "app/mergecontroller.h"
 
 #include "app/labelprinter.h"
+#include "app/printjobstatus.h"
 #include "app/sourceconsent.h"
 #include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
@@ -111,7 +112,10 @@ void MergeController::buildNavigator()
 
 DrawView *MergeController::activeView() const
 {
-    if (QMdiSubWindow *sub = m_area->activeSubWindow())
+    // The current label window, also while the application is not active
+    // (another program's window, or none without a window manager, after a
+    // dialog closes): activeSubWindow() is null then.
+    if (QMdiSubWindow *sub = m_area->currentSubWindow())
         return qobject_cast<DrawView *>(sub->widget());
     return nullptr;
 }
@@ -384,15 +388,22 @@ void MergeController::printRecords()
     MergeRun::Plan plan;
     if (!planRun(&plan))
         return;
+    // The run keeps to the label it was planned on, whichever window is
+    // current once the print dialog closes.
+    DrawView *view = activeView();
+    const std::shared_ptr<MergeSession> session = activeData()->session;
     QPrinter printer(QPrinter::HighResolution);
-    LabelPrinter::prepareForLabel(printer, LabelRenderer(activeView()->scene()).labelSize());
+    LabelPrinter::prepareForLabel(printer, LabelRenderer(view->scene()).labelSize());
     QPrintDialog dialog(&printer, m_window);
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     QString error;
-    const auto outcome = MergeRun::print(activeView()->scene(), *activeData()->session, plan,
-                                         printer, progressDialog(tr("正在打印...")), &error);
+    const int lastJob = PrintJobStatus::lastJobBefore(printer);
+    const auto outcome = MergeRun::print(view->scene(), *session, plan, printer,
+                                         progressDialog(tr("正在打印...")), &error);
     reportOutcome(outcome, error);
+    if (outcome == MergeRun::Outcome::Written)
+        PrintJobStatus::follow(m_window, printer, lastJob);
 }
 
 void MergeController::exportRecordsPdf()

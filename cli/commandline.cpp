@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/filmcommand.h"
 #include "cli/optionchecks.h"
+#include "cli/printcommand.h"
 
 #include "app/labelprinter.h"
 #include "app/mergecommand.h"
@@ -44,7 +45,17 @@ const QStringList filmFormats = {"eps", "pdf", "svg", "emf", "bmp",
 const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
 
 struct Command {
-    enum Kind { Window, Help, Export, Films, Film, ListStocks, Check } kind = Window;
+    enum Kind {
+        Window,
+        Help,
+        Export,
+        Films,
+        Film,
+        ListStocks,
+        Check,
+        Print,
+        ListPrinters
+    } kind = Window;
     QStringList files;
     QString input;
     QString output;
@@ -59,6 +70,7 @@ struct Command {
     MergeCommand::Options merge;
     FilmOutputOptions film;           // --ink, --ink-cmyk, --device-dpi, --margin-marks
     FilmCommand::Request filmRequest; // --film
+    PrintCommand::Options print;      // --print: queue, copies, wait
 };
 
 // How a command that reads records reaches a database server; taken by
@@ -268,6 +280,57 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
     return true;
 }
 
+bool parsePrintValue(const QString &option, const QString &value, Command *command, QString *error)
+{
+    if (option == QLatin1String("--printer")) {
+        command->print.printer = value;
+        return true;
+    }
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (option == QLatin1String("--wait")) {
+        command->print.waitSeconds = number;
+        if (ok && number >= 1 && number <= 86400)
+            return true;
+        *error =
+            QStringLiteral("option '--wait' needs seconds from 1 to 86400, not '%1'").arg(value);
+        return false;
+    }
+    // --copies: labels of a design without data, copies of each record with data.
+    command->print.copies = command->merge.copies = ok ? number : 0;
+    return command->merge.validate(error);
+}
+
+bool parsePrint(ArgumentList &args, Command *command, QString *error)
+{
+    QStringList operands;
+    if (!takeOperands(args, QStringLiteral("--print"), 1, &operands, error))
+        return false;
+    command->input = operands.at(0);
+    static const QStringList mergeOptions = {"--data", "--records"};
+    static const QStringList printOptions = {"--printer", "--wait", "--copies"};
+    static const QStringList stockOptions = {"--stock", "--first"};
+    while (!args.atEnd()) {
+        const QString option = args.take();
+        if (mergeOptions.contains(option) || sourceOptions.contains(option)) {
+            if (!parseMergeOption(args, option, mergeOptions, command, error))
+                return false;
+            continue;
+        }
+        if (!printOptions.contains(option) && !stockOptions.contains(option)) {
+            *error = unexpected(option);
+            return false;
+        }
+        QString value;
+        if (!args.takeValue(option, &value, error))
+            return false;
+        if (!(stockOptions.contains(option) ? parseExportValue(option, value, command, error)
+                                            : parsePrintValue(option, value, command, error)))
+            return false;
+    }
+    return true;
+}
+
 bool parseCheck(ArgumentList &args, Command *command, QString *error)
 {
     QStringList operands;
@@ -302,6 +365,8 @@ const CommandSpec commandSpecs[] = {
     {"--film", Command::Film, Startup::Core, parseFilm},
     {"--list-stocks", Command::ListStocks, Startup::Core, parseListStocks},
     {"--check", Command::Check, Startup::Widgets, parseCheck},
+    {"--print", Command::Print, Startup::Widgets, parsePrint},
+    {"--list-printers", Command::ListPrinters, Startup::Core, parseListStocks},
 };
 
 const CommandSpec *commandSpec(Command::Kind kind)
@@ -461,6 +526,32 @@ void warnAboutSnaps(const std::vector<DotGrid::Snap> &snaps, int dpi, QTextStrea
     }
 }
 
+// Whether --first names a place on the label's sheet; reported when not.
+bool firstPositionOnSheet(DrawScene &scene, int firstPosition, QTextStream &err)
+{
+    if (firstPosition <= 1 ||
+        firstPosition <= SceneStock::stock(&scene).value_or(LabelStock()).labelsPerPage())
+        return true;
+    err << QStringLiteral("marquetta: position %1 is not on the label's sheet").arg(firstPosition)
+        << '\n';
+    return false;
+}
+
+int runPrint(const Command &command, QTextStream &out, QTextStream &err)
+{
+    LabelDocument label;
+    if (!loadLabel(label, command.input, err))
+        return Failure;
+    if (command.stock)
+        SceneStock::setStock(label.scene(), command.stock);
+    if (!firstPositionOnSheet(*label.scene(), command.firstPosition, err))
+        return UsageError;
+    PrintCommand::Options options = command.print;
+    options.merge = command.merge;
+    options.firstPosition = command.firstPosition;
+    return PrintCommand::print(label.scene(), command.input, options, out, err);
+}
+
 int runListStocks(QTextStream &out)
 {
     for (const LabelStock &stock : StockCatalogue::allStocks()) {
@@ -477,14 +568,8 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
         return Failure;
     if (command.stock)
         SceneStock::setStock(label.scene(), command.stock);
-    if (command.firstPosition > 1 &&
-        command.firstPosition >
-            SceneStock::stock(label.scene()).value_or(LabelStock()).labelsPerPage()) {
-        err << QStringLiteral("marquetta: position %1 is not on the label's sheet")
-                   .arg(command.firstPosition)
-            << '\n';
+    if (!firstPositionOnSheet(*label.scene(), command.firstPosition, err))
         return UsageError;
-    }
     const QString suffix = QFileInfo(command.output).suffix().toLower();
     if (suffix != QLatin1String("xml") && MergeCommand::wanted(label.scene(), command.merge)) {
         MergeCommand::Options merge = command.merge;
@@ -650,6 +735,10 @@ int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out
         return runListStocks(out);
     case Command::Check:
         return runCheck(command, out, err);
+    case Command::Print:
+        return runPrint(command, out, err);
+    case Command::ListPrinters:
+        return PrintCommand::listPrinters(out, err);
     }
     return UsageError;
 }
@@ -673,6 +762,9 @@ QString helpText()
         "                 [--records A-B] [--film-name PATTERN]\n"
         "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B]\n"
         "       (with a database: [--trust-source] [--db-password-env NAME])\n"
+        "       marquetta --print IN.xml [--printer NAME] [--copies N] [--wait SECONDS]\n"
+        "                 [--stock STOCK] [--first N] [--data SOURCE] [--records A-B]\n"
+        "       marquetta --list-printers\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
         "                        [--primary TEXT]\n"
         "\n"
@@ -709,6 +801,20 @@ QString helpText()
         "                        content, and prints the path of each.\n"
         "    --format SUFFIX     Film format: .eps (default), .pdf, .svg, .emf, .bmp,\n"
         "                        .pcx, .gif, .tif, .png or .txt.\n"
+        "  --print IN.xml        Prints the label through the print system, one label per\n"
+        "                        record when the design or --data names a source, and\n"
+        "                        follows the job: the exit status is 0 only once the\n"
+        "                        printer's queue reports the job completed. A job that\n"
+        "                        is aborted or cancelled, a stopped or vanished printer\n"
+        "                        or a job without progress gives 1 with the printer's\n"
+        "                        state reasons (the job is then cancelled).\n"
+        "    --printer NAME      The queue (default: the system's default printer).\n"
+        "    --copies N          Copies of the label, or of each record's label.\n"
+        "    --wait SECONDS      How long a job may make no progress (default 120).\n"
+        "    --stock, --first    As for --export.\n"
+        "  --list-printers       Lists the print queues, one a line: name, state,\n"
+        "                        \"default\", description and state reasons, tab\n"
+        "                        separated.\n"
         "  --check IN.xml        Checks every record of the design's data against its\n"
         "                        contents: unknown field names, values a modifier cannot\n"
         "                        take, barcodes the merged content is invalid for. Lists\n"

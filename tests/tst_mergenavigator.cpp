@@ -5,6 +5,7 @@
 
 #include "app/mergecontroller.h"
 #include "dialogs/datadialog.h"
+#include "dialogs/recordrundialog.h"
 #include "document/labeldocument.h"
 #include "items/barcodeitem.h"
 #include "items/graphicstextitem.h"
@@ -15,10 +16,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QUndoStack>
+
+#include "support/pdfpages.h"
 
 namespace
 {
@@ -77,6 +82,8 @@ private slots:
     void withoutSourceContentsShowAsTyped();
     void dataDialogPreviewFollowsOptions();
     void dataDialogKeepsCounters();
+    void printRecordsWithWindowInactive_data();
+    void printRecordsWithWindowInactive();
 
 private:
     QTemporaryDir m_dir;
@@ -216,6 +223,56 @@ void TestMergeNavigator::dataDialogKeepsCounters()
     DataDialog dialog(settings);
     ModalDialogs::resetHooks();
     QVERIFY(dialog.settings() == settings);
+}
+
+// Without a window manager the main window need not be the active window
+// when a run starts or after its dialogs close; the run still prints the
+// label it was started on.
+void TestMergeNavigator::printRecordsWithWindowInactive_data()
+{
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::newRow("inactive after the dialogs") << false;
+    QTest::newRow("inactive from the start") << true;
+}
+
+void TestMergeNavigator::printRecordsWithWindowInactive()
+{
+    QFETCH(bool, fromTheStart);
+    writeFile(m_dir.filePath(QStringLiteral("rows.csv")), rows);
+    const QString path = writeFile(m_dir.filePath(QStringLiteral("label.xml")), design);
+    E2eWindow e2e;
+    QVERIFY(e2e.window->openFile(path));
+    auto *controller = e2e.window->findChild<MergeController *>();
+    controller->refresh();
+    QCOMPARE(controller->recordCount(), 3);
+    // What the application gets when another program's window takes over.
+    const auto deactivate = [] {
+        QEvent off(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &off);
+    };
+    if (fromTheStart)
+        deactivate();
+
+    const QString pdf = m_dir.filePath(QStringLiteral("records.pdf"));
+    QFile::remove(pdf);
+    int dialogs = 0;
+    ModalDialogs::setExecHook([&](QDialog *dialog) {
+        ++dialogs;
+        if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdf);
+        } else if (!qobject_cast<RecordRunDialog *>(dialog)) {
+            return int(QDialog::Rejected);
+        }
+        deactivate();
+        return int(QDialog::Accepted);
+    });
+    controller->printRecords();
+    QCOMPARE(dialogs, 2);
+    QVERIFY2(e2e.messages.isEmpty(), qPrintable(e2e.messages.join('\n')));
+    QVERIFY(QFileInfo::exists(pdf));
+    if (PdfPages::available())
+        QCOMPARE(PdfPages::pageCount(pdf), 3);
 }
 
 MARQUETTA_TEST_MAIN(TestMergeNavigator)

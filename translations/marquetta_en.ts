@@ -2736,4 +2736,28 @@ Skip these records and go on?</translation>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>PrintJobStatus</name>
+    <message>
+        <source>打印作业 %1 (%2): %3</source>
+        <translation>Print job %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>打印作业 %1 已完成</source>
+        <translation>Print job %1 completed</translation>
+    </message>
+    <message>
+        <source>打印机 &quot;%1&quot; 没有打印标签:
+%2</source>
+        <translation>The printer &quot;%1&quot; did not print the labels:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FilmDialogBase</name>
+    <message>
+        <source>制版</source>
+        <translation>Plate</translation>
+    </message>
+</context>
 </TS>

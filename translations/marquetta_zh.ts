@@ -2727,4 +2727,27 @@
         <translation>另存为</translation>
     </message>
 </context>
+<context>
+    <name>PrintJobStatus</name>
+    <message>
+        <source>打印作业 %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印作业 %1 已完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印机 &quot;%1&quot; 没有打印标签:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilmDialogBase</name>
+    <message>
+        <source>制版</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -31,6 +31,11 @@ bool available()
 
 QImage rasterise(const QString &pdf, int dpi)
 {
+    return rasterisePage(pdf, dpi, 1);
+}
+
+QImage rasterisePage(const QString &pdf, int dpi, int page)
+{
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     QTemporaryDir dir;
     if (tool.isEmpty() || !dir.isValid())
@@ -39,8 +44,9 @@ QImage rasterise(const QString &pdf, int dpi)
     QProcess process;
     // Warnings about fonts of print-system PDFs are no concern here.
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                         QStringLiteral("-singlefile"), pdf, prefix});
+    process.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                         QString::number(page), QStringLiteral("-l"), QString::number(page),
+                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
     process.waitForFinished(120000);
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }

@@ -13,6 +13,8 @@ bool available();
 
 // The first page rasterised at `dpi`; null when it cannot be read.
 QImage rasterise(const QString &pdf, int dpi);
+// Page `page` (from 1) rasterised at `dpi`; null when it cannot be read.
+QImage rasterisePage(const QString &pdf, int dpi, int page);
 
 // The size of the first page in points; empty when it cannot be read.
 QSizeF pageSize(const QString &pdf);

@@ -1,0 +1,164 @@
+#include "cli/printcommand.h"
+
+#include "app/labelprinter.h"
+#include "canvas/scenestock.h"
+#include "cli/commandline.h"
+#include "output/cupsjob.h"
+#include "output/labelfiles.h"
+#include "output/labeljob.h"
+#include "output/labelrenderer.h"
+#include "output/stocklayout.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+namespace PrintCommand
+{
+namespace
+{
+
+// How often a job is looked at while it runs.
+const int pollMs = 250;
+
+// The queue to print on: the one named, else the default one.
+QString chooseQueue(const Options &options, QTextStream &err)
+{
+    if (!options.printer.isEmpty())
+        return options.printer;
+    const QString queue = Cups::defaultQueue();
+    if (queue.isEmpty())
+        err << "marquetta: no printer named with --printer and the print system has no default "
+               "printer"
+            << '\n';
+    return queue;
+}
+
+// The label `copies` times, as a PDF of the stock's pages (the label's own
+// page without stock).
+bool writeLabelPdf(QGraphicsScene *scene, const Options &options, const QString &path,
+                   QString *reason)
+{
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    const SingleLabelLayout single;
+    const StockLayout onStock(stock.value_or(LabelStock()), options.firstPosition - 1);
+    const LabelRenderer renderer(scene);
+    LabelJob job;
+    job.renderer = &renderer;
+    job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
+    job.page = LabelPrinter::fileOptions(scene);
+    job.labelCount = options.copies;
+    return LabelFiles::writePdf(job, path, reason);
+}
+
+// The size of the job's pages: the stock's page, else the label's.
+QSizeF jobPageMm(QGraphicsScene *scene)
+{
+    if (const std::optional<LabelStock> stock = SceneStock::stock(scene))
+        return stock->pageSize();
+    return LabelRenderer(scene).labelSize() / LabelStock::pointsPerMillimetre;
+}
+
+} // namespace
+
+int sendAndFollow(const QString &queue, const QString &path, const QString &title,
+                  const char *format, const QSizeF &pageMm, int waitSeconds, QTextStream &out,
+                  QTextStream &err)
+{
+    if (!Cups::hasQueue(queue)) {
+        err << QStringLiteral("marquetta: the print system has no printer '%1' (see "
+                              "--list-printers)")
+                   .arg(queue)
+            << '\n';
+        return CommandLine::Failure;
+    }
+    QString error;
+    const int job = Cups::submit(queue, path, title, format, pageMm, &error);
+    if (job == 0) {
+        err << QStringLiteral("marquetta: the printer %1 does not take the job: %2")
+                   .arg(queue, error)
+            << '\n';
+        return CommandLine::Failure;
+    }
+    Cups::JobWatch watch(job, qint64(waitSeconds) * 1000);
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const Cups::Observation seen = Cups::observe(queue, job, nullptr);
+        const Cups::JobWatch::Verdict verdict = watch.take(seen, clock.elapsed());
+        if (verdict == Cups::JobWatch::Verdict::Completed) {
+            out << QStringLiteral("%1-%2 completed").arg(queue).arg(job) << '\n';
+            return CommandLine::Success;
+        }
+        if (verdict == Cups::JobWatch::Verdict::Failed) {
+            err << "marquetta: " << watch.failure() << '\n';
+            const bool finished = seen.jobState == Cups::JobState::Cancelled ||
+                                  seen.jobState == Cups::JobState::Aborted;
+            if (!finished) {
+                QString why;
+                if (Cups::cancel(job, &why))
+                    err << QStringLiteral("marquetta: job %1 was cancelled so that it does not "
+                                          "print later")
+                               .arg(job)
+                        << '\n';
+                else
+                    err << QStringLiteral("marquetta: job %1 could not be cancelled: %2")
+                               .arg(job)
+                               .arg(why)
+                        << '\n';
+            }
+            return CommandLine::Failure;
+        }
+        QThread::msleep(pollMs);
+    }
+}
+
+int print(QGraphicsScene *scene, const QString &designPath, const Options &options,
+          QTextStream &out, QTextStream &err)
+{
+    const QString queue = chooseQueue(options, err);
+    if (queue.isEmpty())
+        return CommandLine::Failure;
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        err << "marquetta: no scratch folder for the job: " << scratch.errorString() << '\n';
+        return CommandLine::Failure;
+    }
+    const QString pdf = scratch.filePath(QStringLiteral("job.pdf"));
+    if (MergeCommand::wanted(scene, options.merge)) {
+        MergeCommand::Options merge = options.merge;
+        merge.firstSlot = options.firstPosition - 1;
+        const int written = MergeCommand::exportRecords(scene, designPath, pdf, merge, err);
+        if (written != CommandLine::Success)
+            return written;
+    } else {
+        QString reason;
+        if (!writeLabelPdf(scene, options, pdf, &reason)) {
+            err << "marquetta: the job cannot be made: " << reason << '\n';
+            return CommandLine::Failure;
+        }
+    }
+    return sendAndFollow(queue, pdf, QFileInfo(designPath).fileName(), Cups::pdfFormat,
+                         jobPageMm(scene), options.waitSeconds, out, err);
+}
+
+int listPrinters(QTextStream &out, QTextStream &err)
+{
+    QVector<Cups::Queue> queues;
+    QString error;
+    if (!Cups::queues(&queues, &error)) {
+        err << "marquetta: the print system cannot be asked for its printers: " << error << '\n';
+        return CommandLine::Failure;
+    }
+    for (const Cups::Queue &queue : qAsConst(queues)) {
+        out << queue.name << '\t' << queue.state << (queue.accepting ? "" : ",rejecting") << '\t'
+            << (queue.isDefault ? "default" : "") << '\t' << queue.description << '\t'
+            << Cups::reasonsText(queue.reasons) << '\n';
+    }
+    return CommandLine::Success;
+}
+
+} // namespace PrintCommand

@@ -1,0 +1,332 @@
+#include "support/testmain.h"
+
+#include "support/barcodedecoder.h"
+#include "support/commandrun.h"
+#include "support/pdfpages.h"
+
+#include "support/e2ewindow.h"
+
+#include "output/cupsjob.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStatusBar>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// marquetta --print through a print system of the test's own (a cupsd
+// started in a scratch folder): a cups-pdf queue whose PDFs are read back,
+// and queues that cannot print.
+namespace
+{
+
+// Records on a 60 x 40 mm label: a Code 128 of the sku.
+const QByteArray design = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<!DOCTYPE Marquetta2022>\n"
+                          "<canvas width=\"170\" height=\"113\">\n"
+                          "    <oned rx=\"0.1\" ry=\"0.333333\" barcode_type=\"20\" "
+                          "value=\"${sku}\" t_brush=\"ff000000\" k_brush=\"ffffffff\" "
+                          "rotate=\"0\" x=\"85\" y=\"56\" z=\"0\" width=\"150\" height=\"80\"/>\n"
+                          "    <merge>\n"
+                          "        <csv path=\"rows.csv\" delimiter=\"auto\" header=\"1\" "
+                          "encoding=\"auto\"/>\n"
+                          "    </merge>\n"
+                          "</canvas>\n";
+const QByteArray rows = "sku\nPR-101\nPR-202\nPR-303\n";
+
+QString script()
+{
+    const QString source = qEnvironmentVariable(
+        "MARQUETTA_SOURCE_DIR", QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/..");
+    return source + QStringLiteral("/scripts/cups-sandbox.sh");
+}
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run shell(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("bash"), QStringList{script()} + arguments);
+    Run result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.code = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    result.err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    return result;
+}
+
+Run tool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Run result;
+    process.waitForFinished(60000);
+    result.code = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    result.err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    return result;
+}
+
+} // namespace
+
+class TestPrintCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void watchDecides_data();
+    void watchDecides();
+    void mergedRecordsPrintAtLabelSize();
+    void listsTheQueues();
+    void failingQueuesExitWithReasons_data();
+    void failingQueuesExitWithReasons();
+    void windowReportsAFailedJob();
+
+private:
+    QStringList pdfsOf(const QString &folder) const
+    {
+        return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+    }
+
+    QTemporaryDir m_work;
+    QString m_cups; // the print system's folder, empty when it did not start
+    QString m_pdfQueue = QStringLiteral("mq-pdf-%1").arg(QCoreApplication::applicationPid());
+    QString m_pdfOut;
+    QString m_design;
+};
+
+void TestPrintCommand::initTestCase()
+{
+    QFile(m_work.filePath(QStringLiteral("rows.csv"))).open(QIODevice::WriteOnly);
+    QFile csv(m_work.filePath(QStringLiteral("rows.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly) && csv.write(rows) == rows.size());
+    csv.close();
+    m_design = m_work.filePath(QStringLiteral("label.xml"));
+    QFile file(m_design);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(design) == design.size());
+    file.close();
+
+    // The socket's path must stay short (sockaddr_un), so not under m_work.
+    const QString folder =
+        QStringLiteral("/tmp/mq-cups-%1").arg(QCoreApplication::applicationPid());
+    const Run up = shell({QStringLiteral("up"), folder});
+    if (up.code == 2) {
+        qWarning("no print system of its own: %s", qPrintable(up.err));
+        return;
+    }
+    QVERIFY2(up.code == 0, qPrintable(up.err));
+    m_cups = folder;
+    qputenv("CUPS_SERVER", up.out.toLocal8Bit());
+    const Run pdf = shell({QStringLiteral("pdf"), folder, m_pdfQueue});
+    if (pdf.code == 0)
+        m_pdfOut = pdf.out;
+    else
+        qWarning("no cups-pdf queue: %s", qPrintable(pdf.err));
+}
+
+void TestPrintCommand::cleanupTestCase()
+{
+    if (!m_cups.isEmpty()) {
+        shell({QStringLiteral("down"), m_cups});
+        QDir(m_cups).removeRecursively();
+    }
+}
+
+void TestPrintCommand::watchDecides_data()
+{
+    QTest::addColumn<int>("jobState");
+    QTest::addColumn<QString>("queueState");
+    QTest::addColumn<QStringList>("queueReasons");
+    QTest::addColumn<int>("secondsLater"); // the second look, no change in between
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("failureHas");
+    using S = Cups::JobState;
+    using V = Cups::JobWatch::Verdict;
+    const QStringList none{QStringLiteral("none")};
+    QTest::newRow("completed") << int(S::Completed) << "idle" << none << 0 << int(V::Completed)
+                               << "";
+    QTest::newRow("aborted by its back end")
+        << int(S::Aborted) << "idle" << QStringList{"media-empty-error"} << 0 << int(V::Failed)
+        << "media-empty-error";
+    QTest::newRow("cancelled") << int(S::Cancelled) << "idle" << none << 0 << int(V::Failed)
+                               << "cancelled";
+    QTest::newRow("queue stopped")
+        << int(S::Pending) << "stopped" << QStringList{"paused"} << 0 << int(V::Failed) << "paused";
+    QTest::newRow("pending within the wait")
+        << int(S::Pending) << "idle" << none << 9 << int(V::Running) << "";
+    QTest::newRow("no progress for the wait")
+        << int(S::Processing) << "processing" << QStringList{"connecting-to-device"} << 10
+        << int(V::Failed) << "connecting-to-device";
+}
+
+void TestPrintCommand::watchDecides()
+{
+    QFETCH(int, jobState);
+    QFETCH(QString, queueState);
+    QFETCH(QStringList, queueReasons);
+    QFETCH(int, secondsLater);
+    QFETCH(int, verdict);
+    QFETCH(QString, failureHas);
+    Cups::JobWatch watch(7, 10000);
+    Cups::Observation seen;
+    seen.jobFound = seen.queueFound = true;
+    seen.jobState = Cups::JobState(jobState);
+    seen.queueState = queueState;
+    seen.queueReasons = queueReasons;
+    seen.queueMessage = QStringLiteral("Unable to connect to printer; will retry in 30 seconds");
+    Cups::JobWatch::Verdict first = watch.take(seen, 0);
+    if (first == Cups::JobWatch::Verdict::Running) {
+        // A queue in trouble repeating itself in other words is no progress.
+        seen.queueMessage = QStringLiteral("Connecting to printer.");
+        first = watch.take(seen, qint64(secondsLater) * 1000);
+    }
+    QCOMPARE(int(first), verdict);
+    QVERIFY2(watch.failure().contains(failureHas), qPrintable(watch.failure()));
+    if (verdict == int(Cups::JobWatch::Verdict::Failed))
+        QVERIFY(watch.failure().contains(QStringLiteral("job 7")));
+}
+
+void TestPrintCommand::mergedRecordsPrintAtLabelSize()
+{
+    if (m_pdfOut.isEmpty())
+        QSKIP("no cups-pdf queue in a print system of the test's own");
+    if (!PdfPages::available())
+        QSKIP("poppler's pdftoppm and pdfinfo are not installed");
+    const CommandResult result =
+        runCommand({QStringLiteral("--print"), m_design, QStringLiteral("--printer"), m_pdfQueue,
+                    QStringLiteral("--copies"), QStringLiteral("2"), QStringLiteral("--stock"),
+                    QStringLiteral("60x40mm")});
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    QVERIFY2(result.out.contains(QStringLiteral("completed")), qPrintable(result.out));
+    // cups-pdf writes its file shortly after the job is reported done.
+    QElapsedTimer clock;
+    clock.start();
+    while (pdfsOf(m_pdfOut).isEmpty() && clock.elapsed() < 20000)
+        QTest::qWait(100);
+    QCOMPARE(pdfsOf(m_pdfOut).size(), 1);
+    const QString pdf = QDir(m_pdfOut).filePath(pdfsOf(m_pdfOut).first());
+    QTest::qWait(300);
+    QCOMPARE(PdfPages::pageCount(pdf), 6);
+    // The page is the label, 60 x 40 mm (the driver keeps whole points).
+    const QSizeF page = PdfPages::pageSize(pdf);
+    QVERIFY2(qAbs(page.width() - 170.08) < 1.5 && qAbs(page.height() - 113.39) < 1.5,
+             qPrintable(QStringLiteral("%1 x %2 pt").arg(page.width()).arg(page.height())));
+    const QStringList expected = {"PR-101", "PR-101", "PR-202", "PR-202", "PR-303", "PR-303"};
+    for (int n = 1; n <= 6; n += 5) {
+        const QImage raster = PdfPages::rasterisePage(pdf, 300, n);
+        QCOMPARE(BarcodeDecoder::decode(raster).text, expected.at(n - 1));
+    }
+}
+
+void TestPrintCommand::listsTheQueues()
+{
+    if (m_cups.isEmpty())
+        QSKIP("no print system of the test's own");
+    const QString queue = QStringLiteral("mq-listed");
+    QCOMPARE(tool(QStringLiteral("lpadmin"), {"-p", queue, "-E", "-v", "file:///dev/null"}).code,
+             0);
+    QCOMPARE(tool(QStringLiteral("lpadmin"), {"-d", queue}).code, 0);
+    const CommandResult result = runCommand({QStringLiteral("--list-printers")});
+    tool(QStringLiteral("lpadmin"), {"-x", queue});
+    QCOMPARE(result.code, 0);
+    bool found = false;
+    for (const QString &line : result.out.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.value(0) == queue) {
+            found = true;
+            QCOMPARE(fields.value(1), QStringLiteral("idle"));
+            QCOMPARE(fields.value(2), QStringLiteral("default"));
+        }
+    }
+    QVERIFY2(found, qPrintable(result.out));
+}
+
+void TestPrintCommand::failingQueuesExitWithReasons_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<QString>("messageHas");
+    QTest::newRow("device unreachable") << "socket://127.0.0.1:9" << false << "no progress";
+    QTest::newRow("queue stopped") << "file:///dev/null" << true << "stopped";
+    QTest::newRow("no such printer") << "" << false << "no printer";
+}
+
+void TestPrintCommand::failingQueuesExitWithReasons()
+{
+    QFETCH(QString, device);
+    QFETCH(bool, stopped);
+    QFETCH(QString, messageHas);
+    if (m_cups.isEmpty())
+        QSKIP("no print system of the test's own");
+    const QString queue = QStringLiteral("mq-failing");
+    if (!device.isEmpty())
+        QCOMPARE(tool(QStringLiteral("lpadmin"), {"-p", queue, "-E", "-v", device}).code, 0);
+    if (stopped)
+        QCOMPARE(tool(QStringLiteral("cupsdisable"), {queue}).code, 0);
+    QElapsedTimer clock;
+    clock.start();
+    const CommandResult result =
+        runCommand({QStringLiteral("--print"), m_design, QStringLiteral("--printer"), queue,
+                    QStringLiteral("--wait"), QStringLiteral("3"), QStringLiteral("--records"),
+                    QStringLiteral("1")});
+    const qint64 took = clock.elapsed();
+    const Run left = tool(QStringLiteral("lpstat"), {"-o", queue});
+    if (!device.isEmpty())
+        tool(QStringLiteral("lpadmin"), {"-x", queue});
+    QCOMPARE(result.code, 1);
+    QVERIFY2(result.err.contains(messageHas), qPrintable(result.err));
+    QVERIFY2(took < 8000, qPrintable(QString::number(took)));
+    // The job given up on is not left to print later.
+    QVERIFY2(left.out.isEmpty(), qPrintable(left.out));
+}
+
+// The window follows its job too: the job's state in the status bar, and a
+// message once the queue cannot print it.
+void TestPrintCommand::windowReportsAFailedJob()
+{
+    if (m_cups.isEmpty())
+        QSKIP("no print system of the test's own");
+    const QString queue = QStringLiteral("mq-window");
+    QCOMPARE(
+        tool(QStringLiteral("lpadmin"), {"-p", queue, "-E", "-v", "socket://127.0.0.1:9"}).code, 0);
+    QSettings().setValue(QStringLiteral("print/jobWaitSeconds"), 2);
+    E2eWindow e2e;
+    e2e.scene()->setSceneRect(0, 0, 200, 100);
+    ModalDialogs::setExecHook([&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        if (!print)
+            return int(QDialog::Rejected);
+        print->printer()->setOutputFormat(QPrinter::NativeFormat);
+        print->printer()->setPrinterName(queue);
+        return int(QDialog::Accepted);
+    });
+    e2e.trigger("printAct");
+    QString status;
+    QElapsedTimer clock;
+    clock.start();
+    while (e2e.messages.isEmpty() && clock.elapsed() < 15000) {
+        QTest::qWait(100);
+        if (status.isEmpty())
+            status = e2e.window->statusBar()->currentMessage();
+    }
+    tool(QStringLiteral("cancel"), {"-a", queue});
+    tool(QStringLiteral("lpadmin"), {"-x", queue});
+    QSettings().remove(QStringLiteral("print/jobWaitSeconds"));
+    QVERIFY2(status.contains(queue), qPrintable(status + e2e.messages.join(QLatin1Char('\n'))));
+    QCOMPARE(e2e.messages.size(), 1);
+    QVERIFY2(e2e.messages.first().contains(queue), qPrintable(e2e.messages.first()));
+}
+
+MARQUETTA_TEST_MAIN(TestPrintCommand)
+#include "tst_printcommand.moc"
