@@ -68,7 +68,11 @@ void GraphicsPolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsIte
     gradient.setColorAt(0, c.darker(150));
     gradient.setColorAt(0.5, c.lighter(200));
     gradient.setColorAt(1, c.darker(150));
-    painter->setBrush(gradient);
+    // A polygon without fill shows only its outline.
+    if (brush.style() == Qt::NoBrush)
+        painter->setBrush(Qt::NoBrush);
+    else
+        painter->setBrush(gradient);
     painter->setPen(pen);
     painter->drawPolygon(points, Qt::OddEvenFill);
     if (option->state & QStyle::State_Selected)

@@ -1,6 +1,7 @@
 #include "tools/jptool.h"
 
 #include "items/graphicsjpitem.h"
+#include "tools/newitemdefaults.h"
 
 namespace
 {
@@ -17,6 +18,7 @@ RectLikeItem *JpTool::createItem() const
 {
     auto *newItem = new GraphicsJpItem(initialRect(), true);
     newItem->shapeKind = kind;
+    NewItemDefaults::applyBarcode(newItem);
     newItem->font = ocrbFont(19);
     return newItem;
 }

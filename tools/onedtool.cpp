@@ -1,6 +1,7 @@
 #include "tools/onedtool.h"
 
 #include "items/graphicsoneditem.h"
+#include "tools/newitemdefaults.h"
 
 namespace
 {
@@ -17,6 +18,7 @@ RectLikeItem *OnedTool::createItem() const
 {
     auto *newItem = new GraphicsOnedItem(initialRect(), true);
     newItem->shapeKind = kind;
+    NewItemDefaults::applyBarcode(newItem);
     newItem->font = ocrbFont(20);
     return newItem;
 }

@@ -4,6 +4,7 @@
 #include "items/graphicsbezier.h"
 #include "items/graphicslineitem.h"
 #include "items/graphicspolygonitem.h"
+#include "tools/newitemdefaults.h"
 
 #include <QGraphicsSceneMouseEvent>
 
@@ -26,16 +27,23 @@ PolygonTool::PolygonTool(ShapeKind kind) : DrawTool(kind)
 
 GraphicsPolygonItem *PolygonTool::createItem() const
 {
+    GraphicsPolygonItem *newItem = nullptr;
     switch (kind) {
     case line:
-        return new GraphicsLineItem;
+        newItem = new GraphicsLineItem;
+        break;
     case bezier:
-        return new GraphicsBezier(true);
+        newItem = new GraphicsBezier(true);
+        break;
     case polyline:
-        return new GraphicsBezier(false);
+        newItem = new GraphicsBezier(false);
+        break;
     default:
-        return new GraphicsPolygonItem;
+        newItem = new GraphicsPolygonItem;
+        break;
     }
+    NewItemDefaults::applyShape(newItem);
+    return newItem;
 }
 
 bool PolygonTool::buildingIn(const DrawScene *scene) const

@@ -4,6 +4,7 @@
 #include "canvas/drawscene.h"
 #include "items/graphicsellipseitem.h"
 #include "items/graphicsrectitem.h"
+#include "tools/newitemdefaults.h"
 #include "tools/selecttool.h"
 
 #include <QDebug>
@@ -41,14 +42,20 @@ QFont RectTool::ocrbFont(int pixelSize)
 
 RectLikeItem *RectTool::createItem() const
 {
+    RectLikeItem *newItem = nullptr;
     switch (kind) {
     case roundrect:
-        return new GraphicsRectItem(initialRect(), true);
+        newItem = new GraphicsRectItem(initialRect(), true);
+        break;
     case ellipse:
-        return new GraphicsEllipseItem(initialRect(), false);
+        newItem = new GraphicsEllipseItem(initialRect(), false);
+        break;
     default:
-        return new GraphicsRectItem(initialRect(), false);
+        newItem = new GraphicsRectItem(initialRect(), false);
+        break;
     }
+    NewItemDefaults::applyShape(newItem);
+    return newItem;
 }
 
 const char *RectTool::removalNote() const

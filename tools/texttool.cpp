@@ -1,6 +1,7 @@
 #include "tools/texttool.h"
 
 #include "items/graphicstextitem.h"
+#include "tools/newitemdefaults.h"
 
 namespace
 {
@@ -17,6 +18,7 @@ RectLikeItem *TextTool::createItem() const
 {
     auto *newItem = new GraphicsTextItem(initialRect(), true);
     newItem->shapeKind = kind;
+    NewItemDefaults::applyText(newItem);
     newItem->font = ocrbFont(20);
     return newItem;
 }

@@ -1,6 +1,7 @@
 #include "tools/twodtool.h"
 
 #include "items/graphicstwoditem.h"
+#include "tools/newitemdefaults.h"
 
 namespace
 {
@@ -17,5 +18,6 @@ RectLikeItem *TwodTool::createItem() const
 {
     auto *newItem = new GraphicsTwodItem(initialRect(), true);
     newItem->shapeKind = kind;
+    NewItemDefaults::applyBarcode(newItem);
     return newItem;
 }

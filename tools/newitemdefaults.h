@@ -1,0 +1,34 @@
+#pragma once
+
+#include "items/abstractshapetype.h"
+
+#include <QBrush>
+#include <QPen>
+
+// The look of an item the user has just drawn. Only the tools apply it: the
+// item constructors also serve the design reader, which must give an older
+// design's items the colours they always had.
+namespace NewItemDefaults
+{
+
+// Black bars on white spaces: a barcode reads as soon as it is drawn.
+template <class Item> void applyBarcode(Item *item)
+{
+    item->Tbrush = QBrush(Qt::black);
+    item->Kbrush = QBrush(Qt::white);
+}
+
+// Text is drawn in its item's brush colour.
+template <class Item> void applyText(Item *item)
+{
+    item->brush = QBrush(Qt::black);
+}
+
+// A black one-unit outline and no fill, whatever the shape.
+template <class Item> void applyShape(Item *item)
+{
+    item->pen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
+    item->brush = QBrush(Qt::black, Qt::NoBrush);
+}
+
+} // namespace NewItemDefaults
