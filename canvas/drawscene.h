@@ -71,6 +71,9 @@ signals:
     void itemControl(QGraphicsItem *item, int handle, const QPointF &newPos,
                      const QPointF &lastPos_);
     void itemEdited(QGraphicsItem *item);
+    // The tool asks for `item`'s detailed editor (a double click on it); the
+    // view showing the label opens it, modally, before the click is handled.
+    void editorRequested(QGraphicsItem *item);
     // A double click was handled; the dialog it may have opened is closed
     // and its edits made.
     void doubleClickHandled();

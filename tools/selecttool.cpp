@@ -2,7 +2,6 @@
 
 #include "base/diagnostics.h"
 #include "canvas/drawscene.h"
-#include "dialogs/itemdialogs.h"
 #include "items/abstractshapetype.h"
 #include "items/shapeops.h"
 
@@ -232,5 +231,5 @@ void SelectTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *, DrawScene *sc
         return;
     QGraphicsItem *first = items.first();
     qCDebug(marquettaDiag) << "DoubleClick" << items.size() << ShapeOps::shapeKind(first);
-    ItemDialogs::openFor(first, scene->view());
+    emit scene->editorRequested(first);
 }

@@ -1,9 +1,11 @@
 #include "view/drawview.h"
 
 #include "canvas/drawscene.h"
+#include "dialogs/itemdialogs.h"
 #include "document/labeldocument.h"
 #include "view/qtrulebar.h"
 
+#include <QGraphicsItem>
 #include <QMouseEvent>
 
 namespace
@@ -22,6 +24,9 @@ DrawView::DrawView(LabelDocument *document)
     });
     connect(m_document, &LabelDocument::saved, this, &DrawView::saved);
     connect(m_document, &LabelDocument::fileNameChanged, this, &DrawView::showFileName);
+    // Tools ask; the window that shows the label opens the editor over it.
+    connect(m_document->scene(), &DrawScene::editorRequested, this,
+            [this](QGraphicsItem *item) { ItemDialogs::openFor(item, this); });
     horizontalRuler = new QtRuleBar(Qt::Horizontal, this, this);
     verticalRuler = new QtRuleBar(Qt::Vertical, this, this);
     cornerBox = new QtCornerBox(this);
