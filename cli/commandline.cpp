@@ -113,16 +113,6 @@ bool parseMergeOption(ArgumentList &args, const QString &option, const QStringLi
     return merge.validate(error);
 }
 
-// --ink, --ink-cmyk, --device-dpi and --margin-marks of --film and --films.
-bool takeFilmOutputOption(ArgumentList &args, const QString &option, Command *command,
-                          QString *error)
-{
-    QString value;
-    if (FilmOutputOptions::needsValue(option) && !args.takeValue(option, &value, error))
-        return false;
-    return command->film.set(option, value, error);
-}
-
 bool parseFilm(ArgumentList &args, Command *command, QString *error)
 {
     if (!FilmCommand::parse(args, &command->filmRequest, error))
@@ -161,7 +151,7 @@ bool parseFilms(ArgumentList &args, Command *command, QString *error)
             continue;
         }
         if (FilmOutputOptions::takes(option)) {
-            if (!takeFilmOutputOption(args, option, command, error))
+            if (!command->film.take(args, option, error))
                 return false;
             continue;
         }

@@ -38,15 +38,6 @@ bool parseSettingOption(const QString &option, const QString &value, Request *re
     return OptionChecks::reduction(value, &request->bwr, error);
 }
 
-// --ink, --ink-cmyk and --device-dpi.
-bool takeOutputOption(ArgumentList &args, const QString &option, Request *request, QString *error)
-{
-    QString value;
-    if (FilmOutputOptions::needsValue(option) && !args.takeValue(option, &value, error))
-        return false;
-    return request->film.set(option, value, error);
-}
-
 } // namespace
 
 bool parse(ArgumentList &args, Request *request, QString *error)
@@ -64,7 +55,7 @@ bool parse(ArgumentList &args, Request *request, QString *error)
             continue;
         }
         if (FilmOutputOptions::takes(option)) {
-            if (!takeOutputOption(args, option, request, error))
+            if (!request->film.take(args, option, error))
                 return false;
             continue;
         }

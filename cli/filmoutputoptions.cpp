@@ -105,3 +105,11 @@ void FilmOutputOptions::applyTo(Zint::QZint &renderer) const
     if (marginMarks)
         renderer.setMarginMarks(true);
 }
+
+bool FilmOutputOptions::take(CommandLine::ArgumentList &args, const QString &option, QString *error)
+{
+    QString value;
+    if (needsValue(option) && !args.takeValue(option, &value, error))
+        return false;
+    return set(option, value, error);
+}

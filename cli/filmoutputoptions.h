@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/film/filmoptions.h"
+#include "cli/arguments.h"
 
 #include <QColor>
 #include <QString>
@@ -25,6 +26,9 @@ struct FilmOutputOptions {
     static bool needsValue(const QString &option);
     // Stores one option; false with a usage message for a bad value.
     bool set(const QString &option, const QString &value, QString *error);
+    // Takes `option` (which takes() names) with its value, if it has one,
+    // from `args` and stores it.
+    bool take(CommandLine::ArgumentList &args, const QString &option, QString *error);
     // --ink-cmyk without --ink names no ink.
     bool validate(QString *error) const;
 
