@@ -2,6 +2,7 @@
 
 #include "document/labeldocument.h"
 #include "file/recoverystore.h"
+#include "items/shapekind.h"
 
 #include <QGraphicsItem>
 #include <QMainWindow>
@@ -169,7 +170,7 @@ private:
     QAction *makeAction(const char *name, const QString &text, const QString &iconPath = QString(),
                         const QString &statusTip = QString());
     QAction *makeToolAction(const char *name, const QString &text, const QString &iconPath,
-                            int kind);
+                            ShapeKind kind);
 
     QTimer updateTimer;
     QUndoGroup *undoGroup = nullptr;

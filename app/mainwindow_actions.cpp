@@ -29,11 +29,11 @@ QAction *MainWindow::makeAction(const char *name, const QString &text, const QSt
 }
 
 QAction *MainWindow::makeToolAction(const char *name, const QString &text, const QString &iconPath,
-                                    int kind)
+                                    ShapeKind kind)
 {
     QAction *action = makeAction(name, text, iconPath);
     action->setCheckable(true);
-    action->setData(kind);
+    action->setData(toInt(kind));
     connect(action, &QAction::triggered, this, &MainWindow::addShape);
     return action;
 }
@@ -155,21 +155,24 @@ void MainWindow::createArrangeActions()
 
 void MainWindow::createToolActions()
 {
-    selectAct = makeToolAction("selectAct", tr("选择 "), ":/icons/arrow.png", selection);
-    lineAct = makeToolAction("lineAct", tr("线条 "), ":/icons/line.png", line);
-    rectAct = makeToolAction("rectAct", tr("矩形 "), ":/icons/rectangle.png", rectangle);
-    roundRectAct =
-        makeToolAction("roundRectAct", tr("圆角矩形 "), ":/icons/roundrect.png", roundrect);
-    ellipseAct = makeToolAction("ellipseAct", tr("圆形 "), ":/icons/ellipse.png", ellipse);
-    polygonAct = makeToolAction("polygonAct", tr("&多边 "), ":/icons/polygon.png", polygon);
-    polylineAct = makeToolAction("polylineAct", tr("折线 "), ":/icons/polyline.png", polyline);
-    bezierAct = makeToolAction("bezierAct", tr("曲线 "), ":/icons/bezier.png", bezier);
-    rotateAct = makeToolAction("rotateAct", tr("旋转 "), ":/icons/rotate.png", rotation);
-    textAct = makeToolAction("textAct", tr("文本 "), ":/icons/text.png", text);
-    onedAct = makeToolAction("onedAct", tr("一维码 "), ":/icons/oned.png", oned);
-    twodAct = makeToolAction("twodAct", tr("二维条码 "), ":/icons/twod.png", twod);
-    jpAct = makeToolAction("jpAct", tr("数字胶片 "), ":/icons/jp.png", jp);
-    imgAct = makeToolAction("imgAct", tr("图片 "), ":/icons/img.png", img);
+    selectAct = makeToolAction("selectAct", tr("选择 "), ":/icons/arrow.png", ShapeKind::selection);
+    lineAct = makeToolAction("lineAct", tr("线条 "), ":/icons/line.png", ShapeKind::line);
+    rectAct = makeToolAction("rectAct", tr("矩形 "), ":/icons/rectangle.png", ShapeKind::rectangle);
+    roundRectAct = makeToolAction("roundRectAct", tr("圆角矩形 "), ":/icons/roundrect.png",
+                                  ShapeKind::roundrect);
+    ellipseAct =
+        makeToolAction("ellipseAct", tr("圆形 "), ":/icons/ellipse.png", ShapeKind::ellipse);
+    polygonAct =
+        makeToolAction("polygonAct", tr("&多边 "), ":/icons/polygon.png", ShapeKind::polygon);
+    polylineAct =
+        makeToolAction("polylineAct", tr("折线 "), ":/icons/polyline.png", ShapeKind::polyline);
+    bezierAct = makeToolAction("bezierAct", tr("曲线 "), ":/icons/bezier.png", ShapeKind::bezier);
+    rotateAct = makeToolAction("rotateAct", tr("旋转 "), ":/icons/rotate.png", ShapeKind::rotation);
+    textAct = makeToolAction("textAct", tr("文本 "), ":/icons/text.png", ShapeKind::text);
+    onedAct = makeToolAction("onedAct", tr("一维码 "), ":/icons/oned.png", ShapeKind::oned);
+    twodAct = makeToolAction("twodAct", tr("二维条码 "), ":/icons/twod.png", ShapeKind::twod);
+    jpAct = makeToolAction("jpAct", tr("数字胶片 "), ":/icons/jp.png", ShapeKind::jp);
+    imgAct = makeToolAction("imgAct", tr("图片 "), ":/icons/img.png", ShapeKind::img);
 
     toolGroup = new QActionGroup(this);
     toolGroup->setExclusive(true);
@@ -303,7 +306,7 @@ void MainWindow::updateActions()
 
     for (QAction *action : toolGroup->actions()) {
         action->setEnabled(scene != nullptr);
-        action->setChecked(action->data().toInt() == DrawTool::currentShape);
+        action->setChecked(action->data().toInt() == toInt(DrawTool::currentShape));
     }
     zoomInAct->setEnabled(scene != nullptr);
     zoomOutAct->setEnabled(scene != nullptr);

@@ -45,24 +45,19 @@ QDockWidget *addRightDock(QMainWindow *window, QWidget *widget, const char *obje
     return dock;
 }
 
-bool isBarcodeKind(int kind)
-{
-    return kind == oned || kind == twod || kind == jp;
-}
-
 // The edit panel for a barcode item, or null for every other kind.
 QWidget *createEditPanel(QGraphicsItem *item)
 {
-    switch (ShapeOps::shapeKind(item)) {
-    case oned:
+    switch (static_cast<ShapeKind>(ShapeOps::shapeKind(item))) {
+    case ShapeKind::oned:
         if (auto *barcode = dynamic_cast<GraphicsOnedItem *>(item))
             return new oneDesginDialog(barcode);
         break;
-    case twod:
+    case ShapeKind::twod:
         if (auto *barcode = dynamic_cast<GraphicsTwodItem *>(item))
             return new twoDesginDialog(barcode);
         break;
-    case jp:
+    case ShapeKind::jp:
         if (auto *barcode = dynamic_cast<GraphicsJpItem *>(item))
             return new desginDialog(barcode);
         break;

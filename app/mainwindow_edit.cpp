@@ -109,8 +109,8 @@ void MainWindow::itemResize(QGraphicsItem *item, int handle, QPointF scale)
         return;
     // The drag that creates an item sizes it too; that belongs to the
     // addition announced at its end, so that one drawn item is one step.
-    if (DrawTool::currentShape != selection && DrawTool::currentShape != rotation &&
-        DrawTool::selectMode == sizing)
+    if (DrawTool::currentShape != ShapeKind::selection &&
+        DrawTool::currentShape != ShapeKind::rotation && DrawTool::selectMode == sizing)
         return;
     // A stretch to nothing (or by a factor that is not finite) has no
     // inverse; recording it would make its undo divide by zero. The label

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-ShapeKind DrawTool::currentShape = selection;
+ShapeKind DrawTool::currentShape = ShapeKind::selection;
 SelectMode DrawTool::selectMode = idle;
 int DrawTool::dragHandle = 0;
 QPointF DrawTool::downPos;
@@ -66,7 +66,7 @@ void DrawTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *sce
 {
     // A click without a drag ends the creation of a shape.
     if (pointsEqual(event->scenePos(), downPos))
-        currentShape = selection;
+        currentShape = ShapeKind::selection;
     setViewCursor(scene, Qt::ArrowCursor);
 }
 

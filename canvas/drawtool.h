@@ -4,27 +4,10 @@
 #include <QList>
 #include <QPointF>
 
+#include "items/shapekind.h"
+
 class DrawScene;
 class QGraphicsSceneMouseEvent;
-
-// The kinds a drawing tool serves and the content kinds stored in items.
-// A fixed underlying type keeps every int value a valid ShapeKind.
-enum ShapeKind : int {
-    selection = 0,
-    rotation = 1,
-    line = 2,
-    rectangle = 3,
-    roundrect = 4,
-    ellipse = 5,
-    bezier = 6,
-    polygon = 7,
-    polyline = 8,
-    text = 9,
-    img = 10,
-    oned = 11,
-    twod = 12,
-    jp = 13
-};
 
 // What the current mouse drag does.
 enum SelectMode : int {

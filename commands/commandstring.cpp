@@ -1,11 +1,11 @@
 #include "commands/commandstring.h"
 
-#include "canvas/drawtool.h"
 #include "items/graphicsbezier.h"
 #include "items/graphicsellipseitem.h"
 #include "items/graphicslineitem.h"
 #include "items/graphicspolygonitem.h"
 #include "items/graphicsrectitem.h"
+#include "items/shapekind.h"
 #include "items/shapeops.h"
 
 #include <QCoreApplication>
@@ -48,15 +48,15 @@ namespace
 int drawnKind(const QGraphicsItem *item)
 {
     if (const auto *curve = dynamic_cast<const GraphicsBezier *>(item))
-        return curve->curved ? bezier : polyline;
+        return toInt(curve->curved ? ShapeKind::bezier : ShapeKind::polyline);
     if (dynamic_cast<const GraphicsLineItem *>(item))
-        return line;
+        return toInt(ShapeKind::line);
     if (dynamic_cast<const GraphicsPolygonItem *>(item))
-        return polygon;
+        return toInt(ShapeKind::polygon);
     if (dynamic_cast<const GraphicsEllipseItem *>(item))
-        return ellipse;
+        return toInt(ShapeKind::ellipse);
     if (const auto *rect = dynamic_cast<const GraphicsRectItem *>(item))
-        return rect->rounded ? roundrect : rectangle;
+        return toInt(rect->rounded ? ShapeKind::roundrect : ShapeKind::rectangle);
     return -1;
 }
 
@@ -69,30 +69,30 @@ QString kindName(const QGraphicsItem *item)
     int kind = ShapeOps::shapeKind(item);
     if (kind < 0)
         kind = drawnKind(item);
-    switch (kind) {
-    case line:
+    switch (static_cast<ShapeKind>(kind)) {
+    case ShapeKind::line:
         return tr("线条");
-    case rectangle:
+    case ShapeKind::rectangle:
         return tr("矩形");
-    case roundrect:
+    case ShapeKind::roundrect:
         return tr("圆角矩形");
-    case ellipse:
+    case ShapeKind::ellipse:
         return tr("椭圆");
-    case bezier:
+    case ShapeKind::bezier:
         return tr("曲线");
-    case polygon:
+    case ShapeKind::polygon:
         return tr("多边形");
-    case polyline:
+    case ShapeKind::polyline:
         return tr("折线");
-    case text:
+    case ShapeKind::text:
         return tr("文本");
-    case img:
+    case ShapeKind::img:
         return tr("图片");
-    case oned:
+    case ShapeKind::oned:
         return tr("一维码");
-    case twod:
+    case ShapeKind::twod:
         return tr("二维码");
-    case jp:
+    case ShapeKind::jp:
         return tr("数字胶片");
     default:
         return tr("对象");

@@ -3,6 +3,7 @@
 #include "file/designpaths.h"
 #include "file/picturefile.h"
 #include "items/selectionframe.h"
+#include "items/shapekind.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -112,7 +113,7 @@ bool GraphicsImgItem::readXml(QXmlStreamReader *xml)
     if (readRectLikeStart(xml, QStringLiteral("img"))) {
         filepath = DesignPaths::fromStored(
             DesignFormat::readString(xml->attributes(), QStringLiteral("filepath")));
-        shapeKind = 10;
+        shapeKind = toInt(ShapeKind::img);
     }
     readRectLikeEnd(xml);
     return true;

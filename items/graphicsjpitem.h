@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/barcodeitem.h"
+#include "items/shapekind.h"
 
 // A retail product barcode (EAN-13 by default) prepared as digital film.
 class GraphicsJpItem : public BarcodeItem
@@ -20,5 +21,5 @@ public:
 protected:
     BarcodeItem *createSameKind(const QRect &rect, bool rounded) const override;
     QString elementName() const override { return QStringLiteral("jp"); }
-    int contentKind() const override { return 13; }
+    int contentKind() const override { return toInt(ShapeKind::jp); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/barcodeitem.h"
+#include "items/shapekind.h"
 
 // A one-dimensional barcode (Code 128 by default) with its human-readable text.
 class GraphicsOnedItem : public BarcodeItem
@@ -20,5 +21,5 @@ public:
 protected:
     BarcodeItem *createSameKind(const QRect &rect, bool rounded) const override;
     QString elementName() const override { return QStringLiteral("oned"); }
-    int contentKind() const override { return 11; }
+    int contentKind() const override { return toInt(ShapeKind::oned); }
 };

@@ -2,6 +2,7 @@
 
 #include "items/rendercontext.h"
 #include "items/selectionframe.h"
+#include "items/shapekind.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -57,7 +58,7 @@ bool GraphicsTextItem::readXml(QXmlStreamReader *xml)
         value = DesignFormat::readString(attrs, QStringLiteral("value"));
         brush.setColor(DesignFormat::readColor(attrs, QStringLiteral("brush")));
         DesignFormat::applyFont(font, DesignFormat::readString(attrs, QStringLiteral("font")));
-        shapeKind = 9;
+        shapeKind = toInt(ShapeKind::text);
     }
     readRectLikeEnd(xml, ItemAttributes::Text);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/barcodeitem.h"
+#include "items/shapekind.h"
 
 // A two-dimensional symbol (QR Code by default), optionally painted as dots.
 class GraphicsTwodItem : public BarcodeItem
@@ -20,5 +21,5 @@ public:
 protected:
     BarcodeItem *createSameKind(const QRect &rect, bool rounded) const override;
     QString elementName() const override { return QStringLiteral("twod"); }
-    int contentKind() const override { return 12; }
+    int contentKind() const override { return toInt(ShapeKind::twod); }
 };

@@ -30,13 +30,13 @@ public:
         new ViewNavigator(view.get());
         view->resize(500, 400);
         view->show();
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
     }
     ~NavigatedView()
     {
         view.reset();
         delete document;
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         DrawTool::selectMode = idle;
     }
 
@@ -137,10 +137,10 @@ private slots:
     {
         QTest::addColumn<bool>("withSpace");
         QTest::addColumn<int>("tool");
-        QTest::newRow("middle button, select tool") << false << int(selection);
-        QTest::newRow("middle button, rectangle tool") << false << int(rectangle);
-        QTest::newRow("space and left button, select tool") << true << int(selection);
-        QTest::newRow("space and left button, rectangle tool") << true << int(rectangle);
+        QTest::newRow("middle button, select tool") << false << int(ShapeKind::selection);
+        QTest::newRow("middle button, rectangle tool") << false << int(ShapeKind::rectangle);
+        QTest::newRow("space and left button, select tool") << true << int(ShapeKind::selection);
+        QTest::newRow("space and left button, rectangle tool") << true << int(ShapeKind::rectangle);
     }
     void dragsPanTheLabel()
     {
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(nav.scene->selectedItems().isEmpty());
 
         // Without Space the left button is the tool's again.
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         const QPoint onItem = nav.view->mapFromScene(QPointF(320, 320));
         nav.mouse(QEvent::MouseButtonPress, onItem, Qt::LeftButton, Qt::LeftButton);
         nav.mouse(QEvent::MouseButtonRelease, onItem, Qt::LeftButton, Qt::NoButton);

@@ -1,7 +1,6 @@
 #include "support/testmain.h"
 #include "support/viewdriver.h"
 
-#include "ui/modaldialogs.h"
 #include "canvas/drawtool.h"
 #include "items/graphicsbezier.h"
 #include "items/graphicsellipseitem.h"
@@ -14,6 +13,7 @@
 #include "items/graphicstextitem.h"
 #include "items/graphicstwoditem.h"
 #include "items/shapeops.h"
+#include "ui/modaldialogs.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,7 +86,7 @@ private slots:
 
     void init()
     {
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         DrawTool::selectMode = idle;
         DrawTool::dragHandle = 0;
         ModalDialogs::resetHooks();
@@ -96,7 +96,7 @@ private slots:
     }
     void cleanup()
     {
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         DrawTool::selectMode = idle;
         DrawTool::dragHandle = 0;
         ModalDialogs::resetHooks();
@@ -106,11 +106,11 @@ private slots:
     {
         QMap<int, int> perKind;
         for (DrawTool *tool : DrawTool::tools())
-            ++perKind[tool->kind];
+            ++perKind[toInt(tool->kind)];
         QCOMPARE(DrawTool::tools().size(), 14);
-        for (int kind = selection; kind <= jp; ++kind) {
+        for (int kind = toInt(ShapeKind::selection); kind <= toInt(ShapeKind::jp); ++kind) {
             QCOMPARE(perKind.value(kind), 1);
-            QCOMPARE(DrawTool::findTool(static_cast<ShapeKind>(kind))->kind, kind);
+            QCOMPARE(toInt(DrawTool::findTool(static_cast<ShapeKind>(kind))->kind), kind);
         }
     }
 
@@ -121,14 +121,18 @@ private slots:
         QTest::addColumn<bool>("rounded");
         QTest::addColumn<int>("storedKind");
         QTest::newRow("rectangle")
-            << int(rectangle) << className<GraphicsRectItem>() << false << -1;
-        QTest::newRow("roundrect") << int(roundrect) << className<GraphicsRectItem>() << true << -1;
-        QTest::newRow("ellipse") << int(ellipse) << className<GraphicsEllipseItem>() << false << -1;
-        QTest::newRow("text") << int(text) << className<GraphicsTextItem>() << true << 9;
-        QTest::newRow("img") << int(img) << className<GraphicsImgItem>() << true << 10;
-        QTest::newRow("oned") << int(oned) << className<GraphicsOnedItem>() << true << 11;
-        QTest::newRow("twod") << int(twod) << className<GraphicsTwodItem>() << true << 12;
-        QTest::newRow("jp") << int(jp) << className<GraphicsJpItem>() << true << 13;
+            << int(ShapeKind::rectangle) << className<GraphicsRectItem>() << false << -1;
+        QTest::newRow("roundrect")
+            << int(ShapeKind::roundrect) << className<GraphicsRectItem>() << true << -1;
+        QTest::newRow("ellipse") << int(ShapeKind::ellipse) << className<GraphicsEllipseItem>()
+                                 << false << -1;
+        QTest::newRow("text") << int(ShapeKind::text) << className<GraphicsTextItem>() << true << 9;
+        QTest::newRow("img") << int(ShapeKind::img) << className<GraphicsImgItem>() << true << 10;
+        QTest::newRow("oned") << int(ShapeKind::oned) << className<GraphicsOnedItem>() << true
+                              << 11;
+        QTest::newRow("twod") << int(ShapeKind::twod) << className<GraphicsTwodItem>() << true
+                              << 12;
+        QTest::newRow("jp") << int(ShapeKind::jp) << className<GraphicsJpItem>() << true << 13;
     }
 
     void dragCreates()
@@ -165,7 +169,7 @@ private slots:
         // The corner follows the pointer from one unit beside the press.
         QCOMPARE(sceneRectOf(item), QRectF(101, 101, 99, 59));
         QVERIFY(item->isSelected());
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         QCOMPARE(DrawTool::selectMode, idle);
     }
 
@@ -173,7 +177,7 @@ private slots:
     {
         ToolCanvas canvas;
         QSignalSpy resized(&canvas.scene, &DrawScene::itemResize);
-        DrawTool::currentShape = rectangle;
+        DrawTool::currentShape = ShapeKind::rectangle;
         drag(canvas.view, QPointF(200, 200), QPointF(150, 170));
         const QPointF scale = resized.last().at(2).toPointF();
         QVERIFY(scale.x() < 0 && scale.y() < 0);
@@ -183,8 +187,12 @@ private slots:
     void clickWithoutDragCreatesNothing_data()
     {
         QTest::addColumn<int>("kind");
-        for (int kind : {rectangle, roundrect, ellipse, text, img, oned, twod, jp})
+        for (ShapeKind shape :
+             {ShapeKind::rectangle, ShapeKind::roundrect, ShapeKind::ellipse, ShapeKind::text,
+              ShapeKind::img, ShapeKind::oned, ShapeKind::twod, ShapeKind::jp}) {
+            const int kind = toInt(shape);
             QTest::newRow(qPrintable(QString::number(kind))) << kind;
+        }
     }
 
     void clickWithoutDragCreatesNothing()
@@ -200,7 +208,7 @@ private slots:
         QVERIFY(shapesIn(canvas.scene).isEmpty());
         QCOMPARE(added.count(), 0);
         QCOMPARE(fileDialogs, 0);
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         QCOMPARE(DrawTool::selectMode, idle);
     }
 
@@ -208,7 +216,7 @@ private slots:
     {
         ToolCanvas canvas;
         QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
-        DrawTool::currentShape = rectangle;
+        DrawTool::currentShape = ShapeKind::rectangle;
         press(canvas.view, QPointF(100, 100), Qt::RightButton);
         move(canvas.view, QPointF(150, 150), Qt::RightButton);
         release(canvas.view, QPointF(150, 150), Qt::RightButton);
@@ -221,10 +229,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("ocrb");
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("text") << int(text) << true << 20;
-        QTest::newRow("oned") << int(oned) << true << 20;
-        QTest::newRow("jp") << int(jp) << true << 19;
-        QTest::newRow("twod") << int(twod) << false << 0;
+        QTest::newRow("text") << int(ShapeKind::text) << true << 20;
+        QTest::newRow("oned") << int(ShapeKind::oned) << true << 20;
+        QTest::newRow("jp") << int(ShapeKind::jp) << true << 19;
+        QTest::newRow("twod") << int(ShapeKind::twod) << false << 0;
     }
 
     void contentFonts()
@@ -271,7 +279,7 @@ private slots:
                 asked << QStringLiteral("%1|%2").arg(parent ? "parent" : "none", dir);
                 return chosen;
             });
-        DrawTool::currentShape = img;
+        DrawTool::currentShape = ShapeKind::img;
         drag(canvas.view, QPointF(100, 100), QPointF(300, 200));
         QCOMPARE(asked, QStringList{QStringLiteral("none|")});
         QCOMPARE(added.count(), pick ? 1 : 0);
@@ -281,7 +289,7 @@ private slots:
             QVERIFY(image);
             QCOMPARE(image->filepath, chosen);
         }
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
     }
 
     // The file dialog runs a nested event loop; the label may be closed
@@ -296,14 +304,14 @@ private slots:
                 closed = true;
                 return QStringLiteral("/labels/logo.png");
             });
-        DrawTool::currentShape = img;
+        DrawTool::currentShape = ShapeKind::img;
         // canvas is gone after the release; keep what the driver needs.
         QGraphicsView *view = canvas->view;
         press(view, QPointF(100, 100));
         move(view, QPointF(200, 200));
         release(view, QPointF(200, 200));
         QVERIFY(closed);
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
     }
 
     // --- path items
@@ -312,14 +320,14 @@ private slots:
     {
         ToolCanvas canvas;
         QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
-        DrawTool::currentShape = line;
+        DrawTool::currentShape = ShapeKind::line;
         drag(canvas.view, QPointF(100, 100), QPointF(200, 150));
         QCOMPARE(added.count(), 1);
         auto *item =
             dynamic_cast<GraphicsLineItem *>(added.first().first().value<QGraphicsItem *>());
         QVERIFY(item);
         QCOMPARE(sceneVertices(item), vertices({QPointF(100, 100), QPointF(200, 150)}));
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         QCOMPARE(DrawTool::selectMode, idle);
     }
 
@@ -327,7 +335,7 @@ private slots:
     {
         ToolCanvas canvas;
         QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
-        DrawTool::currentShape = line;
+        DrawTool::currentShape = ShapeKind::line;
         click(canvas.view, QPointF(100, 100));
         QCOMPARE(added.count(), 1);
         auto *item = dynamic_cast<GraphicsLineItem *>(shapesIn(canvas.scene).first());
@@ -339,9 +347,9 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("itemClass");
-        QTest::newRow("polygon") << int(polygon) << className<GraphicsPolygonItem>();
-        QTest::newRow("polyline") << int(polyline) << className<GraphicsBezier>();
-        QTest::newRow("bezier") << int(bezier) << className<GraphicsBezier>();
+        QTest::newRow("polygon") << int(ShapeKind::polygon) << className<GraphicsPolygonItem>();
+        QTest::newRow("polyline") << int(ShapeKind::polyline) << className<GraphicsBezier>();
+        QTest::newRow("bezier") << int(ShapeKind::bezier) << className<GraphicsBezier>();
     }
 
     void pointByPoint()
@@ -368,13 +376,13 @@ private slots:
         auto *item = dynamic_cast<GraphicsPolygonItem *>(shapesIn(canvas.scene).first());
         QVERIFY(item);
         QCOMPARE(classOf(item), itemClass);
-        if (kind != polygon)
-            QCOMPARE(static_cast<GraphicsBezier *>(item)->curved, kind == bezier);
+        if (kind != toInt(ShapeKind::polygon))
+            QCOMPARE(static_cast<GraphicsBezier *>(item)->curved, kind == toInt(ShapeKind::bezier));
         // The double click's own press added a spare vertex; it is gone.
         QCOMPARE(sceneVertices(item), clicks);
         QCOMPARE(item->handleCount(), 8 + clicks.size());
         QCOMPARE(item->initialPoints, item->points);
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         QCOMPARE(DrawTool::selectMode, idle);
         QCOMPARE(DrawTool::dragHandle, 0);
     }
@@ -383,7 +391,7 @@ private slots:
     {
         ToolCanvas canvas;
         QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
-        DrawTool::currentShape = polygon;
+        DrawTool::currentShape = ShapeKind::polygon;
         click(canvas.view, QPointF(100, 100));
         move(canvas.view, QPointF(200, 100), Qt::NoButton);
         auto *item = dynamic_cast<GraphicsPolygonItem *>(shapesIn(canvas.scene).first());
@@ -394,7 +402,7 @@ private slots:
         doubleClick(canvas.view, QPointF(200, 100), Qt::RightButton);
         QCOMPARE(item->points.size(), 2);
         QCOMPARE(added.count(), 0);
-        QCOMPARE(DrawTool::currentShape, polygon);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::polygon);
 
         move(canvas.view, QPointF(150, 180), Qt::NoButton);
         QCOMPARE(sceneVertices(item).last(), QPointF(150, 180));
@@ -407,7 +415,7 @@ private slots:
     {
         ToolCanvas canvas;
         QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
-        DrawTool::currentShape = polygon;
+        DrawTool::currentShape = ShapeKind::polygon;
         click(canvas.view, QPointF(100, 100));
         move(canvas.view, QPointF(200, 100), Qt::NoButton);
         auto *unfinished = dynamic_cast<GraphicsPolygonItem *>(shapesIn(canvas.scene).first());
@@ -415,11 +423,11 @@ private slots:
 
         // What picking a tool in the tool bar does.
         canvas.scene.clearSelection();
-        DrawTool::currentShape = rectangle;
+        DrawTool::currentShape = ShapeKind::rectangle;
         drag(canvas.view, QPointF(300, 300), QPointF(400, 400));
         QCOMPARE(added.count(), 1);
 
-        DrawTool::currentShape = polygon;
+        DrawTool::currentShape = ShapeKind::polygon;
         click(canvas.view, QPointF(500, 100));
         QCOMPARE(shapesIn(canvas.scene).size(), 3);
         QCOMPARE(unfinished->points.size(), 2);
@@ -433,14 +441,14 @@ private slots:
         ToolCanvas canvas;
         QSignalSpy resized(&canvas.scene, &DrawScene::itemResize);
         QSignalSpy control(&canvas.scene, &DrawScene::itemControl);
-        DrawTool::currentShape = polygon;
+        DrawTool::currentShape = ShapeKind::polygon;
         click(canvas.view, QPointF(100, 100));
         move(canvas.view, QPointF(200, 100), Qt::NoButton);
         auto *unfinished = dynamic_cast<GraphicsPolygonItem *>(shapesIn(canvas.scene).first());
         QVERIFY(unfinished && unfinished->isSelected());
         const QPolygonF before = sceneVertices(unfinished);
 
-        DrawTool::currentShape = selection; // the selection tool keeps the selection
+        DrawTool::currentShape = ShapeKind::selection; // the selection tool keeps the selection
         move(canvas.view, QPointF(260, 180), Qt::NoButton);
         move(canvas.view, QPointF(300, 220), Qt::NoButton);
         QCOMPARE(sceneVertices(unfinished), before);
@@ -460,7 +468,7 @@ private slots:
     {
         QFETCH(QString, how);
         auto first = std::make_unique<ToolCanvas>();
-        DrawTool::currentShape = polygon;
+        DrawTool::currentShape = ShapeKind::polygon;
         click(first->view, QPointF(100, 100));
         move(first->view, QPointF(200, 100), Qt::NoButton);
         QPointer<GraphicsPolygonItem> unfinished =

@@ -35,7 +35,7 @@ class TestDiagnostics : public QObject
         captured.clear();
         const QtMessageHandler previous = qInstallMessageHandler(capture);
         {
-            DrawTool::currentShape = selection;
+            DrawTool::currentShape = ShapeKind::selection;
             MainWindow window;
             window.resize(1200, 900);
             window.showMaximized();

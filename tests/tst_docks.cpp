@@ -41,7 +41,7 @@ class TestDocks : public QObject
 private slots:
     void init()
     {
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         window = new MainWindow;
         window->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -332,7 +332,7 @@ private slots:
     void undoingTheAdditionDisablesThePanel()
     {
         auto *item = new GraphicsOnedItem(QRect(0, 0, 300, 200), true);
-        item->shapeKind = oned;
+        item->shapeKind = toInt(ShapeKind::oned);
         item->commitGeometry();
         item->setPos(200, 200);
         scene()->addItem(item);
@@ -408,13 +408,13 @@ private:
     template <class Item> static int contentKindOf()
     {
         if (std::is_same<Item, GraphicsTextItem>::value)
-            return text;
+            return toInt(ShapeKind::text);
         if (std::is_same<Item, GraphicsOnedItem>::value)
-            return oned;
+            return toInt(ShapeKind::oned);
         if (std::is_same<Item, GraphicsTwodItem>::value)
-            return twod;
+            return toInt(ShapeKind::twod);
         if (std::is_same<Item, GraphicsJpItem>::value)
-            return jp;
+            return toInt(ShapeKind::jp);
         return -1;
     }
     template <class Item> Item *add(const QPointF &at)

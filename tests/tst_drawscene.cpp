@@ -105,12 +105,12 @@ private slots:
         item->setPos(100, 100);
         scene->addItem(item);
         recordingTool.calls.clear();
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
     }
     void cleanup()
     {
         delete document;
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
     }
 
     void constructorAddsOnePlainMarkerItem()
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(item->isSelected());
         QCOMPARE(item->presses, 1);
         // A click without a drag returns to the selection kind.
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
     }
 
     void mouseEventsAreDroppedWhenNoToolServesTheKind()

@@ -68,7 +68,7 @@ private slots:
         text = onlyShapeOf<GraphicsTextItem>();
         QVERIFY(rect && polygon && text);
         QCOMPARE(ui->shapes().size(), 3);
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         ui->scene()->clearSelection();
     }
     void cleanup() { ui.reset(); }

@@ -94,15 +94,15 @@ private slots:
     {
         const QByteArray empty = ui->snapshot();
         ui->trigger("onedAct");
-        QCOMPARE(DrawTool::currentShape, oned);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::oned);
         ui->drag(QPointF(100, 100), QPointF(420, 220));
 
         const QList<QGraphicsItem *> shapes = ui->shapes();
         QCOMPARE(shapes.size(), 1);
         auto *item = dynamic_cast<GraphicsOnedItem *>(shapes.first());
         QVERIFY(item);
-        QCOMPARE(item->shapeKind, int(oned));
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(item->shapeKind, int(ShapeKind::oned));
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         // The tool bar follows at the window's next refresh.
         ui->window->updateActions();
         QVERIFY(ui->action("selectAct")->isChecked());

@@ -56,7 +56,7 @@ class TestMainWindow : public QObject
 private slots:
     void init()
     {
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         window = new MainWindow;
         window->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -68,7 +68,7 @@ private slots:
     {
         delete window;
         ModalDialogs::resetHooks();
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
     }
 
     // Must run first: the untitled numbers count for the whole process.
@@ -91,7 +91,7 @@ private slots:
 
         QVERIFY(action("selectAct")->isChecked());
         QVERIFY(!action("pasteAct")->isEnabled());
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
 
         DrawScene *scene = view->drawScene();
         QVERIFY(scene);
@@ -242,20 +242,20 @@ private slots:
         QTest::addColumn<QString>("actionName");
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("keepsSelection");
-        QTest::newRow("select") << "selectAct" << int(selection) << true;
-        QTest::newRow("rotate") << "rotateAct" << int(rotation) << true;
-        QTest::newRow("line") << "lineAct" << int(line) << false;
-        QTest::newRow("rect") << "rectAct" << int(rectangle) << false;
-        QTest::newRow("roundrect") << "roundRectAct" << int(roundrect) << false;
-        QTest::newRow("ellipse") << "ellipseAct" << int(ellipse) << false;
-        QTest::newRow("polygon") << "polygonAct" << int(polygon) << false;
-        QTest::newRow("polyline") << "polylineAct" << int(polyline) << false;
-        QTest::newRow("bezier") << "bezierAct" << int(bezier) << false;
-        QTest::newRow("text") << "textAct" << int(text) << false;
-        QTest::newRow("oned") << "onedAct" << int(oned) << false;
-        QTest::newRow("twod") << "twodAct" << int(twod) << false;
-        QTest::newRow("jp") << "jpAct" << int(jp) << false;
-        QTest::newRow("img") << "imgAct" << int(img) << false;
+        QTest::newRow("select") << "selectAct" << int(ShapeKind::selection) << true;
+        QTest::newRow("rotate") << "rotateAct" << int(ShapeKind::rotation) << true;
+        QTest::newRow("line") << "lineAct" << int(ShapeKind::line) << false;
+        QTest::newRow("rect") << "rectAct" << int(ShapeKind::rectangle) << false;
+        QTest::newRow("roundrect") << "roundRectAct" << int(ShapeKind::roundrect) << false;
+        QTest::newRow("ellipse") << "ellipseAct" << int(ShapeKind::ellipse) << false;
+        QTest::newRow("polygon") << "polygonAct" << int(ShapeKind::polygon) << false;
+        QTest::newRow("polyline") << "polylineAct" << int(ShapeKind::polyline) << false;
+        QTest::newRow("bezier") << "bezierAct" << int(ShapeKind::bezier) << false;
+        QTest::newRow("text") << "textAct" << int(ShapeKind::text) << false;
+        QTest::newRow("oned") << "onedAct" << int(ShapeKind::oned) << false;
+        QTest::newRow("twod") << "twodAct" << int(ShapeKind::twod) << false;
+        QTest::newRow("jp") << "jpAct" << int(ShapeKind::jp) << false;
+        QTest::newRow("img") << "imgAct" << int(ShapeKind::img) << false;
     }
     void toolChoiceSetsTheKindAndClearsTheSelectionForShapes()
     {
@@ -278,7 +278,7 @@ private slots:
     {
         action("onedAct")->trigger();
         // A creation tool finishing its item returns to selection.
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         window->updateActions();
         QVERIFY(action("selectAct")->isChecked());
         QVERIFY(!action("onedAct")->isChecked());
@@ -313,7 +313,7 @@ private slots:
         window->zoomIn();
         window->zoomOut();
         action("rectAct")->trigger();
-        QCOMPARE(DrawTool::currentShape, rectangle);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::rectangle);
         window->updateActions();
         window->updateMenus();
     }

@@ -1,6 +1,5 @@
 // Pictures of image items: what may be read, how paths are stored in a
 // design, what a missing picture looks like, and what the image tool places.
-#include "ui/modaldialogs.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
@@ -9,6 +8,7 @@
 #include "items/graphicsimgitem.h"
 #include "support/testmain.h"
 #include "support/viewdriver.h"
+#include "ui/modaldialogs.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -78,7 +78,7 @@ private slots:
     void init()
     {
         QVERIFY(dir.isValid());
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         DrawTool::selectMode = idle;
         ModalDialogs::resetHooks();
     }
@@ -288,7 +288,7 @@ private slots:
 
         ToolCanvas canvas;
         QSignalSpy added(&canvas.scene, &DrawScene::itemAdded);
-        DrawTool::currentShape = img;
+        DrawTool::currentShape = ShapeKind::img;
         drag(canvas.view, QPointF(100, 100), QPointF(300, 200));
         QVERIFY(filter.contains("*.png"));
         QCOMPARE(added.count(), placed ? 1 : 0);
@@ -297,7 +297,7 @@ private slots:
         if (placed)
             QCOMPARE(static_cast<GraphicsImgItem *>(shapesIn(canvas.scene).first())->filepath,
                      path);
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "support/testmain.h"
 #include "support/viewdriver.h"
 
-#include "ui/modaldialogs.h"
 #include "canvas/drawtool.h"
 #include "items/graphicsitemgroup.h"
 #include "items/graphicsoneditem.h"
@@ -10,6 +9,7 @@
 #include "items/shapeops.h"
 #include "tools/rotationtool.h"
 #include "tools/selecttool.h"
+#include "ui/modaldialogs.h"
 
 #include <QDialog>
 #include <QGraphicsPathItem>
@@ -72,7 +72,7 @@ private slots:
 
     void init()
     {
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         DrawTool::selectMode = idle;
         DrawTool::dragHandle = 0;
         ModalDialogs::resetHooks();
@@ -410,7 +410,7 @@ private slots:
         RectLikeItem *item = nullptr;
         if (barcode) {
             auto *barcodeItem = new GraphicsOnedItem(QRect(0, 0, 160, 80), true);
-            barcodeItem->shapeKind = ShapeKind::oned;
+            barcodeItem->shapeKind = toInt(ShapeKind::oned);
             item = barcodeItem;
         } else {
             item = new GraphicsRectItem(QRect(0, 0, 160, 80), false);
@@ -432,7 +432,7 @@ private slots:
         } else {
             QCOMPARE(opened, QStringList{dialogClass});
         }
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
     }
 
     void doubleClickOnNothingOpensNothing()
@@ -468,7 +468,7 @@ private slots:
         GraphicsRectItem *item = addRect(canvas.scene, QRectF(250, 250, 100, 100));
         item->setRotation(initial);
         item->setSelected(true);
-        DrawTool::currentShape = rotation;
+        DrawTool::currentShape = ShapeKind::rotation;
         QSignalSpy rotated(&canvas.scene, &DrawScene::itemRotate);
 
         const QPointF centre(300, 300);
@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(rotated.first().at(1).toDouble(), initial);
         QVERIFY(outlines(canvas.scene).isEmpty());
         QCOMPARE(DrawTool::selectMode, idle);
-        QCOMPARE(DrawTool::currentShape, rotation);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::rotation);
     }
 
     void rotationUsesTheToolsConstant()
@@ -510,12 +510,12 @@ private slots:
     {
         ToolCanvas canvas;
         GraphicsRectItem *item = addRect(canvas.scene, QRectF(250, 250, 100, 100));
-        DrawTool::currentShape = rotation;
+        DrawTool::currentShape = ShapeKind::rotation;
         QSignalSpy moved(&canvas.scene, &DrawScene::itemMoved);
         QSignalSpy rotated(&canvas.scene, &DrawScene::itemRotate);
 
         press(canvas.view, QPointF(300, 300));
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         QCOMPARE(DrawTool::selectMode, moving);
         move(canvas.view, QPointF(320, 310));
         release(canvas.view, QPointF(320, 310));
@@ -530,12 +530,12 @@ private slots:
         ToolCanvas canvas;
         GraphicsRectItem *item = addRect(canvas.scene, QRectF(250, 250, 100, 100));
         item->setSelected(true);
-        DrawTool::currentShape = rotation;
+        DrawTool::currentShape = ShapeKind::rotation;
         QSignalSpy rotated(&canvas.scene, &DrawScene::itemRotate);
         const QPointF handle = handleScenePos(item, 4);
         hoverThenPress(canvas.view, handle);
         release(canvas.view, handle);
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         QCOMPARE(rotated.count(), 0);
         QCOMPARE(item->rotation(), 0.0);
     }
@@ -547,7 +547,7 @@ private slots:
         GraphicsRectItem *b = addRect(canvas.scene, QRectF(300, 100, 50, 50));
         a->setSelected(true);
         b->setSelected(true);
-        DrawTool::currentShape = rotation;
+        DrawTool::currentShape = ShapeKind::rotation;
         QSignalSpy moved(&canvas.scene, &DrawScene::itemMoved);
         drag(canvas.view, QPointF(125, 125), QPointF(145, 135));
         QCOMPARE(a->pos(), QPointF(145, 135));

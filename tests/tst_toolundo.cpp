@@ -44,7 +44,7 @@ class TestToolUndo : public QObject
 private slots:
     void init()
     {
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         ModalDialogs::setOpenFileHook(
             [](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
         window = new MainWindow;
@@ -60,7 +60,7 @@ private slots:
     {
         delete window;
         ModalDialogs::resetHooks();
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         DrawTool::selectMode = idle;
         DrawTool::dragHandle = 0;
     }
@@ -69,10 +69,10 @@ private slots:
     // one step.
     void barcodeDragUndoesInOneStep()
     {
-        pickTool(oned);
-        QCOMPARE(DrawTool::currentShape, oned);
+        pickTool(ShapeKind::oned);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::oned);
         drag(view, QPointF(100, 100), QPointF(300, 200));
-        QCOMPARE(DrawTool::currentShape, selection);
+        QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         QCOMPARE(undoStack->count(), 1);
         QVERIFY(dynamic_cast<const AddShapeCommand *>(undoStack->command(0)));
         QCOMPARE(undoStack->undoText(), QStringLiteral("添加 一维码"));
@@ -93,7 +93,7 @@ private slots:
 
     void moveAndRotationUndo()
     {
-        pickTool(rectangle);
+        pickTool(ShapeKind::rectangle);
         drag(view, QPointF(200, 200), QPointF(300, 260));
         QGraphicsItem *item = singleShape();
         QVERIFY(item);
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(item->pos(), moved);
 
         // Turn it by its right-middle handle, a quarter turn clockwise.
-        pickTool(rotation);
+        pickTool(ShapeKind::rotation);
         item->setSelected(true);
         const QPointF centre = item->mapToScene(item->boundingRect().center());
         const QPointF handle = item->mapToScene(ShapeOps::handlePosition(item, 4));
@@ -135,7 +135,7 @@ private:
     {
         for (QActionGroup *group : window->findChildren<QActionGroup *>()) {
             for (QAction *action : group->actions()) {
-                if (action->data().toInt() == kind)
+                if (action->data().toInt() == toInt(kind))
                     return action;
             }
         }

@@ -435,7 +435,7 @@ class TestUndoProperty : public QObject
 private slots:
     void init()
     {
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         window = new MainWindow;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

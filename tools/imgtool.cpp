@@ -1,8 +1,8 @@
 #include "tools/imgtool.h"
 
-#include "ui/modaldialogs.h"
 #include "file/picturefile.h"
 #include "items/graphicsimgitem.h"
+#include "ui/modaldialogs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,7 +21,7 @@ ImgTool::ImgTool(ShapeKind kind) : RectTool(kind)
 RectLikeItem *ImgTool::createItem() const
 {
     auto *newItem = new GraphicsImgItem(initialRect(), true);
-    newItem->shapeKind = kind;
+    newItem->shapeKind = toInt(kind);
     return newItem;
 }
 

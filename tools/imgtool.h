@@ -6,7 +6,7 @@
 class ImgTool : public RectTool
 {
 public:
-    explicit ImgTool(ShapeKind kind = img);
+    explicit ImgTool(ShapeKind kind = ShapeKind::img);
 
 protected:
     RectLikeItem *createItem() const override;

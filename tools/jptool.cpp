@@ -17,7 +17,7 @@ JpTool::JpTool(ShapeKind kind) : RectTool(kind)
 RectLikeItem *JpTool::createItem() const
 {
     auto *newItem = new GraphicsJpItem(initialRect(), true);
-    newItem->shapeKind = kind;
+    newItem->shapeKind = toInt(kind);
     NewItemDefaults::applyBarcode(newItem);
     newItem->font = ocrbFont(19);
     return newItem;

@@ -6,7 +6,7 @@
 class JpTool : public RectTool
 {
 public:
-    explicit JpTool(ShapeKind kind = jp);
+    explicit JpTool(ShapeKind kind = ShapeKind::jp);
 
 protected:
     RectLikeItem *createItem() const override;

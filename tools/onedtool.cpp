@@ -17,7 +17,7 @@ OnedTool::OnedTool(ShapeKind kind) : RectTool(kind)
 RectLikeItem *OnedTool::createItem() const
 {
     auto *newItem = new GraphicsOnedItem(initialRect(), true);
-    newItem->shapeKind = kind;
+    newItem->shapeKind = toInt(kind);
     NewItemDefaults::applyBarcode(newItem);
     newItem->font = ocrbFont(20);
     return newItem;

@@ -6,7 +6,7 @@
 class OnedTool : public RectTool
 {
 public:
-    explicit OnedTool(ShapeKind kind = oned);
+    explicit OnedTool(ShapeKind kind = ShapeKind::oned);
 
 protected:
     RectLikeItem *createItem() const override;

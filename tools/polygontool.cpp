@@ -11,10 +11,10 @@
 namespace
 {
 
-PolygonTool lineTool(line);
-PolygonTool bezierTool(bezier);
-PolygonTool polygonTool(polygon);
-PolygonTool polylineTool(polyline);
+PolygonTool lineTool(ShapeKind::line);
+PolygonTool bezierTool(ShapeKind::bezier);
+PolygonTool polygonTool(ShapeKind::polygon);
+PolygonTool polylineTool(ShapeKind::polyline);
 
 // Each new vertex starts this far right of the press that made it.
 const QPointF vertexOffset(1, 0);
@@ -29,13 +29,13 @@ GraphicsPolygonItem *PolygonTool::createItem() const
 {
     GraphicsPolygonItem *newItem = nullptr;
     switch (kind) {
-    case line:
+    case ShapeKind::line:
         newItem = new GraphicsLineItem;
         break;
-    case bezier:
+    case ShapeKind::bezier:
         newItem = new GraphicsBezier(true);
         break;
-    case polyline:
+    case ShapeKind::polyline:
         newItem = new GraphicsBezier(false);
         break;
     default:
@@ -82,13 +82,13 @@ void PolygonTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *
 {
     downPos = event->scenePos();
     lastPos = event->scenePos();
-    if (kind == line && event->button() == Qt::LeftButton && buildingIn(scene))
+    if (kind == ShapeKind::line && event->button() == Qt::LeftButton && buildingIn(scene))
         finish(event->scenePos(), scene);
 }
 
 void PolygonTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
 {
-    if (kind != line && event->button() == Qt::LeftButton && buildingIn(scene))
+    if (kind != ShapeKind::line && event->button() == Qt::LeftButton && buildingIn(scene))
         finish(event->scenePos(), scene);
 }
 
@@ -101,5 +101,5 @@ void PolygonTool::finish(const QPointF &scenePos, DrawScene *scene)
     emit scene->itemAdded(done);
     selectMode = idle;
     dragHandle = 0;
-    currentShape = selection;
+    currentShape = ShapeKind::selection;
 }

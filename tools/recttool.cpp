@@ -13,9 +13,9 @@
 namespace
 {
 
-RectTool rectangleTool(rectangle);
-RectTool roundRectTool(roundrect);
-RectTool ellipseTool(ellipse);
+RectTool rectangleTool(ShapeKind::rectangle);
+RectTool roundRectTool(ShapeKind::roundrect);
+RectTool ellipseTool(ShapeKind::ellipse);
 
 // The bottom-right handle starts this far right of and below the press.
 const QPointF handleOffset(2, 2);
@@ -44,10 +44,10 @@ RectLikeItem *RectTool::createItem() const
 {
     RectLikeItem *newItem = nullptr;
     switch (kind) {
-    case roundrect:
+    case ShapeKind::roundrect:
         newItem = new GraphicsRectItem(initialRect(), true);
         break;
-    case ellipse:
+    case ShapeKind::ellipse:
         newItem = new GraphicsEllipseItem(initialRect(), false);
         break;
     default:
@@ -101,7 +101,7 @@ void RectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *sce
         return;
     if (pointsEqual(event->scenePos(), downPos - handleOffset)) {
         discardItem();
-        currentShape = selection;
+        currentShape = ShapeKind::selection;
         return;
     }
     // completeItem may run a modal dialog, during which the label can be
@@ -114,7 +114,7 @@ void RectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *sce
         emit scene->itemAdded(item);
     }
     item = nullptr;
-    currentShape = selection;
+    currentShape = ShapeKind::selection;
 }
 
 void RectTool::discardItem()

@@ -66,7 +66,7 @@ void RotationTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *s
         return;
     }
     // Off the handles the press belongs to the selection tool.
-    currentShape = selection;
+    currentShape = ShapeKind::selection;
     if (SelectTool *select = selectionTool())
         select->mousePressEvent(event, scene);
 }

@@ -12,7 +12,7 @@ class QGraphicsItem;
 class RotationTool : public DrawTool
 {
 public:
-    explicit RotationTool(ShapeKind kind = rotation);
+    explicit RotationTool(ShapeKind kind = ShapeKind::rotation);
 
     void mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene) override;

@@ -48,7 +48,7 @@ void setDragMode(DrawScene *scene, QGraphicsView::DragMode mode)
 
 SelectTool *selectionTool()
 {
-    return dynamic_cast<SelectTool *>(DrawTool::findTool(selection));
+    return dynamic_cast<SelectTool *>(DrawTool::findTool(ShapeKind::selection));
 }
 
 SelectTool::SelectTool(ShapeKind kind) : DrawTool(kind)

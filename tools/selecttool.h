@@ -16,7 +16,7 @@ class QGraphicsItem;
 class SelectTool : public DrawTool
 {
 public:
-    explicit SelectTool(ShapeKind kind = selection);
+    explicit SelectTool(ShapeKind kind = ShapeKind::selection);
 
     void mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene) override;

@@ -17,7 +17,7 @@ TextTool::TextTool(ShapeKind kind) : RectTool(kind)
 RectLikeItem *TextTool::createItem() const
 {
     auto *newItem = new GraphicsTextItem(initialRect(), true);
-    newItem->shapeKind = kind;
+    newItem->shapeKind = toInt(kind);
     NewItemDefaults::applyText(newItem);
     newItem->font = ocrbFont(20);
     return newItem;

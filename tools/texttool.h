@@ -6,7 +6,7 @@
 class TextTool : public RectTool
 {
 public:
-    explicit TextTool(ShapeKind kind = text);
+    explicit TextTool(ShapeKind kind = ShapeKind::text);
 
 protected:
     RectLikeItem *createItem() const override;

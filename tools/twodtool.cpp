@@ -17,7 +17,7 @@ TwodTool::TwodTool(ShapeKind kind) : RectTool(kind)
 RectLikeItem *TwodTool::createItem() const
 {
     auto *newItem = new GraphicsTwodItem(initialRect(), true);
-    newItem->shapeKind = kind;
+    newItem->shapeKind = toInt(kind);
     NewItemDefaults::applyBarcode(newItem);
     return newItem;
 }

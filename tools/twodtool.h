@@ -6,7 +6,7 @@
 class TwodTool : public RectTool
 {
 public:
-    explicit TwodTool(ShapeKind kind = twod);
+    explicit TwodTool(ShapeKind kind = ShapeKind::twod);
 
 protected:
     RectLikeItem *createItem() const override;

@@ -30,7 +30,7 @@ class E2eWindow
 public:
     E2eWindow()
     {
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         DrawTool::selectMode = idle;
         DrawTool::dragHandle = 0;
         ModalDialogs::resetHooks();
@@ -51,7 +51,7 @@ public:
     {
         delete window;
         ModalDialogs::resetHooks();
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         DrawTool::selectMode = idle;
         DrawTool::dragHandle = 0;
     }

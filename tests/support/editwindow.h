@@ -18,7 +18,7 @@
 struct EditWindow {
     EditWindow()
     {
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         window = new MainWindow;
         window->showMaximized();
         exposed = QTest::qWaitForWindowExposed(window);
@@ -35,7 +35,7 @@ struct EditWindow {
                 label->document()->setModified(false);
         }
         delete window;
-        DrawTool::currentShape = selection;
+        DrawTool::currentShape = ShapeKind::selection;
         DrawTool::selectMode = idle;
         DrawTool::dragHandle = 0;
     }
