@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/barcodeformslots.h"
 #include "dialogs/filmdialogbase.h"
 
 #include <QFont>
@@ -30,23 +31,7 @@ public:
     // digit); for EAN-13 the number as entered.
     QString composedContent() const;
 
-public slots:
-    void yes_btn_clicked();
-    void no_btn_clicked();
-    void output_btn_clicked();
-    void getBarColor_btn_clicked();
-    void getSpaceColor_btn_clicked();
-    void fontComboBoxFontChanged(const QFont &font);
-    void checkBox_clicked();
-    void fontSpinValueChanged(int pixelSize);
-    void checkBox_4_clicked();
-    void checkBox_3_clicked();
-    void checkBox_5_clicked();
-    void checkBox_6_clicked();
-    void spinBox_2_SpinValueChanged(int value);
-    void spinBox_3_SpinValueChanged(int value);
-    void spinBox_4_SpinValueChanged(int value);
-    void doubleSpinBox_SpinValueChanged(double value);
+    BARCODE_FORM_SLOTS
 
     // Composes the content, writes the bitmap film, shows it with its
     // dimensions and repaints the item on the canvas.
