@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "app/autosaver.h"
+#include "app/editactions.h"
 #include "app/mergecontroller.h"
+#include "app/selectiondocks.h"
 #include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
@@ -59,6 +61,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     connect(m_autosaver, &Autosaver::failed, this,
             [this](const QString &message) { statusBar()->showMessage(message); });
     createDocks();
+    editActions = std::make_unique<EditActions>([this] { return activeLabel(); });
     createDesktopFeatures();
     // The data menu and the record navigator look after themselves.
     new MergeController(this, mdiArea, windowMenu->menuAction());
@@ -111,12 +114,7 @@ DrawView *MainWindow::createMdiChild(LabelDocument *document)
     qCDebug(marquettaDiag) << rect.bottomLeft() << rect.size() << rect.topLeft();
 
     connect(scene, &DrawScene::selectionChanged, this, &MainWindow::itemSelected);
-    connect(scene, &DrawScene::itemAdded, this, &MainWindow::itemAdded);
-    connect(scene, &DrawScene::itemMoved, this, &MainWindow::itemMoved);
-    connect(scene, &DrawScene::itemRotate, this, &MainWindow::itemRotate);
-    connect(scene, &DrawScene::itemResize, this, &MainWindow::itemResize);
-    connect(scene, &DrawScene::itemControl, this, &MainWindow::itemControl);
-    connect(scene, &DrawScene::itemEdited, this, &MainWindow::followEditedItem);
+    connect(scene, &DrawScene::itemEdited, docks, &SelectionDocks::followEditedItem);
 
     auto *view = new DrawView(document);
     scene->setView(view);
@@ -124,13 +122,10 @@ DrawView *MainWindow::createMdiChild(LabelDocument *document)
     undoGroup->addStack(view->document()->undoStack());
     // Whatever changes the history (a new step, undo, redo) changes the
     // item the panels edit, so their next edit starts from there.
-    connect(view->document()->undoStack(), &QUndoStack::indexChanged, this,
-            &MainWindow::syncItemEdit);
+    connect(view->document()->undoStack(), &QUndoStack::indexChanged, docks,
+            &SelectionDocks::syncItemEdit);
     m_autosaver->watch(view);
     connect(view, &DrawView::positionChanged, this, &MainWindow::positionChanged);
-    // A dialog opened by a double click edits the item in place.
-    connect(scene, &DrawScene::doubleClickHandled, this,
-            [this] { recordItemEdit(EditSource::Dialog); });
 
     view->setRenderHint(QPainter::Antialiasing);
     view->setCacheMode(QGraphicsView::CacheBackground);
@@ -156,7 +151,7 @@ void MainWindow::updateMenus()
     separatorAct->setVisible(hasLabel);
     // Undo follows the active label; with none, there is nothing to undo.
     undoGroup->setActiveStack(hasLabel ? activeMdiChild()->document()->undoStack() : nullptr);
-    syncItemEdit();
+    docks->syncItemEdit();
     saveAsAct->setEnabled(hasLabel);
 
     const bool hasSelection = hasLabel && !activeMdiChild()->scene()->selectedItems().isEmpty();

@@ -10,24 +10,21 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 class Autosaver;
+class EditActions;
+class SelectionDocks;
 class DrawScene;
 class DrawView;
-class ObjectController;
 class QAction;
 class QActionGroup;
-class QDockWidget;
-class QImage;
-class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 class QSignalMapper;
-class QTextEdit;
 class QToolBar;
-class QToolBox;
-class QUndoCommand;
 class QUndoGroup;
 class VerifyAllDialog;
 class RecentFiles;
@@ -72,11 +69,6 @@ public slots:
     void updateActions();
     void deleteItem();
     void itemSelected();
-    void itemMoved(QGraphicsItem *item, QPointF oldPosition);
-    void itemAdded(QGraphicsItem *item);
-    void itemRotate(QGraphicsItem *item, qreal oldAngle);
-    void itemResize(QGraphicsItem *item, int handle, QPointF scale);
-    void itemControl(QGraphicsItem *item, int handle, QPointF newPos, QPointF lastPos_);
     void on_actionBringToFront_triggered();
     void on_actionSendToBack_triggered();
     void on_aglin_triggered();
@@ -108,30 +100,9 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
-    // Writes the content editor's text into the first selected item.
-    void contentChanged();
-    // Reads the shown item into the panels again after an edit made
-    // elsewhere (a dialog, the property panel, undo); null: whatever changed.
-    void followEditedItem(QGraphicsItem *item);
-
 private:
-    // The label whose scene holds `item`, else that of the signalling
-    // scene, else the active one.
-    DrawView *labelOf(QGraphicsItem *item) const;
-    // Pushes `command` onto the label's history, unless an operation is
-    // gathering its steps into one command.
-    void record(DrawView *view, QUndoCommand *command);
-    // Takes the state of the active label's first selected item as the start
-    // of its next edit through the docks, panels or dialogs.
-    void syncItemEdit();
-    // Records the difference from that state, if any, as one undo step of
-    // the active label (see LabelDocument::recordItemEdit).
-    using EditSource = LabelDocument::EditSource;
-    void recordItemEdit(EditSource source);
-    // Records what the barcode edit panel changes, as recordItemEdit says.
-    void recordPanelEdits(QWidget *panel);
-    void restack(bool toFront);
+    // The document of the active label window, or null.
+    LabelDocument *activeLabel() const;
     void openRecovered(const RecoveryStore::Entry &entry);
     // Asks about every modified label; false when the user cancelled.
     bool maybeSaveAll();
@@ -158,10 +129,6 @@ private:
     void chooseLanguage(const QString &code);
     void showGuide();
     void noteRecentFile(const QString &fileName);
-    // The design preview of the active label's first selected item, if any.
-    void updatePreview();
-    void updatePreview(QGraphicsItem *item);
-    QImage padPreviewImage(const QImage &image) const;
 
     // The label window of the active sub-window, or null.
     DrawView *activeMdiChild() const;
@@ -175,10 +142,6 @@ private:
     QTimer updateTimer;
     QUndoGroup *undoGroup = nullptr;
     Autosaver *m_autosaver = nullptr;
-    // The label whose selected item the docks, panels and dialogs edit.
-    QPointer<LabelDocument> editedLabel;
-    // Set while an operation gathers the commands of its steps.
-    QUndoCommand *gatheringCommand = nullptr;
     QMdiArea *mdiArea = nullptr;
     QSignalMapper *windowMapper = nullptr;
     QMenu *windowMenu = nullptr;
@@ -253,21 +216,10 @@ private:
     QToolBar *drawToolBar = nullptr;
     QToolBar *alignToolBar = nullptr;
 
-    // Selection panels.
-    QDockWidget *previewDock = nullptr;
-    QLabel *previewLabel = nullptr;
-    // What the preview shows: the barcode, its film settings and the size of
-    // its last paint; the refresh does nothing while these stay the same.
-    QByteArray shownPreviewKey;
-    QDockWidget *contentDock = nullptr;
-    QToolBox *contentBox = nullptr;
-    QTextEdit *contentEdit = nullptr;
-    QDockWidget *editDialogDock = nullptr;
-    QWidget *editDialog = nullptr;
-    QDockWidget *propertyDock = nullptr;
-    ObjectController *propertyEditor = nullptr;
-    // Not owned; guarded, as the object goes with its item.
-    QPointer<QObject> currentObject;
+    // The docked panels of the selection, and the edits of the edit and
+    // arrange menus.
+    SelectionDocks *docks = nullptr;
+    std::unique_ptr<EditActions> editActions;
 
     QAction *verifyAllAct = nullptr;
     QPointer<VerifyAllDialog> verifyAllDialog;

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/labelprinter.h"
+#include "app/selectiondocks.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "items/graphicsitemgroup.h"
@@ -296,7 +297,7 @@ void MainWindow::createToolbars()
 
 void MainWindow::updateActions()
 {
-    updatePreview();
+    docks->refreshPreview();
 
     DrawView *view = activeMdiChild();
     QGraphicsScene *scene = view ? view->scene() : nullptr;

@@ -6,6 +6,7 @@
 #include "app/guideviewer.h"
 #include "app/language.h"
 #include "app/recentfiles.h"
+#include "app/selectiondocks.h"
 #include "ui/modaldialogs.h"
 #include "view/drawview.h"
 #include "view/viewnavigator.h"
@@ -55,7 +56,7 @@ void MainWindow::createDesktopFeatures()
     QMenu *viewMenu = menuNamed(this, "viewMenu");
     viewMenu->addAction(fitAct);
     viewMenu->addSeparator();
-    QAction *propertyPanelAct = propertyDock->toggleViewAction();
+    QAction *propertyPanelAct = docks->propertyDock()->toggleViewAction();
     propertyPanelAct->setObjectName(QStringLiteral("propertyPanelAct"));
     propertyPanelAct->setText(tr("属性面板"));
     viewMenu->addAction(propertyPanelAct);

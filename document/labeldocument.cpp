@@ -2,10 +2,11 @@
 
 #include "base/diagnostics.h"
 #include "canvas/designloader.h"
-#include "commands/changeitemcommand.h"
-#include "commands/commandstring.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
+#include "commands/changeitemcommand.h"
+#include "commands/commandstring.h"
+#include "document/tooledits.h"
 #include "items/labelmerge.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,10 @@ LabelDocument::LabelDocument(QObject *parent)
     // The grey around the label on the canvas; outputs leave it out.
     m_scene->setBackgroundBrush(Qt::darkGray);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &LabelDocument::updateModified);
+    m_toolEdits = new ToolEdits(this);
+    // A dialog opened by a double click edits the item in place.
+    connect(m_scene, &DrawScene::doubleClickHandled, this,
+            [this] { recordItemEdit(EditSource::Dialog); });
 }
 
 LabelDocument::~LabelDocument()
@@ -172,10 +177,11 @@ void LabelDocument::recordItemEdit(EditSource source)
         return;
     const ItemState before = m_editedState;
     m_editedState = now;
-    m_undoStack->push(new ChangeItemCommand(
-        m_editedItem, before, now,
-        QCoreApplication::translate("MainWindow", "修改 %1").arg(CommandText::kindName(m_editedItem)),
-        source == EditSource::Dialog ? -1 : m_editSession * 4 + int(source)));
+    m_undoStack->push(
+        new ChangeItemCommand(m_editedItem, before, now,
+                              QCoreApplication::translate("MainWindow", "修改 %1")
+                                  .arg(CommandText::kindName(m_editedItem)),
+                              source == EditSource::Dialog ? -1 : m_editSession * 4 + int(source)));
 }
 
 void LabelDocument::discardHistory()

@@ -13,6 +13,7 @@
 class DrawScene;
 class QGraphicsItem;
 class QUndoStack;
+class ToolEdits;
 struct MergeRecord;
 struct MergeSettings;
 
@@ -80,6 +81,10 @@ public:
     // Records what changed in the item since the last synchronisation.
     void recordItemEdit(EditSource source);
 
+    // The steps the drawing tools announce on the scene, recorded in the
+    // history; also gathers an operation's steps into one.
+    ToolEdits *toolEdits() const { return m_toolEdits; }
+
     // The label's window closes: its history goes first, while the label is
     // still whole, and reports nothing more.
     void discardHistory();
@@ -97,6 +102,7 @@ private:
 
     DrawScene *m_scene;
     QUndoStack *m_undoStack;
+    ToolEdits *m_toolEdits = nullptr;
     QString m_fileName;
     bool m_untitled = true;
     bool m_changedOutsideHistory = false;
