@@ -3,6 +3,7 @@
 #include "app/autosaver.h"
 #include "app/editactions.h"
 #include "app/mergecontroller.h"
+#include "app/printactions.h"
 #include "app/selectiondocks.h"
 #include "base/diagnostics.h"
 #include "canvas/drawscene.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
             [this](const QString &message) { statusBar()->showMessage(message); });
     createDocks();
     editActions = std::make_unique<EditActions>([this] { return activeLabel(); });
+    printActions = new PrintActions(this, [this] { return activeMdiChild(); });
     createDesktopFeatures();
     // The data menu and the record navigator look after themselves.
     new MergeController(this, mdiArea, windowMenu->menuAction());

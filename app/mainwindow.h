@@ -26,7 +26,7 @@ class QPrinter;
 class QSignalMapper;
 class QToolBar;
 class QUndoGroup;
-class VerifyAllDialog;
+class PrintActions;
 class RecentFiles;
 
 // The application window: a multiple-document area of label windows, every
@@ -116,10 +116,6 @@ private:
     QAction *createStockAction();
     QList<QAction *> createPrintOptionActions();
     QAction *createRulerUnitAction();
-    // Asks whether to print when snapping the barcodes to the printer's dots
-    // makes one read badly; true when there is nothing to ask or the user
-    // prints anyway.
-    bool confirmDotAlignment(QGraphicsScene *scene, const QPrinter &printer);
     void createToolbars();
     // The docks of the selection panels and the hidden property dock.
     void createDocks();
@@ -222,5 +218,5 @@ private:
     std::unique_ptr<EditActions> editActions;
 
     QAction *verifyAllAct = nullptr;
-    QPointer<VerifyAllDialog> verifyAllDialog;
+    PrintActions *printActions = nullptr;
 };

@@ -1,9 +1,9 @@
-// The label's stock and the printing on it: the design menu's stock
-// dialog, the print menu's options and printer calibration, the view
-// menu's ruler unit.
+// The print and design menus: their actions, and the printing, stock and
+// verification they start; the view menu's ruler unit.
 #include "app/mainwindow.h"
 
 #include "app/labelprinter.h"
+#include "app/printactions.h"
 #include "canvas/scenestock.h"
 #include "canvas/stockcommand.h"
 #include "dialogs/calibrationdialog.h"
@@ -72,52 +72,57 @@ QAction *MainWindow::createRulerUnitAction()
     return action;
 }
 
-void MainWindow::labelSettings()
+QAction *MainWindow::createVerifyAllAction()
 {
-    DrawView *view = activeMdiChild();
-    if (!view)
-        return;
-    QGraphicsScene *scene = view->scene();
-    LabelStock initial = LabelPrinter::stockOf(scene);
-    if (initial.name.isEmpty())
-        initial.name = tr("自定义");
-    StockDialog dialog(initial, this);
-    if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
-        return;
-    const LabelStock chosen = dialog.stock();
-    // The design keeps the stock's numbers, not its name: a stock that
-    // differs in name only changes nothing worth an undo step.
-    const std::optional<LabelStock> current = SceneStock::stock(scene);
-    if (current && current->attributes() == chosen.attributes())
-        return;
-    view->document()->undoStack()->push(new SetStockCommand(scene, chosen));
-    view->updateRuler();
+    verifyAllAct = makeAction("verifyAllAct", tr("验证全部条码"), QString(),
+                              tr("读回当前标签上的每个条码并列出结果"));
+    connect(verifyAllAct, &QAction::triggered, this, &MainWindow::verifyAllBarcodes);
+    return verifyAllAct;
 }
 
-bool MainWindow::confirmDotAlignment(QGraphicsScene *scene, const QPrinter &printer)
+// The print and design menus' work is done by PrintActions.
+
+void MainWindow::printPreview(QPrinter *printer)
 {
-    if (!LabelPrinter::printOption(LabelPrinter::PrintOption::AlignDots))
-        return true;
-    const QString warning = LabelPrinter::dotWarning(
-        LabelPrinter::dotSnaps(scene, LabelPrinter::printerDotsPerInch(printer)));
-    if (warning.isEmpty())
-        return true;
-    return ModalDialogs::warning(
-               this, tr("Marquetta"), warning + QStringLiteral("\n\n") + tr("仍然打印吗?"),
-               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+    printActions->printPreview(printer);
+}
+
+void MainWindow::printToPrinter()
+{
+    printActions->printToPrinter();
+}
+
+void MainWindow::printReview()
+{
+    printActions->printReview();
+}
+
+void MainWindow::printToPdf()
+{
+    printActions->printToPdf();
+}
+
+void MainWindow::printToImage()
+{
+    printActions->printToImage();
+}
+
+void MainWindow::setProofPrinting(bool on)
+{
+    LabelPrinter::setProofPrinting(on);
+}
+
+void MainWindow::labelSettings()
+{
+    printActions->chooseStock();
 }
 
 void MainWindow::calibratePrinter()
 {
-    DrawView *view = activeMdiChild();
-    const LabelStock stock =
-        view ? LabelPrinter::stockOf(view->scene()) : LabelStock::roll(QString(), 100, 150);
-    const auto printPage = [stock](const QString &name, const PrinterCalibration &calibration) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName(name);
-        return LabelPrinter::printCalibrationPage(printer, stock, calibration);
-    };
-    CalibrationDialog dialog(QPrinterInfo::availablePrinterNames(),
-                             QPrinterInfo::defaultPrinterName(), printPage, this);
-    ModalDialogs::exec(&dialog);
+    printActions->calibratePrinter();
+}
+
+void MainWindow::verifyAllBarcodes()
+{
+    printActions->verifyAll();
 }

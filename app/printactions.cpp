@@ -1,0 +1,254 @@
+#include "app/printactions.h"
+
+#include "app/labelprinter.h"
+#include "app/printjobstatus.h"
+#include "canvas/drawscene.h"
+#include "canvas/scenestock.h"
+#include "canvas/stockcommand.h"
+#include "dialogs/calibrationdialog.h"
+#include "dialogs/pictureresolutiondialog.h"
+#include "dialogs/stockdialog.h"
+#include "dialogs/verifyalldialog.h"
+#include "document/labeldocument.h"
+#include "output/labelfiles.h"
+#include "output/labelrenderer.h"
+#include "ui/modaldialogs.h"
+#include "view/drawview.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QMainWindow>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <QSpinBox>
+#include <QUndoStack>
+
+namespace
+{
+
+// Printing is the main window's; its texts keep their place in the
+// catalogues.
+QString windowText(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+const char pictureResolutionKey[] = "export/pictureResolution";
+
+int lastPictureResolution()
+{
+    return QSettings()
+        .value(QLatin1String(pictureResolutionKey), LabelFiles::defaultPictureResolution)
+        .toInt();
+}
+
+QSpinBox *addSheetPositionTab(QPrintDialog &dialog, QGraphicsScene *scene)
+{
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    if (!stock || stock->kind != LabelStock::Sheet)
+        return nullptr;
+    auto *tab = new QWidget;
+    tab->setWindowTitle(QCoreApplication::translate("MainWindow", "标签位置"));
+    auto *position = new QSpinBox(tab);
+    position->setObjectName(QStringLiteral("firstPosition"));
+    position->setRange(1, stock->labelsPerPage());
+    auto *form = new QFormLayout(tab);
+    form->addRow(QCoreApplication::translate("MainWindow", "从第几个标签开始:"), position);
+    dialog.setOptionTabs({tab});
+    return position;
+}
+
+} // namespace
+
+PrintActions::PrintActions(QMainWindow *window, ActiveView activeView)
+    : QObject(window), m_window(window), m_activeView(std::move(activeView))
+{
+}
+
+void PrintActions::printPreview(QPrinter *printer)
+{
+    DrawView *view = m_activeView();
+    if (!view || !printer)
+        return;
+    // The very painting that printing uses, so the preview shows what prints.
+    if (!LabelPrinter::printLabel(view->scene(), *printer))
+        ModalDialogs::warning(m_window, windowText("Marquetta"),
+                              windowText("The label cannot be printed."));
+}
+
+void PrintActions::printToPrinter()
+{
+    DrawView *view = m_activeView();
+    if (!view)
+        return;
+    const QSizeF labelSize = view->scene()->sceneRect().size();
+    QPrinter printer(QPrinter::HighResolution);
+    LabelPrinter::prepareForLabel(printer, labelSize);
+    QPrintDialog dialog(&printer, m_window);
+    const QSpinBox *firstPosition = addSheetPositionTab(dialog, view->scene());
+    if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
+        return;
+    QString problem;
+    if (!LabelPrinter::printerReady(printer, &problem)) {
+        ModalDialogs::warning(m_window, windowText("Marquetta"), problem);
+        return;
+    }
+    if (!confirmDotAlignment(view->scene(), printer))
+        return;
+    // A label on stock prints on the stock's own page, whatever the dialog's.
+    if (!SceneStock::stock(view->scene()) && !LabelPrinter::labelFitsPage(printer, labelSize)) {
+        const QSizeF page = LabelPrinter::pageSize(printer);
+        const QString text =
+            windowText(
+                "The label (%1 × %2 mm) is larger than the page (%3 × %4 mm) and will be cut off "
+                "at the page's edges. Print it anyway?")
+                .arg(labelSize.width() * 25.4 / 72, 0, 'f', 1)
+                .arg(labelSize.height() * 25.4 / 72, 0, 'f', 1)
+                .arg(page.width() * 25.4 / 72, 0, 'f', 1)
+                .arg(page.height() * 25.4 / 72, 0, 'f', 1);
+        if (ModalDialogs::warning(m_window, windowText("Marquetta"), text,
+                                  QMessageBox::Ok | QMessageBox::Cancel,
+                                  QMessageBox::Cancel) != QMessageBox::Ok)
+            return;
+    }
+    const int lastJob = PrintJobStatus::lastJobBefore(printer);
+    if (!LabelPrinter::printLabel(view->scene(), printer,
+                                  firstPosition ? firstPosition->value() - 1 : 0))
+        ModalDialogs::warning(
+            m_window, windowText("Marquetta"),
+            windowText("The label cannot be printed on \"%1\".").arg(printer.printerName()));
+    else
+        PrintJobStatus::follow(m_window, printer, lastJob);
+}
+
+void PrintActions::printReview()
+{
+    DrawView *view = m_activeView();
+    if (!view)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    LabelPrinter::prepareForLabel(printer, view->scene()->sceneRect().size());
+    QPrintPreviewDialog preview(&printer, m_window,
+                                m_window->windowFlags() | Qt::WindowMinMaxButtonsHint);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &PrintActions::printPreview);
+    ModalDialogs::exec(&preview);
+}
+
+void PrintActions::printToPdf()
+{
+    DrawView *view = m_activeView();
+    if (!view)
+        return;
+    const QString fileName = ModalDialogs::getSaveFileName(m_window, windowText("Save As"),
+                                                           QStringLiteral("marquetta.pdf"));
+    if (fileName.isEmpty())
+        return;
+    QString reason;
+    if (!LabelPrinter::exportPdf(view->scene(), fileName, &reason, LabelPrinter::outputOptions(),
+                                 LabelPrinter::fileOptions(view->scene())))
+        ModalDialogs::warning(m_window, windowText("Marquetta"),
+                              windowText("Cannot write file %1:\n%2.").arg(fileName, reason));
+}
+
+void PrintActions::printToImage()
+{
+    DrawView *view = m_activeView();
+    if (!view)
+        return;
+    const QString fileName = ModalDialogs::getSaveFileName(
+        m_window, windowText("Save Image"), QString(),
+        windowText("BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*.*)"));
+    if (fileName.isEmpty())
+        return;
+    const LabelRenderer renderer(view->scene(), LabelPrinter::outputOptions());
+    const auto refuse = [&](const QString &reason) {
+        ModalDialogs::warning(m_window, windowText("Marquetta"),
+                              windowText("Cannot write file %1:\n%2.").arg(fileName, reason));
+    };
+    PictureResolutionDialog resolutionDialog(renderer.labelSize(), lastPictureResolution(),
+                                             m_window);
+    if (resolutionDialog.resolution() <= 0) {
+        // Not even the lowest resolution gives a picture that can be made.
+        QString reason;
+        LabelFiles::pictureSizeAllowed(
+            LabelFiles::picturePixelSize(renderer.labelSize(),
+                                         LabelFiles::pictureResolutions().constFirst()),
+            &reason);
+        refuse(reason);
+        return;
+    }
+    if (ModalDialogs::exec(&resolutionDialog) != QDialog::Accepted)
+        return;
+    const int dpi = resolutionDialog.resolution();
+    QSettings().setValue(QLatin1String(pictureResolutionKey), dpi);
+    QString reason;
+    if (!LabelFiles::writePicture(renderer, dpi, fileName, &reason))
+        refuse(reason);
+}
+
+void PrintActions::chooseStock()
+{
+    DrawView *view = m_activeView();
+    if (!view)
+        return;
+    QGraphicsScene *scene = view->scene();
+    LabelStock initial = LabelPrinter::stockOf(scene);
+    if (initial.name.isEmpty())
+        initial.name = windowText("自定义");
+    StockDialog dialog(initial, m_window);
+    if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
+        return;
+    const LabelStock chosen = dialog.stock();
+    // The design keeps the stock's numbers, not its name: a stock that
+    // differs in name only changes nothing worth an undo step.
+    const std::optional<LabelStock> current = SceneStock::stock(scene);
+    if (current && current->attributes() == chosen.attributes())
+        return;
+    view->document()->undoStack()->push(new SetStockCommand(scene, chosen));
+    view->updateRuler();
+}
+
+bool PrintActions::confirmDotAlignment(QGraphicsScene *scene, const QPrinter &printer)
+{
+    if (!LabelPrinter::printOption(LabelPrinter::PrintOption::AlignDots))
+        return true;
+    const QString warning = LabelPrinter::dotWarning(
+        LabelPrinter::dotSnaps(scene, LabelPrinter::printerDotsPerInch(printer)));
+    if (warning.isEmpty())
+        return true;
+    return ModalDialogs::warning(m_window, windowText("Marquetta"),
+                                 warning + QStringLiteral("\n\n") + windowText("仍然打印吗?"),
+                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void PrintActions::calibratePrinter()
+{
+    DrawView *view = m_activeView();
+    const LabelStock stock =
+        view ? LabelPrinter::stockOf(view->scene()) : LabelStock::roll(QString(), 100, 150);
+    const auto printPage = [stock](const QString &name, const PrinterCalibration &calibration) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(name);
+        return LabelPrinter::printCalibrationPage(printer, stock, calibration);
+    };
+    CalibrationDialog dialog(QPrinterInfo::availablePrinterNames(),
+                             QPrinterInfo::defaultPrinterName(), printPage, m_window);
+    ModalDialogs::exec(&dialog);
+}
+
+void PrintActions::verifyAll()
+{
+    if (!m_verifyAllDialog) {
+        m_verifyAllDialog = new VerifyAllDialog(m_window);
+        m_verifyAllDialog->setObjectName(QStringLiteral("m_verifyAllDialog"));
+    }
+    DrawView *view = m_activeView();
+    m_verifyAllDialog->verifyScene(view ? view->scene() : nullptr);
+    m_verifyAllDialog->show();
+    m_verifyAllDialog->raise();
+    m_verifyAllDialog->activateWindow();
+}

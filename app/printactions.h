@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class DrawView;
+class QGraphicsScene;
+class QPrinter;
+class QMainWindow;
+class VerifyAllDialog;
+
+// The print menu's and the design menu's work on the active label: print,
+// preview, PDF and picture export, the label stock, printer calibration and
+// the verification of every barcode. Dialogs open over `window`.
+class PrintActions : public QObject
+{
+    Q_OBJECT
+public:
+    using ActiveView = std::function<DrawView *()>;
+    PrintActions(QMainWindow *window, ActiveView activeView);
+
+    // Paints the active label for a print preview on `printer`.
+    void printPreview(QPrinter *printer);
+    void printToPrinter();
+    void printReview();
+    void printToPdf();
+    void printToImage();
+    // The active label's stock, chosen in the stock dialog; undoable.
+    void chooseStock();
+    // The printer calibration dialog and its calibration page.
+    void calibratePrinter();
+    // Lists every barcode of the active label with its verification status.
+    void verifyAll();
+
+private:
+    // Asks whether to print when snapping the barcodes to the printer's dots
+    // makes one read badly; true when there is nothing to ask or the user
+    // prints anyway.
+    bool confirmDotAlignment(QGraphicsScene *scene, const QPrinter &printer);
+
+    QMainWindow *m_window;
+    ActiveView m_activeView;
+    QPointer<VerifyAllDialog> m_verifyAllDialog;
+};
