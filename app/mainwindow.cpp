@@ -65,6 +65,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     editActions = std::make_unique<EditActions>([this] { return activeLabel(); });
     printActions = new PrintActions(this, [this] { return activeMdiChild(); });
     createDesktopFeatures();
+    documentActions = new DocumentActions(this, this, m_autosaver, recentFiles);
     // The data menu and the record navigator look after themselves.
     new MergeController(this, mdiArea, windowMenu->menuAction());
 

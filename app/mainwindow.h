@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documentactions.h"
 #include "document/labeldocument.h"
 #include "file/recoverystore.h"
 #include "items/shapekind.h"
@@ -32,7 +33,7 @@ class RecentFiles;
 // The application window: a multiple-document area of label windows, every
 // action, menu and tool bar, the group of the labels' undo histories (the
 // active label's is the active one) and the docked selection panels.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, private LabelWindows
 {
     Q_OBJECT
 public:
@@ -103,7 +104,11 @@ protected:
 private:
     // The document of the active label window, or null.
     LabelDocument *activeLabel() const;
-    void openRecovered(const RecoveryStore::Entry &entry);
+    // The window's label windows, for the file menu's work.
+    DrawView *activeLabelView() const override { return activeMdiChild(); }
+    DrawView *showLabel(LabelDocument *document) override { return createMdiChild(document); }
+    DrawView *labelShowing(const QString &fileName) const override;
+    void activate(DrawView *view) override;
     // Asks about every modified label; false when the user cancelled.
     bool maybeSaveAll();
 
@@ -124,11 +129,9 @@ private:
     void createLanguageMenu();
     void chooseLanguage(const QString &code);
     void showGuide();
-    void noteRecentFile(const QString &fileName);
 
     // The label window of the active sub-window, or null.
     DrawView *activeMdiChild() const;
-    QMdiSubWindow *findMdiChild(const QString &fileName) const;
 
     QAction *makeAction(const char *name, const QString &text, const QString &iconPath = QString(),
                         const QString &statusTip = QString());
@@ -219,4 +222,5 @@ private:
 
     QAction *verifyAllAct = nullptr;
     PrintActions *printActions = nullptr;
+    DocumentActions *documentActions = nullptr;
 };

@@ -116,11 +116,6 @@ void MainWindow::showGuide()
     viewer->show();
 }
 
-void MainWindow::noteRecentFile(const QString &fileName)
-{
-    recentFiles->add(fileName);
-}
-
 bool MainWindow::restoreWindowLayout()
 {
     const QSettings settings;
