@@ -23,6 +23,8 @@
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/stocklayout.h"
+#include "output/zplfile.h"
+#include "output/zplwriter.h"
 #include "stock/stockcatalogue.h"
 #include "verify/barcodeverifier.h"
 #include "verify/filmverifier.h"
@@ -42,7 +44,7 @@ namespace
 
 const QStringList filmFormats = {"eps", "pdf", "svg", "emf", "bmp",
                                  "pcx", "gif", "tif", "png", "txt"};
-const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
+const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml", "zpl"};
 
 struct Command {
     enum Kind {
@@ -261,11 +263,21 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
                                 ".pdf or picture output");
         return false;
     }
-    if (!exportFormats.contains(QFileInfo(command->output).suffix().toLower())) {
+    const QString suffix = QFileInfo(command->output).suffix().toLower();
+    if (!exportFormats.contains(suffix)) {
         *error = QStringLiteral("cannot tell the output format of '%1' (use .pdf, .png, .bmp, "
-                                ".jpg or .xml)")
+                                ".jpg, .zpl or .xml)")
                      .arg(command->output);
         return false;
+    }
+    if (suffix == QLatin1String("zpl")) {
+        if (!command->dpiGiven)
+            command->dpi = Zpl::defaultDotsPerInch;
+        if (!Zpl::isPrinterResolution(command->dpi)) {
+            *error = QStringLiteral("a .zpl file is for a printer of 203, 300 or 600 dpi, not %1")
+                         .arg(command->dpi);
+            return false;
+        }
     }
     return true;
 }
@@ -574,6 +586,9 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
     const PageOptions page = exportPageOptions(*label.scene(), command, &snaps);
     if (suffix == QLatin1String("xml")) {
         written = DesignWriter::save(label.scene(), command.output, &reason);
+    } else if (suffix == QLatin1String("zpl")) {
+        written = Zpl::writeFile(label.scene(), LabelRenderer(label.scene()).outputContext(),
+                                 command.dpi, command.output, &reason);
     } else if (suffix == QLatin1String("pdf")) {
         written = writeStockPdf(*label.scene(), command, page, &reason);
     } else {
