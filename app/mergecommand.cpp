@@ -199,9 +199,10 @@ int exportRecords(QGraphicsScene *scene, const QString &designPath, const QStrin
 {
     MergeSession session;
     MergeRun::Plan plan;
-    const bool pdf =
-        QFileInfo(output).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-    if (!pdf && !MergeRun::isNumberPattern(output)) {
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    const bool pdf = suffix == QLatin1String("pdf");
+    const bool zpl = suffix == QLatin1String("zpl");
+    if (!pdf && !zpl && !MergeRun::isNumberPattern(output)) {
         err << "marquetta: " << output
             << " needs a number pattern such as out-%05d.png for one picture per label" << '\n';
         return CommandLine::UsageError;
@@ -211,10 +212,15 @@ int exportRecords(QGraphicsScene *scene, const QString &designPath, const QStrin
     plan.firstSlot = options.firstSlot;
     QString error;
     const MergeProgress progress = terminalProgress(err, QStringLiteral("writing"));
-    const MergeRun::Outcome outcome =
-        pdf ? MergeRun::writePdf(scene, session, plan, output, progress, &error)
-            : MergeRun::writeImages(scene, session, plan, output, progress, &error,
-                                    options.dotsPerInch);
+    MergeRun::Outcome outcome;
+    if (pdf)
+        outcome = MergeRun::writePdf(scene, session, plan, output, progress, &error);
+    else if (zpl)
+        outcome = MergeRun::writeZpl(scene, session, plan, output, options.dotsPerInch, progress,
+                                     &error);
+    else
+        outcome = MergeRun::writeImages(scene, session, plan, output, progress, &error,
+                                        options.dotsPerInch);
     if (outcome != MergeRun::Outcome::Written) {
         err << "marquetta: " << QStringLiteral("Cannot write file %1:\n%2.").arg(output, error)
             << '\n';

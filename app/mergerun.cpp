@@ -13,11 +13,15 @@
 #include "output/labelrenderer.h"
 #include "output/pagelayout.h"
 #include "output/stocklayout.h"
+#include "output/zplfile.h"
+#include "output/zpllabel.h"
+#include "output/zplwriter.h"
 
 #include <optional>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPageLayout>
@@ -193,6 +197,43 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
         const QSizeF pagePoints = writer.pageLayout().fullRect(QPageLayout::Point).size();
         outcome = paintPages(scene, session, plan, *layout, writer, pagePoints, writer.resolution(),
                              progress, error);
+        return outcome == Outcome::Written;
+    };
+    QString writeError;
+    if (!AtomicWrite::writeThrough(path, writeTemporary, &writeError) &&
+        outcome.value_or(Outcome::Written) == Outcome::Written) {
+        *error = writeError;
+        return Outcome::Failed;
+    }
+    return outcome.value_or(Outcome::Failed);
+}
+
+Outcome writeZpl(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+                 const QString &path, int dotsPerInch, const MergeProgress &progress,
+                 QString *error)
+{
+    if (!plan.checkSize(error))
+        return Outcome::Failed;
+    std::optional<Outcome> outcome;
+    const LabelRenderer renderer(scene);
+    const auto writeTemporary = [&](const QString &temporaryPath) {
+        QFile file(temporaryPath);
+        // Unbuffered, so that a full disk fails the write that meets it.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            *error = file.errorString();
+            outcome = Outcome::Failed;
+            return false;
+        }
+        LabelWalk walk(session, plan);
+        Zpl::Writer writer;
+        outcome = walk.run(
+            [&](int, const MergeRecord &record, QString *message) {
+                RenderContext context = renderer.outputContext();
+                context.record = &record;
+                Zpl::writeLabel(scene, context, dotsPerInch, writer);
+                return Zpl::append(file, writer.take(), message);
+            },
+            progress, error);
         return outcome == Outcome::Written;
     };
     QString writeError;

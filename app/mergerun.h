@@ -41,6 +41,12 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
                     const QString &pattern, const MergeProgress &progress, QString *error,
                     int dotsPerInch = 72);
 
+// One file in the label language of thermal printers (ZPL II) for a
+// printer of `dotsPerInch`: one ^XA…^XZ format per label, in run order.
+Outcome writeZpl(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
+                 const QString &path, int dotsPerInch, const MergeProgress &progress,
+                 QString *error);
+
 // Prints the labels, placed as for a PDF, on a printer set up by the caller.
 Outcome print(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
               QPrinter &printer, const MergeProgress &progress, QString *error);

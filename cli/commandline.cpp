@@ -23,6 +23,8 @@
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/stocklayout.h"
+#include "output/zplfile.h"
+#include "output/zplwriter.h"
 #include "stock/stockcatalogue.h"
 #include "verify/barcodeverifier.h"
 #include "verify/filmverifier.h"
@@ -42,7 +44,7 @@ namespace
 
 const QStringList filmFormats = {"eps", "pdf", "svg", "emf", "bmp",
                                  "pcx", "gif", "tif", "png", "txt"};
-const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml"};
+const QStringList exportFormats = {"pdf", "png", "bmp", "jpg", "jpeg", "xml", "zpl"};
 
 struct Command {
     enum Kind {
@@ -261,11 +263,21 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
                                 ".pdf or picture output");
         return false;
     }
-    if (!exportFormats.contains(QFileInfo(command->output).suffix().toLower())) {
+    const QString suffix = QFileInfo(command->output).suffix().toLower();
+    if (!exportFormats.contains(suffix)) {
         *error = QStringLiteral("cannot tell the output format of '%1' (use .pdf, .png, .bmp, "
-                                ".jpg or .xml)")
+                                ".jpg, .zpl or .xml)")
                      .arg(command->output);
         return false;
+    }
+    if (suffix == QLatin1String("zpl")) {
+        if (!command->dpiGiven)
+            command->dpi = Zpl::defaultDotsPerInch;
+        if (!Zpl::isPrinterResolution(command->dpi)) {
+            *error = QStringLiteral("a .zpl file is for a printer of 203, 300 or 600 dpi, not %1")
+                         .arg(command->dpi);
+            return false;
+        }
     }
     return true;
 }
@@ -278,6 +290,15 @@ bool parsePrintValue(const QString &option, const QString &value, Command *comma
     }
     bool ok = false;
     const int number = value.toInt(&ok);
+    if (option == QLatin1String("--dpi")) {
+        command->print.zplDotsPerInch = number;
+        if (ok && Zpl::isPrinterResolution(number))
+            return true;
+        *error = QStringLiteral("option '--dpi' of --print is a ZPL printer's resolution: 203, "
+                                "300 or 600, not '%1'")
+                     .arg(value);
+        return false;
+    }
     if (option == QLatin1String("--wait")) {
         command->print.waitSeconds = number;
         if (ok && number >= 1 && number <= 86400)
@@ -298,10 +319,14 @@ bool parsePrint(ArgumentList &args, Command *command, QString *error)
         return false;
     command->input = operands.at(0);
     static const QStringList mergeOptions = {"--data", "--records"};
-    static const QStringList printOptions = {"--printer", "--wait", "--copies"};
+    static const QStringList printOptions = {"--printer", "--wait", "--copies", "--dpi"};
     static const QStringList stockOptions = {"--stock", "--first"};
     while (!args.atEnd()) {
         const QString option = args.take();
+        if (option == QLatin1String("--zpl")) {
+            command->print.zpl = true;
+            continue;
+        }
         if (mergeOptions.contains(option) || sourceOptions.contains(option)) {
             if (!parseMergeOption(args, option, mergeOptions, command, error))
                 return false;
@@ -574,6 +599,9 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
     const PageOptions page = exportPageOptions(*label.scene(), command, &snaps);
     if (suffix == QLatin1String("xml")) {
         written = DesignWriter::save(label.scene(), command.output, &reason);
+    } else if (suffix == QLatin1String("zpl")) {
+        written = Zpl::writeFile(label.scene(), LabelRenderer(label.scene()).outputContext(),
+                                 command.dpi, command.output, &reason);
     } else if (suffix == QLatin1String("pdf")) {
         written = writeStockPdf(*label.scene(), command, page, &reason);
     } else {
@@ -754,6 +782,7 @@ QString helpText()
         "       (with a database: [--trust-source] [--db-password-env NAME])\n"
         "       marquetta --print IN.xml [--printer NAME] [--copies N] [--wait SECONDS]\n"
         "                 [--stock STOCK] [--first N] [--data SOURCE] [--records A-B]\n"
+        "                 [--zpl] [--dpi 203|300|600]\n"
         "       marquetta --list-printers\n"
         "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
         "                        [--primary TEXT]\n"
@@ -762,7 +791,10 @@ QString helpText()
         "in a window of its own. The commands run without a window:\n"
         "\n"
         "  --export IN.xml OUT   Writes the label of the design IN.xml to OUT, in the\n"
-        "                        format its suffix names: .pdf a one-page PDF as the\n"
+        "                        format its suffix names: .zpl the label language of\n"
+        "                        thermal printers (ZPL II, one format per label, for\n"
+        "                        --dpi 203, 300 or 600; 203 by default); .pdf a\n"
+        "                        one-page PDF as the\n"
         "                        PDF export writes it, its page the label itself; .png,\n"
         "                        .bmp or .jpg a picture of the whole label; .xml the\n"
         "                        design file as saving it in the window writes it.\n"
@@ -802,6 +834,11 @@ QString helpText()
         "    --copies N          Copies of the label, or of each record's label.\n"
         "    --wait SECONDS      How long a job may make no progress (default 120).\n"
         "    --stock, --first    As for --export.\n"
+        "    --zpl               Sends the labels as ZPL, as they are, to a thermal\n"
+        "                        printer's queue; also done for queues whose driver\n"
+        "                        names ZPL or Zebra and those listed in the setting\n"
+        "                        printing/zplQueues.\n"
+        "    --dpi N             The ZPL printer's resolution: 203 (default), 300, 600.\n"
         "  --list-printers       Lists the print queues, one a line: name, state,\n"
         "                        \"default\", description and state reasons, tab\n"
         "                        separated.\n"

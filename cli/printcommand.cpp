@@ -1,6 +1,7 @@
 #include "cli/printcommand.h"
 
 #include "app/labelprinter.h"
+#include "base/atomicwrite.h"
 #include "canvas/scenestock.h"
 #include "cli/commandline.h"
 #include "output/cupsjob.h"
@@ -8,6 +9,10 @@
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/stocklayout.h"
+#include "output/zplfile.h"
+#include "output/zpllabel.h"
+#include "output/zplqueue.h"
+#include "output/zplwriter.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -60,6 +65,32 @@ QSizeF jobPageMm(QGraphicsScene *scene)
     if (const std::optional<LabelStock> stock = SceneStock::stock(scene))
         return stock->pageSize();
     return LabelRenderer(scene).labelSize() / LabelStock::pointsPerMillimetre;
+}
+
+// Whether the queue takes ZPL: --zpl, the user's settings or its driver.
+bool sendsZpl(const QString &queue, const Options &options)
+{
+    if (options.zpl)
+        return true;
+    QVector<Cups::Queue> queues;
+    QString ignored;
+    Cups::queues(&queues, &ignored);
+    for (const Cups::Queue &known : qAsConst(queues)) {
+        if (known.name == queue)
+            return Zpl::queueTakesZpl(queue, known.makeModel);
+    }
+    return Zpl::markedQueues().contains(queue);
+}
+
+// The label `copies` times as ZPL.
+bool writeLabelZpl(QGraphicsScene *scene, const Options &options, const QString &path,
+                   QString *reason)
+{
+    Zpl::Writer writer;
+    const RenderContext context = LabelRenderer(scene).outputContext();
+    for (int copy = 0; copy < options.copies; ++copy)
+        Zpl::writeLabel(scene, context, options.zplDotsPerInch, writer);
+    return AtomicWrite::writeBytes(path, writer.bytes(), reason);
 }
 
 } // namespace
@@ -127,22 +158,28 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
         err << "marquetta: no scratch folder for the job: " << scratch.errorString() << '\n';
         return CommandLine::Failure;
     }
-    const QString pdf = scratch.filePath(QStringLiteral("job.pdf"));
+    const bool zpl = sendsZpl(queue, options);
+    const QString job =
+        scratch.filePath(zpl ? QStringLiteral("job.zpl") : QStringLiteral("job.pdf"));
     if (MergeCommand::wanted(scene, options.merge)) {
         MergeCommand::Options merge = options.merge;
         merge.firstSlot = options.firstPosition - 1;
-        const int written = MergeCommand::exportRecords(scene, designPath, pdf, merge, err);
+        merge.dotsPerInch = options.zplDotsPerInch;
+        const int written = MergeCommand::exportRecords(scene, designPath, job, merge, err);
         if (written != CommandLine::Success)
             return written;
     } else {
         QString reason;
-        if (!writeLabelPdf(scene, options, pdf, &reason)) {
+        if (!(zpl ? writeLabelZpl(scene, options, job, &reason)
+                  : writeLabelPdf(scene, options, job, &reason))) {
             err << "marquetta: the job cannot be made: " << reason << '\n';
             return CommandLine::Failure;
         }
     }
-    return sendAndFollow(queue, pdf, QFileInfo(designPath).fileName(), Cups::pdfFormat,
-                         jobPageMm(scene), options.waitSeconds, out, err);
+    // ZPL goes to the printer as it is; its pages are the printer's labels.
+    return sendAndFollow(queue, job, QFileInfo(designPath).fileName(),
+                         zpl ? Cups::rawFormat : Cups::pdfFormat, zpl ? QSizeF() : jobPageMm(scene),
+                         options.waitSeconds, out, err);
 }
 
 int listPrinters(QTextStream &out, QTextStream &err)

@@ -87,8 +87,12 @@ void BarcodeItem::pushSettings(Zint::QZint &renderer, BarcodeOutput output,
 
 BarcodeSettings BarcodeItem::mergedSettings() const
 {
+    return mergedSettings(recordShownFor(this));
+}
+
+BarcodeSettings BarcodeItem::mergedSettings(const MergeRecord *record) const
+{
     BarcodeSettings merged = *this;
-    const MergeRecord *record = recordShownFor(this);
     merged.value = mergedWith(record, value);
     merged.primary = mergedWith(record, primary);
     return merged;

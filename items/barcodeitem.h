@@ -65,6 +65,8 @@ public:
     // The settings as encoded: content and composite linear part merged
     // with the scene's record. What verification reads back.
     BarcodeSettings mergedSettings() const;
+    // ... merged with `record` (as typed when null), for runs over records.
+    BarcodeSettings mergedSettings(const MergeRecord *record) const;
     // The library's message when the effective value cannot be encoded in
     // this item's symbology and settings; empty when it can.
     QString encodeError() const;

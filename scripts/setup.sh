@@ -15,6 +15,7 @@ PACKAGES=(
   qttools5-dev-tools qttools5-dev qttranslations5-l10n
   desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin
   xvfb xauth
+  nodejs npm
 )
 
 missing=()
@@ -30,4 +31,15 @@ if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# An independent renderer of the label language of thermal printers (ZPL),
+# from npm, for the tests that read ZPL output back; kept in the user's
+# cache, outside the source tree (scripts/zpl-render.js finds it there).
+ZPL_RENDERER_DIR="${XDG_CACHE_HOME:-$HOME/.cache}/marquetta/zpl-renderer"
+if [[ ! -f "$ZPL_RENDERER_DIR/node_modules/zpl-renderer-js/package.json" ]]; then
+  mkdir -p "$ZPL_RENDERER_DIR"
+  [[ -f "$ZPL_RENDERER_DIR/package.json" ]] || echo '{"private": true}' >"$ZPL_RENDERER_DIR/package.json"
+  npm install --prefix "$ZPL_RENDERER_DIR" --no-audit --no-fund --silent zpl-renderer-js@3.4.0 ||
+    echo "setup: zpl-renderer-js could not be installed; the ZPL read-back tests will be skipped" >&2
 fi

@@ -7,6 +7,7 @@
 #include "support/e2ewindow.h"
 
 #include "output/cupsjob.h"
+#include "output/zplqueue.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,7 +17,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <future>
+#include <thread>
 
 // marquetta --print through a print system of the test's own (a cupsd
 // started in a scratch folder): a cups-pdf queue whose PDFs are read back,
@@ -89,6 +95,8 @@ private slots:
     void watchDecides();
     void mergedRecordsPrintAtLabelSize();
     void listsTheQueues();
+    void zplGoesRawToTheQueue_data();
+    void zplGoesRawToTheQueue();
     void failingQueuesExitWithReasons_data();
     void failingQueuesExitWithReasons();
     void windowReportsAFailedJob();
@@ -250,6 +258,88 @@ void TestPrintCommand::listsTheQueues()
         }
     }
     QVERIFY2(found, qPrintable(result.out));
+}
+
+void TestPrintCommand::zplGoesRawToTheQueue_data()
+{
+    QTest::addColumn<bool>("flag");
+    QTest::newRow("--zpl") << true;
+    QTest::newRow("queue marked in the settings") << false;
+}
+
+// A ZPL printer on the network, as the socket back end reaches it: takes
+// one connection on a port of its own and keeps what it receives.
+class RawPrinter
+{
+public:
+    RawPrinter()
+    {
+        std::promise<quint16> listening;
+        std::future<quint16> port = listening.get_future();
+        m_thread = std::thread([this, &listening] {
+            QTcpServer server;
+            listening.set_value(server.listen(QHostAddress::LocalHost) ? server.serverPort() : 0);
+            if (!server.waitForNewConnection(30000))
+                return;
+            QTcpSocket *socket = server.nextPendingConnection();
+            while (socket->state() == QAbstractSocket::ConnectedState &&
+                   socket->waitForReadyRead(10000))
+                m_received += socket->readAll();
+            m_received += socket->readAll();
+        });
+        m_port = port.get();
+    }
+    ~RawPrinter()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    quint16 port() const { return m_port; }
+    // What it received, once the job's connection has closed.
+    QByteArray received()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_received;
+    }
+
+private:
+    std::thread m_thread;
+    quint16 m_port = 0;
+    QByteArray m_received;
+};
+
+// A ZPL printer's queue gets the labels as ZPL, byte for byte, not pages.
+void TestPrintCommand::zplGoesRawToTheQueue()
+{
+    QFETCH(bool, flag);
+    if (m_cups.isEmpty())
+        QSKIP("no print system of the test's own");
+    RawPrinter printer;
+    QVERIFY(printer.port() != 0);
+    const QString queue = QStringLiteral("mq-zpl");
+    QCOMPARE(
+        tool(QStringLiteral("lpadmin"),
+             {"-p", queue, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1").arg(printer.port())})
+            .code,
+        0);
+    Zpl::markQueue(queue, !flag);
+    QStringList arguments = {QStringLiteral("--print"),   m_design,
+                             QStringLiteral("--printer"), queue,
+                             QStringLiteral("--records"), QStringLiteral("1-2"),
+                             QStringLiteral("--dpi"),     QStringLiteral("300"),
+                             QStringLiteral("--wait"),    QStringLiteral("20")};
+    if (flag)
+        arguments << QStringLiteral("--zpl");
+    const CommandResult result = runCommand(arguments);
+    Zpl::markQueue(queue, false);
+    tool(QStringLiteral("lpadmin"), {"-x", queue});
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    const QByteArray bytes = printer.received();
+    QCOMPARE(bytes.count("^XA"), 2);
+    QVERIFY2(bytes.contains("^FH^FDPR-101^FS") && bytes.contains("^FH^FDPR-202^FS"),
+             bytes.constData());
+    QVERIFY(bytes.contains("^BC"));
 }
 
 void TestPrintCommand::failingQueuesExitWithReasons_data()

@@ -2760,4 +2760,11 @@ Skip these records and go on?</translation>
         <translation>Plate</translation>
     </message>
 </context>
+<context>
+    <name>Zpl</name>
+    <message>
+        <source>the file takes no more data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -2750,4 +2750,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Zpl</name>
+    <message>
+        <source>the file takes no more data</source>
+        <translation>文件无法再写入数据</translation>
+    </message>
+</context>
 </TS>
