@@ -101,10 +101,11 @@ SelectionDocks::SelectionDocks(QMainWindow *window, QUndoGroup *undoGroup, Activ
     m_propertyDock->hide();
 
     connect(m_contentEdit, &QTextEdit::textChanged, this, &SelectionDocks::contentChanged);
-    connect(m_propertyEditor, &ObjectController::objectEdited, this, [this](QObject *object) {
-        recordItemEdit(LabelDocument::EditSource::Property);
-        DrawScene::announceItemEdited(dynamic_cast<QGraphicsItem *>(object));
-    });
+    connect(m_propertyEditor, &ObjectController::objectEdited, this,
+            [this](QObject *object, const QString &property) {
+                recordItemEdit(LabelDocument::EditSource::Property, property);
+                DrawScene::announceItemEdited(dynamic_cast<QGraphicsItem *>(object));
+            });
     // Undo and redo change items behind the panels' backs.
     connect(undoGroup, &QUndoGroup::indexChanged, this, [this] { followEditedItem(nullptr); });
 }
@@ -125,18 +126,19 @@ void SelectionDocks::syncItemEdit()
         m_editedLabel->syncItemEdit();
 }
 
-void SelectionDocks::recordItemEdit(LabelDocument::EditSource source)
+void SelectionDocks::recordItemEdit(LabelDocument::EditSource source, const QString &control)
 {
     // The label synchronised last: the docks edit the item selected there.
     if (m_editedLabel)
-        m_editedLabel->recordItemEdit(source);
+        m_editedLabel->recordItemEdit(source, control);
 }
 
 void SelectionDocks::replaceEditPanel(QWidget *panel, bool deleteLater)
 {
     if (auto *barcodePanel = qobject_cast<BarcodeEditPanel *>(panel))
-        connect(barcodePanel, &BarcodeEditPanel::edited, this,
-                [this] { recordItemEdit(LabelDocument::EditSource::Panel); });
+        connect(barcodePanel, &BarcodeEditPanel::edited, this, [this](const QString &control) {
+            recordItemEdit(LabelDocument::EditSource::Panel, control);
+        });
     m_editPanelDock->setWidget(panel);
     // The old panel may be the one announcing the edit being followed.
     if (deleteLater)

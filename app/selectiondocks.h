@@ -48,7 +48,7 @@ public:
     void syncItemEdit();
     // Records the difference from that state, if any, as one step of the
     // label synchronised last (see LabelDocument::recordItemEdit).
-    void recordItemEdit(LabelDocument::EditSource source);
+    void recordItemEdit(LabelDocument::EditSource source, const QString &control = QString());
 
 private:
     // The active label's first selected item, or null.

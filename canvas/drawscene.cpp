@@ -114,6 +114,12 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
 
 void DrawScene::keyReleaseEvent(QKeyEvent *event)
 {
+    // A held arrow repeats press and release; the nudge ends, and becomes
+    // one step, only when the key is really let go.
+    if (event->isAutoRepeat() && isArrowKey(event->key())) {
+        QGraphicsScene::keyReleaseEvent(event);
+        return;
+    }
     // Releasing a modifier after the arrow reports nothing more; a nudge
     // that moved nothing is no edit.
     if (nudged && !nudgeOffset.isNull() && !selectedItems().isEmpty())

@@ -1,8 +1,8 @@
 #include "dialogs/barcodeeditpanel.h"
 #include "ui_desgindialog.h"
 
-#include "base/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
+#include "base/diagnostics.h"
 #include "canvas/drawscene.h"
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"
@@ -205,7 +205,8 @@ void BarcodeEditPanel::repaintItem()
     announcing = true;
     DrawScene::announceItemEdited(item);
     announcing = false;
-    emit edited();
+    const QObject *control = sender();
+    emit edited(control ? control->objectName() : QString());
     refreshVerification();
 }
 

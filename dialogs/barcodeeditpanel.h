@@ -52,8 +52,10 @@ public:
     void refreshFromItem();
 
 signals:
-    // A control changed the item's settings.
-    void edited();
+    // A control changed the item's settings; `control` names it (empty
+    // when the edit came from no control), so that only repeats of one
+    // control merge into one undo step.
+    void edited(const QString &control);
 
 protected:
     // Which of the item's settings reach its renderer, and so which controls

@@ -168,7 +168,7 @@ void LabelDocument::syncItemEdit()
         m_editedState = ItemState::capture(item);
 }
 
-void LabelDocument::recordItemEdit(EditSource source)
+void LabelDocument::recordItemEdit(EditSource source, const QString &control)
 {
     if (!m_editedItem || !m_editedObject || m_editedItem->scene() != m_scene || !m_undoStack)
         return;
@@ -181,7 +181,14 @@ void LabelDocument::recordItemEdit(EditSource source)
         new ChangeItemCommand(m_editedItem, before, now,
                               QCoreApplication::translate("MainWindow", "修改 %1")
                                   .arg(CommandText::kindName(m_editedItem)),
-                              source == EditSource::Dialog ? -1 : m_editSession * 4 + int(source)));
+                              source == EditSource::Dialog ? -1 : mergeKey(source, control)));
+}
+
+int LabelDocument::mergeKey(EditSource source, const QString &control) const
+{
+    const QString key = QStringLiteral("%1/%2/%3").arg(m_editSession).arg(int(source)).arg(control);
+    // Non-negative: a negative key means "never merges".
+    return int(qHash(key) & 0x7fffffff);
 }
 
 void LabelDocument::discardHistory()

@@ -78,8 +78,11 @@ public:
     enum class EditSource { Content, Panel, Property, Dialog };
     // The selected item's present state is where its next edit starts.
     void syncItemEdit();
-    // Records what changed in the item since the last synchronisation.
-    void recordItemEdit(EditSource source);
+    // Records what changed in the item since the last synchronisation, as
+    // one step. It merges with the step before only when that one recorded
+    // the same `control` of the same source on the same selected item: typing
+    // into one field, or one held key, is one step; two fields are two.
+    void recordItemEdit(EditSource source, const QString &control = QString());
 
     // The steps the drawing tools announce on the scene, recorded in the
     // history; also gathers an operation's steps into one.
@@ -99,6 +102,9 @@ signals:
 
 private:
     void updateModified();
+    // The key under which edits of one control in one selection session
+    // merge.
+    int mergeKey(EditSource source, const QString &control) const;
 
     DrawScene *m_scene;
     QUndoStack *m_undoStack;

@@ -253,7 +253,7 @@ void ObjectController::slotValueChanged(PropertyRow *row, const QVariant &value)
     if (d->editedObject == target)
         d->refreshClass(metaObject, true);
     if (written && d->editedObject == target)
-        emit objectEdited(target);
+        emit objectEdited(target, QString::fromLatin1(property.name()));
 }
 
 void ObjectController::refresh()

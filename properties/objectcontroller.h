@@ -25,8 +25,8 @@ public:
     void refresh();
 
 signals:
-    // A value typed into the panel was written to the object.
-    void objectEdited(QObject *object);
+    // A value typed into the panel was written to the object's `property`.
+    void objectEdited(QObject *object, const QString &property);
 
 private slots:
     void slotValueChanged(PropertyRow *row, const QVariant &value);
