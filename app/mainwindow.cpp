@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/arrangeactions.h"
 #include "app/autosaver.h"
 #include "app/editactions.h"
 #include "app/mergecontroller.h"

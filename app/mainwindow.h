@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class ArrangeActions;
 class Autosaver;
 class EditActions;
 class SelectionDocks;
@@ -117,6 +118,8 @@ private:
     void createToolActions();
     void createEditActions();
     void createMenus();
+    // The arrange menu, after the design menu, and Select All in `editMenu`.
+    void createArrangeMenu(QMenu *editMenu);
     QAction *createVerifyAllAction();
     QAction *createStockAction();
     QList<QAction *> createPrintOptionActions();
@@ -219,6 +222,10 @@ private:
     // arrange menus.
     SelectionDocks *docks = nullptr;
     std::unique_ptr<EditActions> editActions;
+    std::unique_ptr<ArrangeActions> arrangeActions;
+    QAction *selectAllAct = nullptr;
+    // Actions that need a selection to act on.
+    QList<QAction *> selectionActions;
 
     QAction *verifyAllAct = nullptr;
     PrintActions *printActions = nullptr;

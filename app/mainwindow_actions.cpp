@@ -231,6 +231,7 @@ void MainWindow::createMenus()
     fileMenu->addAction(exitAct);
 
     QMenu *editMenu = menuBar()->addMenu(tr("&编辑 "));
+    editMenu->setObjectName(QStringLiteral("editMenu"));
     editMenu->addActions({undoAct, redoAct, cutAct, copyAct, pasteAct, deleteAct});
 
     QMenu *viewMenu = menuBar()->addMenu(tr("&视图 "));
@@ -267,6 +268,8 @@ void MainWindow::createMenus()
     QMenu *helpMenu = menuBar()->addMenu(tr("&帮助 "));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
     helpMenu->addActions({aboutAct, manualAct});
+
+    createArrangeMenu(editMenu);
 }
 
 void MainWindow::createToolbars()
@@ -312,8 +315,11 @@ void MainWindow::updateActions()
     zoomInAct->setEnabled(scene != nullptr);
     zoomOutAct->setEnabled(scene != nullptr);
 
-    for (QAction *action : {bringToFrontAct, sendToBackAct, groupAct, copyAct, cutAct})
+    for (QAction *action : {bringToFrontAct, sendToBackAct, groupAct, copyAct, cutAct, deleteAct})
         action->setEnabled(count > 0);
+    for (QAction *action : qAsConst(selectionActions))
+        action->setEnabled(count > 0);
+    selectAllAct->setEnabled(scene != nullptr);
     unGroupAct->setEnabled(count > 0 &&
                            dynamic_cast<GraphicsItemGroup *>(selected.first()) != nullptr);
 

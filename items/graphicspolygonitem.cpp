@@ -110,6 +110,16 @@ void GraphicsPolygonItem::scaleBy(int handle, double sx, double sy, const QPoint
     placeHandles();
 }
 
+void GraphicsPolygonItem::setVertices(const QPolygonF &vertices)
+{
+    prepareGeometryChange();
+    points = vertices;
+    initialPoints = vertices;
+    updateDerivedRect();
+    placeHandles();
+    update();
+}
+
 void GraphicsPolygonItem::commitGeometry()
 {
     if (!parentItem())

@@ -34,6 +34,9 @@ public:
     bool writeXml(QXmlStreamWriter *xml) override;
     void placeHandles() override;
 
+    // Puts the vertices (in item coordinates) in place, as one edit.
+    void setVertices(const QPolygonF &vertices);
+
     QPolygonF points;        // vertices in item coordinates
     QPolygonF initialPoints; // points at the last commit or vertex move; base of scaleBy
 

@@ -202,7 +202,9 @@ private slots:
         window->updateActions();
 
         for (const char *name :
-             {"bringToFrontAct", "sendToBackAct", "groupAct", "copyAct", "cutAct"})
+             {"bringToFrontAct", "sendToBackAct", "groupAct", "copyAct", "cutAct", "deleteAct",
+              "rotateLeftAct", "rotateRightAct", "rotate180Act", "flipHorizontalAct",
+              "flipVerticalAct", "centreHorizontallyAct", "centreVerticallyAct"})
             QVERIFY2(action(name)->isEnabled() == any, name);
         for (const char *name :
              {"alignRightAct", "alignLeftAct", "alignVCenterAct", "alignHCenterAct", "alignTopAct",
@@ -212,9 +214,8 @@ private slots:
         QCOMPARE(action("alignVertEvenAct")->isEnabled(), distribute);
         // A plain shape first in the selection cannot be ungrouped.
         QVERIFY(!action("unGroupAct")->isEnabled());
-        // The refresh never touches paste or delete.
+        // The refresh never touches paste; delete needs a selection.
         QVERIFY(!action("pasteAct")->isEnabled());
-        QVERIFY(action("deleteAct")->isEnabled());
     }
 
     void ungroupNeedsAGroupFirstInTheSelection()
@@ -321,15 +322,19 @@ private slots:
     void menusHoldTheirActionsInOrder()
     {
         QStringList titles = actionTexts(window->menuBar()->actions());
-        QCOMPARE(titles, QStringList({"&文件 ", "&编辑 ", "&视图 ", "&设计 ", "&打印 ", "&数据 ",
-                                      "&窗口 ", "|", "语言 / Language", "&帮助 "}));
+        QCOMPARE(titles, QStringList({"&文件 ", "&编辑 ", "&视图 ", "&设计 ", "&排列 ", "&打印 ",
+                                      "&数据 ", "&窗口 ", "|", "语言 / Language", "&帮助 "}));
         const QList<QAction *> menus = window->menuBar()->actions();
         QCOMPARE(actionTexts(menus.at(0)->menu()->actions()),
                  QStringList({"&新建 ", "&打开... ", "&保存 ", "另存为...", "|", "最近打开的文件",
                               "|", "关闭程序 "}));
         QCOMPARE(actionTexts(menus.at(1)->menu()->actions()),
-                 QStringList({"撤销", "恢复", "剪切 ", "复制 ", "粘贴 ", "&删除 "}));
+                 QStringList({"撤销", "恢复", "剪切 ", "复制 ", "粘贴 ", "&删除 ", "|", "全选 "}));
         QCOMPARE(actionTexts(menus.at(4)->menu()->actions()),
+                 QStringList({"向左旋转 90°", "向右旋转 90°", "旋转 180°", "水平翻转", "垂直翻转",
+                              "在标签上水平居中", "在标签上垂直居中", "|", "组合 ", "解除组合 ",
+                              "置顶 ", "置底 "}));
+        QCOMPARE(actionTexts(menus.at(5)->menu()->actions()),
                  QStringList({"&打印... ", "&预览... ", "&导出为pdf... ", "&导出位图... ", "|",
                               "打印网格和辅助线", "打印标签轮廓 (测试打印)", "打印裁切标记",
                               "镜像打印", "条码对齐打印点", "|", "打印机校准..."}));
@@ -342,8 +347,8 @@ private slots:
                  QStringLiteral("右侧对齐  "));
         QCOMPARE(actionTexts(menus.at(2)->menu()->actions()),
                  QStringList({"放大 ", "缩小 ", "标尺以毫米显示", "适合窗口 ", "|", "属性面板"}));
-        QCOMPARE(actionTexts(menus.at(8)->menu()->actions()), QStringList({"中文", "English"}));
-        QCOMPARE(actionTexts(menus.at(9)->menu()->actions()),
+        QCOMPARE(actionTexts(menus.at(9)->menu()->actions()), QStringList({"中文", "English"}));
+        QCOMPARE(actionTexts(menus.at(10)->menu()->actions()),
                  QStringList({"&关于 ", "用户指南 ", "&用户手册 "}));
     }
 

@@ -1183,6 +1183,62 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
         <source>仍然打印吗?</source>
         <translation>Print anyway?</translation>
     </message>
+    <message>
+        <source>全选 </source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>选择标签上的全部元素</source>
+        <translation>Select every item on the label</translation>
+    </message>
+    <message>
+        <source>向左旋转 90°</source>
+        <translation>Rotate 90° &amp;Left</translation>
+    </message>
+    <message>
+        <source>向右旋转 90°</source>
+        <translation>Rotate 90° &amp;Right</translation>
+    </message>
+    <message>
+        <source>旋转 180°</source>
+        <translation>Rotate 18&amp;0°</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Flip &amp;Horizontally</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>Flip &amp;Vertically</translation>
+    </message>
+    <message>
+        <source>在标签上水平居中</source>
+        <translation>&amp;Centre Across the Label</translation>
+    </message>
+    <message>
+        <source>在标签上垂直居中</source>
+        <translation>Centre &amp;Down the Label</translation>
+    </message>
+    <message>
+        <source>&amp;排列 </source>
+        <translation>&amp;Arrange</translation>
+    </message>
+    <message>
+        <source>旋转 %1</source>
+        <translation>Rotate %1</translation>
+    </message>
+    <message>
+        <source>水平翻转 %1</source>
+        <translation>Flip %1 horizontally</translation>
+    </message>
+    <message>
+        <source>垂直翻转 %1</source>
+        <translation>Flip %1 vertically</translation>
+    </message>
+    <message>
+        <source>居中 %1</source>
+        <translation>Centre %1</translation>
+    </message>
 </context>
 <context>
     <name>MergeCheck</name>

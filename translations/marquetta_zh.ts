@@ -1182,6 +1182,62 @@
         <source>仍然打印吗?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>全选 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择标签上的全部元素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向左旋转 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向右旋转 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转 180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在标签上水平居中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在标签上垂直居中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;排列 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水平翻转 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>垂直翻转 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>居中 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MergeCheck</name>
