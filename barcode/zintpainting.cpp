@@ -105,14 +105,14 @@ void QZint::paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::
         paintTexts(painter);
 }
 
-// Every bar, border side and separator is narrowed about its centre line;
-// rectangles spanning more than half the symbol keep their width. On a dot
+// Every bar, border side and separator loses the same width about its centre
+// line; rectangles spanning more than half the symbol keep their width. On a dot
 // grid (`dotsPerUnit` dots to a vector unit) the narrowing is a whole number
 // of dots, so that the bars' edges stay on the dots.
 void QZint::paintRectangles(QPainter &painter, qreal dotsPerUnit) const
 {
     for (const zint_vector_rect *rect = m_symbol->vector->rectangles; rect; rect = rect->next) {
-        qreal reduction = barReduction(rect->width, m_vectorWidth, m_bwr);
+        qreal reduction = barReduction(rect->width, m_vectorWidth, vectorModule(m_symbol), m_bwr);
         if (dotsPerUnit > 0)
             reduction = std::round(reduction * dotsPerUnit / 2) * 2 / dotsPerUnit;
         painter.fillRect(

@@ -19,6 +19,8 @@
 #include "cli/verifyreport.h"
 #include "document/labeldocument.h"
 #include "items/barcodeitem.h"
+#include "items/labelcheck.h"
+#include "items/mergecheck.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
@@ -542,6 +544,18 @@ int runPrint(const Command &command, QTextStream &out, QTextStream &err)
     return PrintCommand::print(label.scene(), command.input, options, out, err);
 }
 
+// Lists what the label check found; true when nothing. Nothing is written
+// when it is not.
+bool barcodesAreGood(const QStringList &problems, QTextStream &err)
+{
+    for (const QString &problem : problems)
+        err << problem << '\n';
+    if (problems.isEmpty())
+        return true;
+    err << "marquetta: nothing was written" << '\n';
+    return false;
+}
+
 int runListStocks(QTextStream &out)
 {
     for (const LabelStock &stock : StockCatalogue::allStocks()) {
@@ -568,6 +582,9 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
         return MergeCommand::exportRecords(label.scene(), command.input, command.output, merge,
                                            err);
     }
+    if (suffix != QLatin1String("xml") &&
+        !barcodesAreGood(LabelCheck::problems(label.scene()), err))
+        return Failure;
     QString reason;
     bool written = false;
     std::vector<DotGrid::Snap> snaps;
@@ -614,6 +631,14 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
         err << QStringLiteral("marquetta: cannot create the folder %1").arg(command.output) << '\n';
         return Failure;
     }
+    QStringList problems;
+    for (BarcodeItem *barcode : design.topmostFirst()) {
+        const QString error = barcode->encodeError();
+        if (!error.isEmpty())
+            problems << QStringLiteral("%1: %2").arg(MergeCheck::describeItem(barcode), error);
+    }
+    if (!barcodesAreGood(problems, err))
+        return Failure;
     FileNames::UniqueNames used;
     int written = 0;
     int failed = 0;
@@ -658,7 +683,16 @@ int runCheck(const Command &command, QTextStream &out, QTextStream &err)
     LabelDocument label;
     if (!loadLabel(label, command.input, err))
         return Failure;
-    return MergeCommand::check(label.scene(), command.input, command.merge, out, err);
+    if (MergeCommand::wanted(label.scene(), command.merge))
+        return MergeCommand::check(label.scene(), command.input, command.merge, out, err);
+    // Without data the label's own barcodes are checked.
+    const QStringList problems = LabelCheck::problems(label.scene());
+    for (const QString &problem : problems)
+        out << problem << '\n';
+    if (!problems.isEmpty())
+        return Failure;
+    out << "label checked, no problems" << '\n';
+    return Success;
 }
 
 } // namespace

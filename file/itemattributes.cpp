@@ -125,6 +125,12 @@ const std::vector<Attribute> attributes = {
      [](ItemState &s, const QVariant &v) { s.settings.inkAlternate = v.value<QColor>(); }},
     {"margin_marks", Barcode, Type::OnlyFlag, 0, 1, getFlag<&BarcodeSettings::marginMarks>,
      setFlag<&BarcodeSettings::marginMarks>},
+    {"fit_to_box", Barcode, Type::Flag, 0, 1, getFlag<&BarcodeSettings::fitToBox>,
+     setFlag<&BarcodeSettings::fitToBox>},
+    {"bar_height", Barcode, Type::Real, 0, 1000, getReal<&BarcodeSettings::barHeight>,
+     setReal<&BarcodeSettings::barHeight>},
+    {"pad_zeros", Barcode, Type::Flag, 0, 1, getFlag<&BarcodeSettings::padZeros>,
+     setFlag<&BarcodeSettings::padZeros>},
 };
 
 // Printable ASCII of PDF and PostScript names, as the film writers take it.

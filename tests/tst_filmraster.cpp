@@ -540,14 +540,15 @@ void TestFilmRaster::vanishingReductionIsForeseen_data()
     QTest::addColumn<float>("bwr");
     QTest::addColumn<bool>("vanishes");
     // Code 128 bars are one to four modules wide.
-    QTest::newRow("100% bwr 10") << 0.5f << 10.0f << true;   // 4 px: 0.4
-    QTest::newRow("100% bwr 13") << 0.5f << 13.0f << false;  // 4 px: 0.52 -> 1
-    QTest::newRow("100% bwr 20") << 0.5f << 20.0f << false;  // 4 px: 0.8
+    // Every bar loses bwr percent of the film's module, in whole pixels.
+    QTest::newRow("100% bwr 10") << 0.5f << 10.0f << true;   // 1 px module: 0.1
+    QTest::newRow("100% bwr 49") << 0.5f << 49.0f << true;   // 0.49
+    QTest::newRow("100% bwr 50") << 0.5f << 50.0f << false;  // 0.5 -> 1
     QTest::newRow("60% bwr 10") << 0.3f << 10.0f << true;    // drawn as 100 %
-    QTest::newRow("150% bwr 5") << 0.75f << 5.0f << true;    // 6 px: 0.3
-    QTest::newRow("150% bwr 10") << 0.75f << 10.0f << false; // 6 px: 0.6
-    QTest::newRow("200% bwr 5") << 1.0f << 5.0f << true;     // 8 px: 0.4
-    QTest::newRow("200% bwr 10") << 1.0f << 10.0f << false;  // 8 px: 0.8
+    QTest::newRow("150% bwr 10") << 0.75f << 10.0f << true;  // 1.5 px: 0.15
+    QTest::newRow("150% bwr 40") << 0.75f << 40.0f << false; // 1.5 px: 0.6
+    QTest::newRow("200% bwr 10") << 1.0f << 10.0f << true;   // 2 px: 0.2
+    QTest::newRow("200% bwr 25") << 1.0f << 25.0f << false;  // 2 px: 0.5 -> 1
     QTest::newRow("bwr 0") << 1.0f << 0.0f << false;
 }
 

@@ -324,11 +324,15 @@ void TestZintRenderer::barWidthReductionRule_data()
     QTest::addColumn<float>("barWidth");
     QTest::addColumn<float>("bwr");
     QTest::addColumn<float>("expected");
+    // The module is 2 units: every bar loses bwr percent of it, whatever
+    // its own width.
     QTest::newRow("no reduction") << 2.0f << 0.0f << 0.0f;
-    QTest::newRow("half of a narrow bar") << 2.0f << 50.0f << 1.0f;
-    QTest::newRow("exactly half the symbol") << 50.0f << 10.0f << 5.0f;
+    QTest::newRow("half a module off a one-module bar") << 2.0f << 50.0f << 1.0f;
+    QTest::newRow("the same off a four-module bar") << 8.0f << 50.0f << 1.0f;
+    QTest::newRow("exactly half the symbol") << 50.0f << 10.0f << 0.2f;
     QTest::newRow("wider than half") << 50.001f << 10.0f << 0.0f;
     QTest::newRow("whole symbol") << 100.0f << 10.0f << 0.0f;
+    QTest::newRow("never more than the bar") << 0.5f << 50.0f << 0.5f;
 }
 
 void TestZintRenderer::barWidthReductionRule()
@@ -336,7 +340,7 @@ void TestZintRenderer::barWidthReductionRule()
     QFETCH(float, barWidth);
     QFETCH(float, bwr);
     QFETCH(float, expected);
-    QCOMPARE(barReduction(barWidth, 100.0f, bwr), expected);
+    QCOMPARE(barReduction(barWidth, 100.0f, 2.0f, bwr), expected);
 }
 
 void TestZintRenderer::paintedBarsFollowModuleMatrix_data()

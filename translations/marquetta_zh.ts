@@ -634,6 +634,16 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>These barcodes cannot be encoded and will be left out:
+%1
+
+Continue anyway?</source>
+        <translation>这些条码无法编码，将不会输出：
+%1
+
+仍要继续吗？</translation>
+    </message>
+    <message>
         <source>Marquetta2022</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1180,6 +1190,13 @@
     </message>
     <message>
         <source>仍然打印吗?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这些条码无法编码，不会出现在输出中：
+%1
+
+仍要继续吗？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -29,10 +29,11 @@ double barCentre(const zint_vector *vector)
     return vector->height / 2.0;
 }
 
-void paintRectangles(QPainter &painter, const zint_vector *vector, const QColor &bar, float bwr)
+void paintRectangles(QPainter &painter, const zint_symbol *symbol, const QColor &bar, float bwr)
 {
+    const zint_vector *vector = symbol->vector;
     for (const zint_vector_rect *rect = vector->rectangles; rect; rect = rect->next) {
-        const qreal cut = barReduction(rect->width, vector->width, bwr);
+        const qreal cut = barReduction(rect->width, vector->width, vectorModule(symbol), bwr);
         // Ultracode's other colours are not verified; every module is a bar.
         painter.fillRect(QRectF(rect->x + cut / 2, rect->y, rect->width - cut, rect->height), bar);
     }
@@ -105,7 +106,7 @@ QImage symbolImage(const zint_symbol *symbol, const SymbolImageOptions &options)
     painter.translate(margin, marginY - top);
     painter.scale(factor, factor);
     painter.fillRect(QRectF(0, 0, vector->width, vector->height), options.space);
-    paintRectangles(painter, vector, options.bar, options.bwr);
+    paintRectangles(painter, symbol, options.bar, options.bwr);
     paintHexagons(painter, vector, options.bar);
     paintCircles(painter, vector, options.bar, options.space);
     return image;
