@@ -20,6 +20,7 @@ struct Rule {
     QVector<int> dataLengths; // digits without the check digit
     bool checkOnly;           // the check digit must be given
     bool addOn;               // "+2" or "+5" digits may follow
+    bool checkAllowed = true; // the library takes a check digit given
 };
 
 bool ruleFor(int symbology, Rule *rule)
@@ -40,7 +41,8 @@ bool ruleFor(int symbology, Rule *rule)
         *rule = {QStringLiteral("UPC-A"), {11}, true, true};
         return true;
     case BARCODE_ITF14:
-        *rule = {QStringLiteral("ITF-14"), {13}, false, false};
+        // The library computes the check digit itself and takes none.
+        *rule = {QStringLiteral("ITF-14"), {13}, false, false, false};
         return true;
     default:
         return false;
@@ -62,7 +64,8 @@ QString lengthsText(const Rule &rule)
     for (const int n : rule.dataLengths) {
         if (!rule.checkOnly)
             lengths << QString::number(n);
-        lengths << QString::number(n + 1);
+        if (rule.checkAllowed)
+            lengths << QString::number(n + 1);
     }
     return lengths.join(QLatin1Char('/'));
 }
@@ -99,7 +102,7 @@ QString problem(int symbology, const QString &content, bool padZeros)
         return tr("%1 只能包含数字").arg(rule.name);
     const int length = main.size();
     for (const int data : rule.dataLengths) {
-        if (length == data + 1) {
+        if (length == data + 1 && rule.checkAllowed) {
             const int expected = checkDigit(main.left(data));
             if (main.at(data).digitValue() != expected)
                 return tr("%1 校验位应为 %2").arg(rule.name).arg(expected);

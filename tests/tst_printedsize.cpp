@@ -221,7 +221,7 @@ void TestPrintedSize::retailContent_data()
         << BARCODE_EANX_CHK << "690123456001" << false << false;
     QTest::newRow("upc-a 11") << BARCODE_UPCA << "01234567890" << false << true;
     QTest::newRow("upc-a 10") << BARCODE_UPCA << "0123456789" << false << false;
-    QTest::newRow("itf-14 14 with check") << BARCODE_ITF14 << "16901234000013" << false << true;
+    QTest::newRow("itf-14 13") << BARCODE_ITF14 << "1690123400001" << false << true;
     QTest::newRow("itf-14 12") << BARCODE_ITF14 << "690123400001" << false << false;
     QTest::newRow("code 128 untouched") << BARCODE_CODE128 << "12" << false << true;
 }
