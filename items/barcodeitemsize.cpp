@@ -21,10 +21,6 @@ bool fixedAspect(int symbology)
     return ZBarcode_Cap(symbology, ZINT_CAP_FIXED_RATIO) != 0;
 }
 
-bool sameSize(const QSizeF &a, const QSizeF &b)
-{
-    return std::abs(a.width() - b.width()) < 1e-3 && std::abs(a.height() - b.height()) < 1e-3;
-}
 
 } // namespace
 
@@ -63,7 +59,9 @@ void BarcodeItem::followSymbol()
     if (fitToBox)
         return;
     const QSizeF size = symbolSize();
-    if (size.isEmpty() || sameSize(size, m_localRect.size()))
+    // Exactly the symbol's size: a box read back from a design, whose
+    // numbers were rounded, takes the very size its source had.
+    if (size.isEmpty() || size == m_localRect.size())
         return;
     QRectF box(QPointF(), size);
     box.moveCenter(m_localRect.center());

@@ -382,10 +382,13 @@ private slots:
         QTest::addColumn<int>("magnification");
         QTest::addColumn<double>("bwr");
         QTest::addColumn<bool>("shown");
+        // Raster films have one pixel a module at 100 %, two at 200 %; every
+        // bar loses bwr % of a module, rounded to whole pixels.
         QTest::newRow("100% bwr 10") << 8 << 10.0 << true;
-        QTest::newRow("100% bwr 20") << 8 << 20.0 << false;
-        QTest::newRow("200% bwr 5") << 28 << 5.0 << true;
-        QTest::newRow("200% bwr 10") << 28 << 10.0 << false;
+        QTest::newRow("100% bwr 20") << 8 << 20.0 << true;
+        QTest::newRow("100% bwr 50") << 8 << 50.0 << false;
+        QTest::newRow("200% bwr 10") << 28 << 10.0 << true;
+        QTest::newRow("200% bwr 25") << 28 << 25.0 << false;
         QTest::newRow("no reduction") << 8 << 0.0 << false;
     }
     void reductionNoteFollowsMagnification()
