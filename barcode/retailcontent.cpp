@@ -94,7 +94,10 @@ QString problem(int symbology, const QString &content, bool padZeros)
         if (plus >= 0) {
             main = content.left(plus);
             const QString addOn = content.mid(plus + 1);
-            if (!allDigits(addOn) || addOn.size() > 5)
+            // The library pads other lengths with zeros, as it pads the
+            // main digits.
+            const bool exact = addOn.size() == 2 || addOn.size() == 5;
+            if (!allDigits(addOn) || addOn.size() > 5 || (!exact && !padZeros))
                 return tr("%1 附加码须为 2 或 5 位数字").arg(rule.name);
         }
     }

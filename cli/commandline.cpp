@@ -683,9 +683,11 @@ int runCheck(const Command &command, QTextStream &out, QTextStream &err)
     LabelDocument label;
     if (!loadLabel(label, command.input, err))
         return Failure;
-    if (MergeCommand::wanted(label.scene(), command.merge))
+    // Contents with fields need records; the merge check says where from.
+    if (MergeCommand::wanted(label.scene(), command.merge) ||
+        !MergeCheck::unknownNames(label.scene(), MergeSession()).isEmpty())
         return MergeCommand::check(label.scene(), command.input, command.merge, out, err);
-    // Without data the label's own barcodes are checked.
+    // Without fields the label's own barcodes are checked.
     const QStringList problems = LabelCheck::problems(label.scene());
     for (const QString &problem : problems)
         out << problem << '\n';

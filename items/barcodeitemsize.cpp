@@ -21,7 +21,6 @@ bool fixedAspect(int symbology)
     return ZBarcode_Cap(symbology, ZINT_CAP_FIXED_RATIO) != 0;
 }
 
-
 } // namespace
 
 Zint::QZint &BarcodeItem::paintRenderer() const

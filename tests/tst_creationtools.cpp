@@ -177,8 +177,7 @@ private slots:
             QCOMPARE(box.topLeft(), QPointF(101, 101));
             QVERIFY2(qAbs(box.width() - 99) <= 1, qPrintable(QString::number(box.width())));
             const qreal height = storedKind == 12 ? box.width() : 59;
-            QVERIFY2(qAbs(box.height() - height) <= 0.5,
-                     qPrintable(QString::number(box.height())));
+            QVERIFY2(qAbs(box.height() - height) <= 0.5, qPrintable(QString::number(box.height())));
         }
         QVERIFY(item->isSelected());
         QCOMPARE(DrawTool::currentShape, ShapeKind::selection);

@@ -217,6 +217,10 @@ void TestPrintedSize::retailContent_data()
     QTest::newRow("ean-8 seven digits") << BARCODE_EANX << "6901234" << false << true;
     QTest::newRow("ean-13 with add-on") << BARCODE_EANX << "6901234560015+12" << false << true;
     QTest::newRow("bad add-on") << BARCODE_EANX << "6901234560015+1x" << false << false;
+    QTest::newRow("3-digit add-on refused")
+        << BARCODE_EANX << "6901234560015+123" << false << false;
+    QTest::newRow("3-digit add-on padded when asked")
+        << BARCODE_EANX << "6901234560015+123" << true << true;
     QTest::newRow("ean-13 chk needs the check digit")
         << BARCODE_EANX_CHK << "690123456001" << false << false;
     QTest::newRow("upc-a 11") << BARCODE_UPCA << "01234567890" << false << true;

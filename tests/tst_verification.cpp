@@ -252,16 +252,15 @@ void TestVerification::reductionStillReads_data()
     QTest::addColumn<QString>("content");
     QTest::addColumn<float>("bwr");
     QTest::addColumn<bool>("readable");
-    // The renderer narrows each run by a share of its own length, so wide bars
-    // and long runs of 2D modules lose the most: 20 % already breaks both.
-    for (const float bwr : {0.0f, 5.0f, 10.0f}) {
+    // Every bar and run of 2D modules loses the same share of a module, so
+    // the ratios the readers measure hold far beyond what films ask for; a
+    // bar nine tenths gone is no bar.
+    for (const float bwr : {0.0f, 5.0f, 10.0f, 20.0f}) {
         QTest::addRow("Code 128 bwr %g", double(bwr))
             << int(BARCODE_CODE128) << "Marquetta2022" << bwr << true;
         QTest::addRow("QR bwr %g", double(bwr))
             << int(BARCODE_QRCODE) << "Marquetta" << bwr << true;
     }
-    QTest::newRow("Code 128 bwr 20") << int(BARCODE_CODE128) << "Marquetta2022" << 20.0f << false;
-    QTest::newRow("QR bwr 20") << int(BARCODE_QRCODE) << "Marquetta" << 20.0f << false;
     QTest::newRow("Code 128 bwr 90") << int(BARCODE_CODE128) << "Marquetta2022" << 90.0f << false;
 }
 
