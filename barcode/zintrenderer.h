@@ -147,9 +147,6 @@ private:
 
     void paintError(QPainter &painter, const QRectF &target) const;
     void paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::Device *dots);
-    void paintRectangles(QPainter &painter, qreal dotsPerUnit) const;
-    void paintHexagons(QPainter &painter) const;
-    void paintCircles(QPainter &painter) const;
     void paintTexts(QPainter &painter);
     bool copyTexts(QPainter &painter);
     QRectF textArea(const QPainter &painter, const QFont &font);

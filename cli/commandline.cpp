@@ -441,8 +441,9 @@ bool loadLabel(LabelDocument &label, const QString &path, QTextStream &err)
     return loadDesign(loader, path, err);
 }
 
-// Verifies every barcode of the label as it prints; false when any fails.
-bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
+// Verifies every barcode of the label as it prints, at `dpi`; false when
+// any fails.
+bool verifyLabel(DrawScene &scene, int dpi, QTextStream &out, QTextStream &err)
 {
     bool allPassed = true;
     int number = 0;
@@ -450,8 +451,8 @@ bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
         auto *barcode = dynamic_cast<BarcodeItem *>(item);
         if (!barcode)
             continue;
-        const auto result =
-            Verification::verifyBarcode(barcode->mergedSettings(), barcode->barcodeKind());
+        const auto result = Verification::verifyBarcode(
+            barcode->mergedSettings(), barcode->barcodeKind(), BarcodeOutput::Paint, nullptr, dpi);
         allPassed = VerifyReport::report(out, err, ++number, result) && allPassed;
     }
     return allPassed;
@@ -603,7 +604,9 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
         reportWriteFailure(command.output, reason, err);
         return Failure;
     }
-    if (command.verify && !verifyLabel(*label.scene(), out, err))
+    // Read at --dpi when given (the printer's dots), else as PDFs are read.
+    const int verifyDpi = command.dpiGiven ? command.dpi : Verification::kDefaultOutputDpi;
+    if (command.verify && !verifyLabel(*label.scene(), verifyDpi, out, err))
         return VerifyReport::NotEqualExitCode;
     return Success;
 }

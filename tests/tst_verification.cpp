@@ -43,6 +43,8 @@ private slots:
     void contrastGrades();
     void reductionStillReads_data();
     void reductionStillReads();
+    void readAsPrintedAtTheOutputResolution_data();
+    void readAsPrintedAtTheOutputResolution();
     void hibcAndCode32Characters();
 };
 
@@ -278,6 +280,47 @@ void TestVerification::reductionStillReads()
         const Verification::Result result = Verification::verifyBarcode(s, BarcodeItemKind::Twod);
         QCOMPARE(result.status == Status::Equal, readable);
     }
+}
+
+void TestVerification::readAsPrintedAtTheOutputResolution_data()
+{
+    QTest::addColumn<int>("symbology");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("atRiskOrUnreadable");
+    // A module of 0.33 mm at 100 %: 2.6 dots at 203 dpi, 3.9 at 300.
+    QTest::newRow("Code 128 100 % at 203 dpi") << int(BARCODE_CODE128) << 0.5f << 203 << false;
+    QTest::newRow("Code 128 100 % at 300 dpi") << int(BARCODE_CODE128) << 0.5f << 300 << false;
+    QTest::newRow("Code 128 76 % at 203 dpi, 2 dots")
+        << int(BARCODE_CODE128) << 0.38f << 203 << false;
+    QTest::newRow("Code 128 one dot at 203 dpi") << int(BARCODE_CODE128) << 0.19f << 203 << true;
+    QTest::newRow("Code 128 1.5 dots at 203 dpi") << int(BARCODE_CODE128) << 0.29f << 203 << true;
+    QTest::newRow("Code 128 one dot at 300 dpi") << int(BARCODE_CODE128) << 0.13f << 300 << true;
+    QTest::newRow("QR 1.3 dots at 203 dpi") << int(BARCODE_QRCODE) << 0.25f << 203 << true;
+    QTest::newRow("QR 100 % at 203 dpi") << int(BARCODE_QRCODE) << 0.5f << 203 << false;
+}
+
+// The symbol is read at its true size in the dots of the output: under two
+// dots a module it is at risk or unreadable, and the reason says so.
+void TestVerification::readAsPrintedAtTheOutputResolution()
+{
+    QFETCH(int, symbology);
+    QFETCH(float, scale);
+    QFETCH(int, dpi);
+    QFETCH(bool, atRiskOrUnreadable);
+    BarcodeSettings s = settingsFor(symbology, QStringLiteral("Marquetta2022"));
+    s.scale = scale;
+    const Verification::Result result =
+        Verification::verifyBarcode(s, BarcodeItemKind::Twod, BarcodeOutput::Paint, nullptr, dpi);
+    if (!atRiskOrUnreadable) {
+        QCOMPARE(result.status, Status::Equal);
+        return;
+    }
+    QVERIFY2(result.status == Status::AtRisk || result.status == Status::Unreadable,
+             qPrintable(Verification::statusKeyword(result.status)));
+    QVERIFY(!result.acceptable());
+    QVERIFY2(result.detail.contains(QStringLiteral("%1 dpi").arg(dpi)), qPrintable(result.detail));
+    QVERIFY(Verification::outcomeText(result).contains(result.detail));
 }
 
 void TestVerification::hibcAndCode32Characters()

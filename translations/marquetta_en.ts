@@ -1852,6 +1852,18 @@ Skip these records and go on?</translation>
         <source>；</source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>无法识读：%1</source>
+        <translation>Unreadable: %1</translation>
+    </message>
+    <message>
+        <source>可读，但有风险：%1</source>
+        <translation>Readable, but at risk: %1</translation>
+    </message>
+    <message>
+        <source>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</source>
+        <translation>modules of only %1 printer dots (%2 dpi); at least 2 are needed</translation>
+    </message>
 </context>
 <context>
     <name>VerificationStatus</name>

@@ -1850,6 +1850,18 @@ Continue anyway?</source>
         <source>；</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>无法识读：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可读，但有风险：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VerificationStatus</name>
