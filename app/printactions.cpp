@@ -10,6 +10,8 @@
 #include "dialogs/stockdialog.h"
 #include "dialogs/verifyalldialog.h"
 #include "document/labeldocument.h"
+#include "items/labelcheck.h"
+#include "items/rendercontext.h"
 #include "output/labelfiles.h"
 #include "output/labelrenderer.h"
 #include "ui/modaldialogs.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -61,6 +64,22 @@ QSpinBox *addSheetPositionTab(QPrintDialog &dialog, QGraphicsScene *scene)
     return position;
 }
 
+// Barcodes that cannot be encoded print as nothing: the user sees them
+// listed and decides. True when there are none or the user goes on.
+bool barcodesConfirmed(QWidget *parent, DrawView *view)
+{
+    const LabelContext *label = labelContextOf(view->scene());
+    const QStringList problems =
+        LabelCheck::problems(view->scene(), label ? label->recordShown() : nullptr);
+    if (problems.isEmpty())
+        return true;
+    const QString text = windowText("这些条码无法编码，不会出现在输出中：\n%1\n\n仍要继续吗？")
+                             .arg(problems.join(QLatin1Char('\n')));
+    return ModalDialogs::warning(parent, windowText("Marquetta"), text,
+                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 } // namespace
 
 PrintActions::PrintActions(QMainWindow *window, ActiveView activeView)
@@ -82,7 +101,7 @@ void PrintActions::printPreview(QPrinter *printer)
 void PrintActions::printToPrinter()
 {
     DrawView *view = m_activeView();
-    if (!view)
+    if (!view || !barcodesConfirmed(m_window, view))
         return;
     const QSizeF labelSize = view->scene()->sceneRect().size();
     QPrinter printer(QPrinter::HighResolution);
@@ -140,7 +159,7 @@ void PrintActions::printReview()
 void PrintActions::printToPdf()
 {
     DrawView *view = m_activeView();
-    if (!view)
+    if (!view || !barcodesConfirmed(m_window, view))
         return;
     const QString fileName = ModalDialogs::getSaveFileName(m_window, windowText("Save As"),
                                                            QStringLiteral("marquetta.pdf"));
@@ -156,7 +175,7 @@ void PrintActions::printToPdf()
 void PrintActions::printToImage()
 {
     DrawView *view = m_activeView();
-    if (!view)
+    if (!view || !barcodesConfirmed(m_window, view))
         return;
     const QString fileName = ModalDialogs::getSaveFileName(
         m_window, windowText("Save Image"), QString(),

@@ -36,8 +36,15 @@ struct BarcodeSettings {
     QString ink;       // spot ink of the bars on films; empty: process colour
     QColor inkAlternate = QColor::fromCmykF(0, 0, 0, 1); // the ink's look on screen, CMYK
     bool marginMarks = false;                            // "<" ">" light-margin marks of EAN/UPC
-    float vectorWidth = 0.0f;                            // size of the symbol last painted,
-    float vectorHeight = 0.0f;                           // in library vector units (points)
+    // Sizing: the symbol prints at its magnification and the item's box
+    // follows it, unless fitToBox squeezes or stretches it into the box.
+    bool fitToBox = false;
+    float barHeight = 0.0f; // bar height in modules; 0 is the library's default
+    // EAN/UPC and ITF-14 content shorter than its symbology takes is padded
+    // with leading zeros instead of refused.
+    bool padZeros = false;
+    float vectorWidth = 0.0f;  // size of the symbol last painted,
+    float vectorHeight = 0.0f; // in library vector units (points)
 
     // Family "宋体", 19 point, bold: the text font of a new shape.
     static QFont defaultFont();

@@ -233,7 +233,6 @@ void BarWidthReducer::collectGuardExtensions(const RasterImage &image, int lastB
         return;
     }
     const int descent = int(float(m_si) * m_symbol->guard_descent);
-    const float cut = std::min(m_bwr, 10.0f) * float(descent) / 100.0f;
     for (int y = lastBarRow + 1; y <= lastBarRow + descent && y < image.height; ++y) {
         const char *pixels = image.row(y);
         const bool extended = std::all_of(runs.begin(), runs.end(), [&](const Run &run) {
@@ -245,7 +244,7 @@ void BarWidthReducer::collectGuardExtensions(const RasterImage &image, int lastB
             return;
         }
         for (const Run &run : runs) {
-            m_rowRuns[size_t(y)].push_back(pixelRun(run, cut));
+            m_rowRuns[size_t(y)].push_back(pixelRun(run, -1.0f));
         }
     }
 }
@@ -325,6 +324,7 @@ void BarWidthReducer::apply(RasterImage &target, float scale) const
     const std::vector<int> first =
         same ? std::vector<int>() : firstTargetColumns(m_plotWidth, target.width, scale);
     auto column = [&](int plotColumn) { return same ? plotColumn : first[size_t(plotColumn)]; };
+    const double modulePixels = double(m_si) * double(scale);
     for (int y = 0; y < target.height; ++y) {
         const int plotRow = same ? y : int(float(y) / scale);
         if (plotRow < 0 || size_t(plotRow) >= m_rowRuns.size()) {
@@ -334,9 +334,10 @@ void BarWidthReducer::apply(RasterImage &target, float scale) const
         for (const PixelRun &run : m_rowRuns[size_t(plotRow)]) {
             const int begin = column(run.begin);
             const int end = column(run.end);
-            // Percentages first multiplied, then divided: 5 % of 10 pixels
-            // is exactly the half pixel that rounds up.
-            const double cut = run.fixedCut < 0.0f ? double(m_bwr) * (end - begin) / 100.0
+            // The same share of the film's module off every run. Multiplied
+            // first, then divided: 5 % of 10 pixels is exactly the half
+            // pixel that rounds up.
+            const double cut = run.fixedCut < 0.0f ? double(m_bwr) * modulePixels / 100.0
                                                    : double(run.fixedCut) * double(scale);
             const int whole = wholePixelCut(end - begin, cut);
             if (whole > 0) {
@@ -374,7 +375,7 @@ bool rasterReductionVanishes(float scale, float bwr, int widestBarModules)
     const double perModule = double(std::max(0.5f, scale)) * 2.0;
     for (int modules = 1; modules <= widestBarModules; ++modules) {
         const int widest = int(std::ceil(perModule * modules - 1e-9));
-        if (wholePixelCut(widest, double(bwr) * widest / 100.0) > 0) {
+        if (wholePixelCut(widest, double(bwr) * perModule / 100.0) > 0) {
             return false;
         }
     }

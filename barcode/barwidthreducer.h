@@ -10,15 +10,13 @@ namespace Zint
 {
 
 // Narrows the bars of a symbol drawn by the library's default raster plot in
-// whole pixels. Every maximal run of dark modules in a module row, W pixels
-// wide, loses R = bwr/100 * W rounded to the nearest whole pixel (halves up)
-// and keeps W - R pixels, never fewer than one; the left edge gives up
-// floor(R/2) pixels, the right edge the rest. A reduction below half a pixel
-// leaves the run as it is: rounding up would cut a 1-module bar at one pixel
-// per module to nothing, and cutting a whole pixel for a few percent would
-// narrow thin bars far more than asked. The guard-bar extensions of EAN/UPC
-// symbols use their own, smaller reduction with the same rounding. Text,
-// borders and bind bars stay as drawn.
+// whole pixels. Every maximal run of dark modules in a module row loses the
+// same R = bwr/100 * (pixels per module) rounded to the nearest whole pixel
+// (halves up), as ink gain widens every bar alike, and keeps at least one
+// pixel; the left edge gives up floor(R/2) pixels, the right edge the rest.
+// A reduction below half a pixel leaves the runs as they are. The
+// guard-bar extensions of EAN/UPC symbols lose the same as their bars.
+// Text, borders and bind bars stay as drawn.
 //
 // The library publishes neither the symbol's offset nor its row positions in
 // the pixel buffer, so the reducer finds them: a pixel row belongs to a module

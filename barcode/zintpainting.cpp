@@ -1,50 +1,17 @@
-// Painting half of the renderer: the library's vector description drawn with
-// our bar-width reduction and our own text font.
+// Painting half of the renderer: the symbol's outline (symboloutline.h)
+// placed in the target, and the human-readable text in our own font.
 #include "barcode/zintrenderer.h"
 
-#include "barcode/barwidthreduction.h"
 #include "barcode/dotgrid.h"
+#include "barcode/symboloutline.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <zint.h>
 
-#include <cmath>
+#include <algorithm>
 
 namespace Zint
 {
-
-namespace
-{
-
-// Colour indices of the library's vector rectangles (Ultracode colours).
-QColor rectangleColour(int index, const QColor &barColour)
-{
-    switch (index) {
-    case -1:
-        return barColour;
-    case 1:
-        return Qt::cyan;
-    case 2:
-        return Qt::blue;
-    case 3:
-        return Qt::magenta;
-    case 4:
-        return Qt::red;
-    case 5:
-        return Qt::yellow;
-    case 6:
-        return Qt::green;
-    case 8:
-        return Qt::white;
-    default:
-        return Qt::black;
-    }
-}
-
-constexpr double kHexagonHalfWidth = 0.4330127018922193; // sqrt(3) / 4
-
-} // namespace
 
 void QZint::render(QPainter &painter, const QRectF &target, const DotGrid::Device *dots)
 {
@@ -97,79 +64,16 @@ void QZint::paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::
         painter.scale(factor, factor);
     }
 
-    painter.fillRect(QRectF(0, 0, width, height), m_bgColor);
-    paintRectangles(painter, dotsPerUnit);
-    paintHexagons(painter);
-    paintCircles(painter);
+    SymbolOutline::Style style;
+    style.bar = m_fgColor;
+    style.space = m_bgColor;
+    style.bwr = m_bwr;
+    style.dotsPerUnit = dotsPerUnit;
+    painter.save();
+    SymbolOutline::paint(painter, m_symbol, style);
+    painter.restore();
     if (!copyTexts(painter))
         paintTexts(painter);
-}
-
-// Every bar, border side and separator is narrowed about its centre line;
-// rectangles spanning more than half the symbol keep their width. On a dot
-// grid (`dotsPerUnit` dots to a vector unit) the narrowing is a whole number
-// of dots, so that the bars' edges stay on the dots.
-void QZint::paintRectangles(QPainter &painter, qreal dotsPerUnit) const
-{
-    for (const zint_vector_rect *rect = m_symbol->vector->rectangles; rect; rect = rect->next) {
-        qreal reduction = barReduction(rect->width, m_vectorWidth, m_bwr);
-        if (dotsPerUnit > 0)
-            reduction = std::round(reduction * dotsPerUnit / 2) * 2 / dotsPerUnit;
-        painter.fillRect(
-            QRectF(rect->x + reduction / 2, rect->y, rect->width - reduction, rect->height),
-            rectangleColour(rect->colour, m_fgColor));
-    }
-}
-
-void QZint::paintHexagons(QPainter &painter) const
-{
-    const zint_vector_hexagon *hexagon = m_symbol->vector->hexagons;
-    if (!hexagon)
-        return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QBrush brush(m_fgColor);
-    float diameter = -1;
-    qreal half = 0, quarter = 0, side = 0;
-    for (; hexagon; hexagon = hexagon->next) {
-        if (hexagon->diameter != diameter) {
-            diameter = hexagon->diameter;
-            half = diameter / 2.0;
-            quarter = diameter / 4.0;
-            side = kHexagonHalfWidth * diameter;
-        }
-        const qreal x = hexagon->x;
-        const qreal y = hexagon->y;
-        QPainterPath path(QPointF(x, y + half));
-        path.lineTo(x + side, y + quarter);
-        path.lineTo(x + side, y - quarter);
-        path.lineTo(x, y - half);
-        path.lineTo(x - side, y - quarter);
-        path.lineTo(x - side, y + quarter);
-        path.closeSubpath();
-        painter.fillPath(path, brush);
-    }
-}
-
-// A circle with an outline width is a ring; without one it is a disc of the
-// exact diameter (no cosmetic outline around it).
-void QZint::paintCircles(QPainter &painter) const
-{
-    const zint_vector_circle *circle = m_symbol->vector->circles;
-    if (!circle)
-        return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (; circle; circle = circle->next) {
-        const QColor colour = circle->colour ? m_bgColor : m_fgColor;
-        if (circle->width != 0) {
-            painter.setPen(QPen(colour, circle->width));
-            painter.setBrush(Qt::NoBrush);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-        }
-        const qreal radius = circle->diameter / 2.0;
-        painter.drawEllipse(QPointF(circle->x, circle->y), radius, radius);
-    }
 }
 
 // The human-readable text is drawn in the user's font, not the library's; its

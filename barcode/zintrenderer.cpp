@@ -2,6 +2,7 @@
 
 #include "barcode/film/filmwriter.h"
 #include "barcode/film/marginmarks.h"
+#include "barcode/retailcontent.h"
 #include "barcode/vectorscale.h"
 
 #include <QPainter>
@@ -168,6 +169,11 @@ void QZint::setGS1NoCheck(bool on)
     m_gs1NoCheck = on;
 }
 
+void QZint::setBarHeight(float modules)
+{
+    m_barHeight = modules >= 0.0f ? modules : 0.0f;
+}
+
 int QZint::outputOptions() const
 {
     static const int textStyleBits[] = {0, BOLD_TEXT, SMALL_TEXT, SMALL_TEXT | BOLD_TEXT};
@@ -216,7 +222,7 @@ void QZint::applySettings(zint_symbol *symbol) const
 {
     symbol->output_options = outputOptions();
     symbol->symbology = m_symbology;
-    symbol->height = kBarHeight;
+    symbol->height = m_barHeight;
     symbol->whitespace_width = m_whitespace;
     symbol->whitespace_height = m_vwhitespace;
     symbol->border_width = m_borderWidth;
@@ -255,6 +261,7 @@ template <typename Apply> QByteArray QZint::settingsKey(Apply apply) const
     QByteArray key(reinterpret_cast<const char *>(&probe), int(inputSize));
     key += m_text.toUtf8();
     key += '\0';
+    key += m_padZeros ? '1' : '0';
     return key;
 }
 
@@ -294,8 +301,26 @@ bool QZint::encodeForPainting()
     return m_paintedOk;
 }
 
+bool QZint::contentAccepted()
+{
+    // A composite's EAN/UPC digits are its linear part; the content is
+    // the 2D part, which the library checks itself.
+    const bool composite = m_symbology >= BARCODE_EANX_CC && m_symbology <= BARCODE_DBAR_EXPSTK_CC;
+    const QString problem =
+        RetailContent::problem(m_symbology, composite ? m_primary : m_text, m_padZeros);
+    if (problem.isEmpty())
+        return true;
+    m_errorCode = ZINT_ERROR_INVALID_DATA;
+    m_lastError = problem;
+    return false;
+}
+
 bool QZint::encodePrepared()
 {
+    if (!contentAccepted()) {
+        recordFailure();
+        return false;
+    }
     const QByteArray content = m_text.toUtf8();
     m_errorCode = ZBarcode_Encode_and_Buffer_Vector(
         m_symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(),
@@ -356,9 +381,23 @@ bool QZint::filmWritten(int code)
     return false;
 }
 
+// Content our own check refuses never reaches a film writer.
+bool QZint::filmRefused()
+{
+    if (contentAccepted())
+        return false;
+    copyText(m_symbol->errtxt, sizeof m_symbol->errtxt, m_lastError.toUtf8());
+    m_moduleWidth = 0;
+    m_rows = 0;
+    emit errored();
+    return true;
+}
+
 bool QZint::saveToFile(const QString &path)
 {
     prepareSymbol();
+    if (filmRefused())
+        return false;
     copyText(m_symbol->outfile, sizeof m_symbol->outfile, path.toLatin1());
     // The film writer encodes the content itself and writes at exactly
     // `path`, whatever characters it holds; the Latin-1 name above is what
@@ -369,6 +408,8 @@ bool QZint::saveToFile(const QString &path)
 bool QZint::filmBytes(FilmFormat format, QByteArray *bytes)
 {
     prepareSymbol();
+    if (filmRefused())
+        return false;
     return filmWritten(writeFilmBytes(m_symbol, m_text.toUtf8(), filmOptions(), format, bytes));
 }
 

@@ -70,6 +70,11 @@ public:
     void setDeviceDpi(int dpi) { m_deviceDpi = dpi; }
     // The light-margin marks of EAN/UPC symbols, on films and when painting.
     void setMarginMarks(bool on) { m_marginMarks = on; }
+    // Bar height in modules; 0 leaves it to the library.
+    void setBarHeight(float modules);
+    // EAN/UPC and ITF-14 content shorter than the symbology takes is
+    // refused unless this is on (retailcontent.h).
+    void setPadZeros(bool on) { m_padZeros = on; }
 
     // Encodes unless the last encoding had the same settings and content,
     // then paints the symbol fitted and centred into `target`. On an encoding
@@ -96,6 +101,9 @@ public:
     // failure or before any encoding).
     float vectorWidth() const { return m_vectorWidth; }
     float vectorHeight() const { return m_vectorHeight; }
+
+    // The content set.
+    QString text() const { return m_text; }
 
     // Results of the last encoding.
     int lastErrorCode() const { return m_errorCode; }
@@ -127,15 +135,18 @@ private:
     bool encodeForPainting();
     bool encodePrepared();
     void recordFailure();
+    // Our own content check before the library's; false (with the error
+    // recorded) when the content is refused.
+    bool contentAccepted();
+    // contentAccepted() for films: true (with the failure reported) when
+    // the content is refused.
+    bool filmRefused();
     void readBackResults();
     FilmOptions filmOptions() const;
     bool filmWritten(int code);
 
     void paintError(QPainter &painter, const QRectF &target) const;
     void paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::Device *dots);
-    void paintRectangles(QPainter &painter, qreal dotsPerUnit) const;
-    void paintHexagons(QPainter &painter) const;
-    void paintCircles(QPainter &painter) const;
     void paintTexts(QPainter &painter);
     bool copyTexts(QPainter &painter);
     QRectF textArea(const QPainter &painter, const QFont &font);
@@ -192,9 +203,10 @@ private:
     FilmInk m_ink;
     int m_deviceDpi = 0;
     bool m_marginMarks = false;
+    float m_barHeight = 0.0f;
+    bool m_padZeros = false;
 
     // Fixed values handed to the library as they are.
-    static constexpr float kBarHeight = 0.0f; // the library's default height
     static constexpr int kOption1 = -1;
     static constexpr int kOption3 = 0;
     static constexpr float kGuardDescent = 5.0f;

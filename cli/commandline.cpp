@@ -19,6 +19,8 @@
 #include "cli/verifyreport.h"
 #include "document/labeldocument.h"
 #include "items/barcodeitem.h"
+#include "items/labelcheck.h"
+#include "items/mergecheck.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
@@ -464,8 +466,9 @@ bool loadLabel(LabelDocument &label, const QString &path, QTextStream &err)
     return loadDesign(loader, path, err);
 }
 
-// Verifies every barcode of the label as it prints; false when any fails.
-bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
+// Verifies every barcode of the label as it prints, at `dpi`; false when
+// any fails.
+bool verifyLabel(DrawScene &scene, int dpi, QTextStream &out, QTextStream &err)
 {
     bool allPassed = true;
     int number = 0;
@@ -473,8 +476,8 @@ bool verifyLabel(DrawScene &scene, QTextStream &out, QTextStream &err)
         auto *barcode = dynamic_cast<BarcodeItem *>(item);
         if (!barcode)
             continue;
-        const auto result =
-            Verification::verifyBarcode(barcode->mergedSettings(), barcode->barcodeKind());
+        const auto result = Verification::verifyBarcode(
+            barcode->mergedSettings(), barcode->barcodeKind(), BarcodeOutput::Paint, nullptr, dpi);
         allPassed = VerifyReport::report(out, err, ++number, result) && allPassed;
     }
     return allPassed;
@@ -567,6 +570,18 @@ int runPrint(const Command &command, QTextStream &out, QTextStream &err)
     return PrintCommand::print(label.scene(), command.input, options, out, err);
 }
 
+// Lists what the label check found; true when nothing. Nothing is written
+// when it is not.
+bool barcodesAreGood(const QStringList &problems, QTextStream &err)
+{
+    for (const QString &problem : problems)
+        err << problem << '\n';
+    if (problems.isEmpty())
+        return true;
+    err << "marquetta: nothing was written" << '\n';
+    return false;
+}
+
 int runListStocks(QTextStream &out)
 {
     for (const LabelStock &stock : StockCatalogue::allStocks()) {
@@ -593,6 +608,9 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
         return MergeCommand::exportRecords(label.scene(), command.input, command.output, merge,
                                            err);
     }
+    if (suffix != QLatin1String("xml") &&
+        !barcodesAreGood(LabelCheck::problems(label.scene()), err))
+        return Failure;
     QString reason;
     bool written = false;
     std::vector<DotGrid::Snap> snaps;
@@ -614,7 +632,9 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
         reportWriteFailure(command.output, reason, err);
         return Failure;
     }
-    if (command.verify && !verifyLabel(*label.scene(), out, err))
+    // Read at --dpi when given (the printer's dots), else as PDFs are read.
+    const int verifyDpi = command.dpiGiven ? command.dpi : Verification::kDefaultOutputDpi;
+    if (command.verify && !verifyLabel(*label.scene(), verifyDpi, out, err))
         return VerifyReport::NotEqualExitCode;
     return Success;
 }
@@ -642,6 +662,14 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
         err << QStringLiteral("marquetta: cannot create the folder %1").arg(command.output) << '\n';
         return Failure;
     }
+    QStringList problems;
+    for (BarcodeItem *barcode : design.topmostFirst()) {
+        const QString error = barcode->encodeError();
+        if (!error.isEmpty())
+            problems << QStringLiteral("%1: %2").arg(MergeCheck::describeItem(barcode), error);
+    }
+    if (!barcodesAreGood(problems, err))
+        return Failure;
     FileNames::UniqueNames used;
     int written = 0;
     int failed = 0;
@@ -686,7 +714,18 @@ int runCheck(const Command &command, QTextStream &out, QTextStream &err)
     LabelDocument label;
     if (!loadLabel(label, command.input, err))
         return Failure;
-    return MergeCommand::check(label.scene(), command.input, command.merge, out, err);
+    // Contents with fields need records; the merge check says where from.
+    if (MergeCommand::wanted(label.scene(), command.merge) ||
+        !MergeCheck::unknownNames(label.scene(), MergeSession()).isEmpty())
+        return MergeCommand::check(label.scene(), command.input, command.merge, out, err);
+    // Without fields the label's own barcodes are checked.
+    const QStringList problems = LabelCheck::problems(label.scene());
+    for (const QString &problem : problems)
+        out << problem << '\n';
+    if (!problems.isEmpty())
+        return Failure;
+    out << "label checked, no problems" << '\n';
+    return Success;
 }
 
 } // namespace

@@ -39,7 +39,8 @@ QByteArray serialisedSettings(const BarcodeSettings &s)
     out << s.value << s.barcode_type << s.font << s.Tbrush << s.Kbrush << s.showText << s.cmyk
         << s.borderType << s.borderWidth << s.whitespace << s.vwhitespace << s.quietZones
         << s.noQuietZones << s.compliantHeight << s.gs1Parens << s.gs1NoCheck << s.dotty << s.scale
-        << s.bwr << s.dotSize << s.option2 << s.inputMode << s.primary;
+        << s.bwr << s.dotSize << s.option2 << s.inputMode << s.primary << s.fitToBox << s.barHeight
+        << s.padZeros;
     return bytes;
 }
 

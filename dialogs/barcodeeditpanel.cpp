@@ -10,6 +10,7 @@
 #include "items/barcodeitem.h"
 #include "verify/settingskey.h"
 
+#include <QCheckBox>
 #include <QDebug>
 #include <QFontInfo>
 #include <QGraphicsScene>
@@ -33,6 +34,11 @@ constexpr int Itf14NameLength = 13;
 
 // The verification status on the first page, below "确定" and the export button.
 const QRect kStatusPlace(0, 136, 285, 44);
+// The printed size below the status, and the fit switch below the other
+// settings; the form grows by this much to take them.
+const int kSizeRowGrowth = 36;
+const QRect kSizePlace(0, 180, 285, 34);
+const QRect kFitPlace(0, 172, 285, 20);
 
 // The size a font has on screen in pixels: its pixel size, or its point size
 // converted when it was given in points.
@@ -58,6 +64,9 @@ BarcodeEditPanel::BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget 
         primaryRow = CompositeAndReduction::addPrimaryRow(ui->tab_2, QRect(0, 128, 61, 21),
                                                           QRect(60, 128, 191, 21));
     reductionNote = CompositeAndReduction::addReductionNote(ui->tab_2, QRect(0, 152, 285, 18));
+    ui->tabWidget->resize(ui->tabWidget->width(), ui->tabWidget->height() + kSizeRowGrowth);
+    resize(width(), height() + kSizeRowGrowth);
+    sizeRow = SymbolSizeRow::add(ui->tab, kSizePlace, ui->tab_2, kFitPlace);
     fillCombos();
     greyOutIdleControls();
     if (item)
@@ -125,6 +134,7 @@ void BarcodeEditPanel::fillFromItem()
         qCDebug(marquettaDiag) << "barcode_type:" << s->barcode_type;
     refreshVerification();
     refreshCompositeAndReduction();
+    SymbolSizeRow::refresh(sizeRow, item);
 }
 
 void BarcodeEditPanel::refreshCompositeAndReduction()
@@ -180,6 +190,15 @@ void BarcodeEditPanel::connectControls()
     connectCombos();
     if (primaryRow.edit)
         connect(primaryRow.edit, &QLineEdit::textEdited, this, &BarcodeEditPanel::setPrimary);
+    connect(sizeRow.fitToBox, &QCheckBox::clicked, this, &BarcodeEditPanel::setFitToBox);
+}
+
+void BarcodeEditPanel::setFitToBox(bool on)
+{
+    if (BarcodeSettings *s = settings()) {
+        s->fitToBox = on;
+        repaintItem();
+    }
 }
 
 void BarcodeEditPanel::connectCombos()
@@ -200,7 +219,10 @@ void BarcodeEditPanel::repaintItem()
 {
     if (!item)
         return;
+    // The box takes the size the new settings print at.
+    item->followSymbol();
     item->update();
+    SymbolSizeRow::refresh(sizeRow, item);
     // The other panels showing the item follow; this one shows it already.
     announcing = true;
     DrawScene::announceItemEdited(item);
@@ -250,6 +272,7 @@ void BarcodeEditPanel::followItemPresence()
     setEnabled(scene && !scene->views().isEmpty());
     // Content typed in the content box and edits elsewhere reach the status here.
     refreshVerification();
+    SymbolSizeRow::refresh(sizeRow, item);
 }
 
 QString BarcodeEditPanel::proposedExportName() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/compositeandreduction.h"
+#include "dialogs/symbolsizerow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -123,6 +124,7 @@ private:
     // follow the item's settings.
     void refreshCompositeAndReduction();
     void setPrimary(const QString &primary);
+    void setFitToBox(bool on);
 
     QPointer<BarcodeItem> item;
     // The item's verification status, below the form.
@@ -134,4 +136,5 @@ private:
     QVector<int> symbologies;
     QLabel *reductionNote = nullptr;
     CompositeAndReduction::PrimaryRow primaryRow; // 1D panel only
+    SymbolSizeRow::Row sizeRow;
 };

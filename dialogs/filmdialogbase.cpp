@@ -116,6 +116,8 @@ void FilmDialogBase::connectSymbologies(QComboBox *combo)
 
 void FilmDialogBase::applyMagnification(int index)
 {
+    if (index < 0)
+        return;
     settings().scale = Magnification::scaleAt(index);
     refreshTwice();
 }

@@ -1,12 +1,13 @@
 #include "dialogs/filmdialogsupport.h"
 
-#include "ui/modaldialogs.h"
 #include "barcode/barcodesettings.h"
 #include "barcode/symbologycatalogue.h"
+#include "ui/modaldialogs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsItem>
+#include <QSignalBlocker>
 
 namespace FilmDialogSupport
 {
@@ -52,8 +53,14 @@ void selectSymbology(QComboBox *combo, const QVector<int> &numbers, int symbolog
 void selectMagnification(QComboBox *combo, float scale)
 {
     const int index = Magnification::indexOfScale(scale);
-    if (index >= 0)
+    if (index >= 0) {
         combo->setCurrentIndex(index);
+        return;
+    }
+    // A magnification set by dragging the item, in whole percent, is not
+    // among the entries: none is shown, and none is written back.
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(-1);
 }
 
 int symbologyAt(const QVector<int> &numbers, int index)
@@ -79,7 +86,8 @@ QColor chooseColour(QWidget *parent, const char *context)
 void refreshFilmPreview(QLabel *label, QGraphicsItem *item, BarcodeSettings &settings,
                         int magnificationIndex, const FilmPreview::ReportingFilmWriter &writer)
 {
-    settings.scale = Magnification::scaleAt(magnificationIndex);
+    if (magnificationIndex >= 0)
+        settings.scale = Magnification::scaleAt(magnificationIndex);
     item->update();
     FilmPreview::showInLabel(label, FilmPreview::itemPreview(item, writer));
 }

@@ -29,8 +29,8 @@ void fillFilmFileTypes(QComboBox *combo);
 
 // Selects the first entry whose number is `symbology`, or no entry at all.
 void selectSymbology(QComboBox *combo, const QVector<int> &numbers, int symbology);
-// Selects the magnification whose scale equals `scale`; an unlisted scale
-// leaves the combo box as it is.
+// Selects the magnification whose scale equals `scale`; for an unlisted
+// scale none is selected, without a signal.
 void selectMagnification(QComboBox *combo, float scale);
 // Symbology number of a combo index; -1 for no selection.
 int symbologyAt(const QVector<int> &numbers, int index);
@@ -41,8 +41,8 @@ int symbologyAt(const QVector<int> &numbers, int index);
 QColor chooseColour(QWidget *parent, const char *context);
 
 // The film dialogs' preview refresh: sets the item's scale from the
-// magnification entry, asks the canvas to repaint `item`, and shows in
-// `label` the bitmap film written through `writer` with the symbol's current
+// magnification entry (when one is chosen, `magnificationIndex` >= 0), asks the canvas to repaint
+// `item`, and shows in `label` the bitmap film written through `writer` with the symbol's current
 // size, or the library's message when the content cannot be encoded.
 void refreshFilmPreview(QLabel *label, QGraphicsItem *item, BarcodeSettings &settings,
                         int magnificationIndex, const FilmPreview::ReportingFilmWriter &writer);

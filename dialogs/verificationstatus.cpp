@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRect>
 
 namespace VerificationStatus
@@ -65,9 +67,26 @@ void showResult(QLabel *label, const Verification::Result &result)
     label->setToolTip(toolTipFor(result));
 }
 
+int outputDotsPerInch()
+{
+    // Asked of the print system once: the answer does not change while the
+    // panels are open, and asking takes a while.
+    static const int dpi = [] {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            return Verification::kDefaultOutputDpi;
+        const QPrinter probe(info, QPrinter::HighResolution);
+        return probe.outputFormat() == QPrinter::NativeFormat && probe.resolution() > 0
+                   ? probe.resolution()
+                   : Verification::kDefaultOutputDpi;
+    }();
+    return dpi;
+}
+
 void show(QLabel *label, const BarcodeSettings &settings, BarcodeItemKind kind)
 {
-    showResult(label, Verification::verifyBarcode(settings, kind));
+    showResult(label, Verification::verifyBarcode(settings, kind, BarcodeOutput::Paint, nullptr,
+                                                  outputDotsPerInch()));
 }
 
 } // namespace VerificationStatus

@@ -23,9 +23,13 @@ QLabel *addBelow(QWidget *window, QWidget *above);
 // The same label at `place` in `parent`, which keeps its size.
 QLabel *addAt(QWidget *parent, const QRect &place);
 
-// Verifies the barcode and shows its status in `label`: green when it reads
-// back equal, red when it does not, grey when it cannot be verified; the
-// tooltip gives what was expected and what was read.
+// The resolution the panels verify at: the default printer's, or 300 dpi
+// (as PDFs are read) without one.
+int outputDotsPerInch();
+// Verifies the barcode as it prints at outputDotsPerInch() and shows its
+// status in `label`: green when it reads back equal, red when it does not
+// or is at risk, grey when it cannot be verified; the tooltip gives what
+// was expected and what was read.
 void show(QLabel *label, const BarcodeSettings &settings, BarcodeItemKind kind);
 void showResult(QLabel *label, const Verification::Result &result);
 

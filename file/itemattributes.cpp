@@ -125,6 +125,12 @@ const std::vector<Attribute> attributes = {
      [](ItemState &s, const QVariant &v) { s.settings.inkAlternate = v.value<QColor>(); }},
     {"margin_marks", Barcode, Type::OnlyFlag, 0, 1, getFlag<&BarcodeSettings::marginMarks>,
      setFlag<&BarcodeSettings::marginMarks>},
+    {"fit_to_box", Barcode, Type::OnlyFlag, 0, 1, getFlag<&BarcodeSettings::fitToBox>,
+     setFlag<&BarcodeSettings::fitToBox>},
+    {"bar_height", Barcode, Type::OnlyReal, 0, 1000, getReal<&BarcodeSettings::barHeight>,
+     setReal<&BarcodeSettings::barHeight>},
+    {"pad_zeros", Barcode, Type::OnlyFlag, 0, 1, getFlag<&BarcodeSettings::padZeros>,
+     setFlag<&BarcodeSettings::padZeros>},
 };
 
 // Printable ASCII of PDF and PostScript names, as the film writers take it.
@@ -178,6 +184,8 @@ bool isWritten(const Attribute &attribute, const QVariant &value, const ItemStat
         return !state.settings.ink.isEmpty();
     case Type::OnlyFlag:
         return value.toBool();
+    case Type::OnlyReal:
+        return value.toDouble() > 0;
     default:
         return true;
     }
@@ -189,6 +197,7 @@ QString encode(const Attribute &attribute, const QVariant &value)
     case Type::Colour:
         return DesignFormat::color(value.value<QColor>());
     case Type::Real:
+    case Type::OnlyReal:
         return DesignFormat::real(value.toDouble());
     case Type::Integer:
     case Type::PixelSize:
@@ -223,7 +232,8 @@ QVariant decode(const Attribute &attribute, const QXmlStreamAttributes &attribut
     switch (attribute.type) {
     case Type::Colour:
         return DesignFormat::readColor(attributes, name);
-    case Type::Real: {
+    case Type::Real:
+    case Type::OnlyReal: {
         const double value = text.toDouble(&ok);
         return ok && std::isfinite(value) ? QVariant(clamped(attribute, value)) : QVariant();
     }

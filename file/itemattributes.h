@@ -40,6 +40,7 @@ enum class Type {
     InkName,  // QString, written when not empty
     InkCmyk,  // QColor in CMYK, "c,m,y,k" in percent; written with an ink
     OnlyFlag, // bool, written when on
+    OnlyReal, // double, written when above 0; clamped as Real
 };
 
 // What the attributes of one item act on.

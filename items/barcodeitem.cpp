@@ -24,14 +24,19 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     painter->setBrush(brush);
     paintStretchOrigin(painter);
 
-    // Made at the first paint: a loaded label's items that are never shown
-    // (films, exports of another page) need none.
-    if (!m_paintRenderer)
-        m_paintRenderer = std::make_unique<Zint::QZint>();
-    Zint::QZint &renderer = *m_paintRenderer;
+    Zint::QZint &renderer = paintRenderer();
     const RenderContext &context = renderContextFor(this, painter);
+    const bool canvas = paintsCanvas(this, painter);
     pushSettings(renderer, BarcodeOutput::Paint, context.record);
-    renderer.render(*painter, m_localRect, context.dotGrid());
+    if (renderer.encode()) {
+        renderer.render(*painter, symbolTarget(renderer), context.dotGrid());
+        if (canvas && !fitToBox && symbolTarget(renderer) != m_localRect)
+            followSymbolLater();
+    } else if (canvas) {
+        // Outputs draw nothing for a symbol that cannot be encoded; they
+        // are refused before they get here.
+        paintUnencodable(painter, renderer);
+    }
     // Dialogs and the design preview show the size of the last paint.
     vectorWidth = renderer.vectorWidth();
     vectorHeight = renderer.vectorHeight();
@@ -83,6 +88,8 @@ void BarcodeItem::pushSettings(Zint::QZint &renderer, BarcodeOutput output,
     renderer.setText(mergedWith(record, value));
     renderer.setPrimary(mergedWith(record, primary));
     pushFilmOptions(renderer, *this, output == BarcodeOutput::Film ? m_filmDeviceDpi : 0);
+    renderer.setBarHeight(barHeight);
+    renderer.setPadZeros(padZeros);
 }
 
 BarcodeSettings BarcodeItem::mergedSettings() const

@@ -2,6 +2,7 @@
 
 #include "barcode/barcodesettingspush.h"
 #include "barcode/film/filmformat.h"
+#include "barcode/symbolsize.h"
 #include "items/rectlikeitem.h"
 
 #include <memory>
@@ -13,8 +14,10 @@ class QZint;
 }
 
 // What the three barcode item kinds share: a rectangle-like item whose
-// picture is its barcode settings encoded by a renderer, fitted and centred
-// into the rectangle. The item keeps its renderer: a paint re-encodes only
+// picture is its barcode settings encoded by a renderer, printed at its
+// magnification and centred in the rectangle, which follows the symbol's
+// size (barcodeitemsize.cpp); with fitToBox the symbol is fitted into the
+// rectangle instead. The item keeps its renderer: a paint re-encodes only
 // when a setting or the content changed since the last one. The kinds differ in their
 // defaults, their design-file element and the settings they push (see
 // pushBarcodeSettings). No meta-object of its own: each kind declares its
@@ -51,6 +54,19 @@ public:
     // to, 0 for none. A choice of the film export, not of the design.
     int filmDeviceDpi() const { return m_filmDeviceDpi; }
     void setFilmDeviceDpi(int dpi) { m_filmDeviceDpi = dpi; }
+    // Sizing by magnification (barcodeitemsize.cpp). Dragging the width
+    // sets the magnification in whole percent, dragging the height the bar
+    // height (the magnification for symbols of fixed aspect); the box then
+    // takes the symbol's size.
+    void scaleBy(int handle, double sx, double sy, const QPointF &anchor) override;
+    void commitGeometry() override;
+    // The symbol's size in scene units for the content the canvas shows;
+    // empty when it cannot be encoded.
+    QSizeF symbolSize() const;
+    // Gives the box the symbol's size about its centre (not in fit-to-box
+    // mode). Call after a setting or the content changed; painting the
+    // canvas does it too, a moment later.
+    void followSymbol();
 
     // Accessors behind the kinds' Qt properties; writes show at the next
     // repaint.
@@ -89,6 +105,18 @@ protected:
     virtual int contentKind() const = 0;
 
 private:
-    std::unique_ptr<Zint::QZint> m_paintRenderer;
+    Zint::QZint &paintRenderer() const;
+    // Where the symbol is painted inside the box, once encoded.
+    QRectF symbolTarget(const Zint::QZint &renderer) const;
+    void paintUnencodable(QPainter *painter, const Zint::QZint &renderer) const;
+    void followSymbolLater();
+
+    mutable std::unique_ptr<Zint::QZint> m_paintRenderer;
+    // The symbol as a drag of the size handles started (valid after the
+    // first scaleBy following a commit).
+    bool m_dragMeasured = false;
+    double m_dragStartWidth = 0;
+    SymbolSize::Heights m_dragStartHeights;
+    bool m_followQueued = false;
     int m_filmDeviceDpi = 0;
 };

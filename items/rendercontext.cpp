@@ -81,6 +81,12 @@ const RenderContext &renderContextFor(const QGraphicsItem *item, const QPainter 
     return label ? label->renderContext(painter) : canvasDefaults();
 }
 
+bool paintsCanvas(const QGraphicsItem *item, const QPainter *painter)
+{
+    const LabelContext *label = item ? labelContextOf(item->scene()) : nullptr;
+    return !label || label->paintsCanvas(painter);
+}
+
 const MergeRecord *recordShownFor(const QGraphicsItem *item)
 {
     const LabelContext *label = item ? labelContextOf(item->scene()) : nullptr;

@@ -45,6 +45,11 @@ public:
 
     // The context `painter` paints this label in.
     const RenderContext &renderContext(const QPainter *painter) const;
+    // True when `painter` paints the canvas, not an output.
+    bool paintsCanvas(const QPainter *painter) const
+    {
+        return &renderContext(painter) == &m_canvas;
+    }
 
     MergeSettings mergeSettings() const { return m_settings; }
     void setMergeSettings(const MergeSettings &settings) { m_settings = settings; }
@@ -90,6 +95,10 @@ const LabelContext *labelContextOf(const QGraphicsScene *scene);
 // The context `item` is painted in with `painter`: its label's, or the
 // canvas's defaults (aids on, contents as typed) outside a label scene.
 const RenderContext &renderContextFor(const QGraphicsItem *item, const QPainter *painter);
+
+// True when `item` is painted with `painter` on the canvas (or outside any
+// label), false while an output renders it.
+bool paintsCanvas(const QGraphicsItem *item, const QPainter *painter);
 
 // The record the canvas of `item`'s label shows, or null.
 const MergeRecord *recordShownFor(const QGraphicsItem *item);

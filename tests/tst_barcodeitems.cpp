@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cmath>
 #include <memory>
 
 using ItemXmlTesting::ownProperties;
@@ -137,28 +138,32 @@ private slots:
     void paintedSymbolDecodesBack_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("text");
 
-        // Each at least 4 pixels per module.
-        QTest::newRow("2D: QR Code") << "twod" << QSize(300, 300) << "QRCode"
+        QTest::newRow("2D: QR Code") << "twod"
+                                     << "QRCode"
                                      << "Marquetta2022";
-        QTest::newRow("product: EAN-13") << "jp" << QSize(700, 350) << "EAN-13"
+        QTest::newRow("product: EAN-13") << "jp"
+                                         << "EAN-13"
                                          << "6901234560015";
-        QTest::newRow("1D: Code 128") << "oned" << QSize(900, 300) << "Code128"
+        QTest::newRow("1D: Code 128") << "oned"
+                                      << "Code128"
                                       << "Marquetta2022";
     }
 
     void paintedSymbolDecodesBack()
     {
         QFETCH(QString, kind);
-        QFETCH(QSize, size);
         QFETCH(QString, format);
         QFETCH(QString, text);
 
-        auto item = makeBarcode(kind, size);
+        auto item = makeBarcode(kind);
         item->Tbrush = QBrush(Qt::black);
+        // 250 %: a module of 4.7 units, so at least 4 pixels at one pixel
+        // per unit; the box follows the symbol.
+        item->scale = 1.25f;
+        item->followSymbol();
         const QImage image = paintItem(*item);
         const BarcodeDecoder::Decoded decoded =
             BarcodeDecoder::decode(BarcodeDecoder::withQuietMargin(image, 40));
@@ -168,6 +173,7 @@ private slots:
         // The size of the painted symbol is kept for the dialogs.
         QVERIFY(item->vectorWidth > 10);
         QVERIFY(item->vectorHeight > 10);
+        QCOMPARE(item->localRect().size(), QSizeF(item->vectorWidth, item->vectorHeight));
     }
 
     void unencodableContentPaintsTheErrorAndStoresNoSize()
@@ -190,9 +196,14 @@ private slots:
         QVERIFY(!BarcodeDecoder::decode(image).valid);
     }
 
-    void wideSymbolInASquareFillsTheWidthCentred()
+    // Fitted to its box on request, as every barcode was before it printed
+    // at its magnification.
+    void fitToBoxFillsTheWidthOfASquareCentred()
     {
-        auto item = makeBarcode("oned", QSize(400, 400));
+        auto item = std::make_unique<GraphicsOnedItem>(QRect(0, 0, 400, 400), true);
+        item->fitToBox = true;
+        item->commitGeometry();
+        QCOMPARE(item->localRect().size(), QSizeF(400, 400));
         item->Kbrush = QBrush(Qt::yellow);
         const QImage image = paintItem(*item, 30);
         const QRect spaces =
@@ -302,6 +313,8 @@ private slots:
         source->rx = 0.2;
         source->ry = 0.3;
         source->setZValue(5);
+        // The box follows the new settings, as the panels have it do.
+        source->followSymbol();
         paintItem(*source);
 
         std::unique_ptr<QGraphicsItem> cloned(source->cloneItem());
@@ -377,7 +390,13 @@ private slots:
         QCOMPARE(read->pos(), QPointF(70, 80));
         QCOMPARE(read->rotation(), 90.0);
         QCOMPARE(read->zValue(), 2.0);
-        QCOMPARE(read->localRect(), source->localRect());
+        // Sizes are written to six digits; this box, of content the
+        // symbology refuses, keeps the symbol size it had before.
+        const QRectF readBox = read->localRect();
+        const QRectF sourceBox = source->localRect();
+        QVERIFY(std::abs(readBox.width() - sourceBox.width()) < 1e-3);
+        QVERIFY(std::abs(readBox.height() - sourceBox.height()) < 1e-3);
+        QCOMPARE(readBox.center(), sourceBox.center());
         QCOMPARE(read->font, source->font);
 
         // Without "font" and "font_px", as older designs were written, the

@@ -23,7 +23,8 @@ namespace
 {
 
 // A label with a red block and three barcodes, two of them with the same
-// content and one whose content is no file name.
+// content and one whose content is no file name. The QR Code prints at
+// 550 %, 149 points square: five pixels a module at one pixel a point.
 const QByteArray labelDesign =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<!DOCTYPE Marquetta2022>\n"
@@ -36,8 +37,8 @@ const QByteArray labelDesign =
     "k_brush=\"ffffffff\" rotate=\"0\" x=\"200\" y=\"200\" z=\"0\" width=\"300\" "
     "height=\"120\"/>\n"
     "    <twod rx=\"0.1\" ry=\"0.333333\" barcode_type=\"58\" value=\"A/B 1\" t_brush=\"ff000000\" "
-    "k_brush=\"ffffffff\" rotate=\"0\" x=\"600\" y=\"200\" z=\"0\" width=\"150\" "
-    "height=\"150\"/>\n"
+    "k_brush=\"ffffffff\" scale=\"2.75\" rotate=\"0\" x=\"600\" y=\"200\" z=\"0\" "
+    "width=\"150\" height=\"150\"/>\n"
     "    <group x=\"0\" y=\"0\" rotate=\"0\">\n"
     "        <jp rx=\"0.1\" ry=\"0.333333\" barcode_type=\"13\" value=\"6901234560015\" "
     "t_brush=\"ff000000\" k_brush=\"ffffffff\" rotate=\"0\" x=\"400\" y=\"450\" z=\"0\" "
@@ -269,7 +270,7 @@ void TestCommandLine::exportImage()
         QCOMPARE(image.size(), QSize(800, 600));
         QVERIFY2(hasRed(image), "the red text is in the picture");
         if (suffix == QLatin1String("png")) {
-            // One pixel per unit: the QR Code (150 x 150 at (525, 125)) reads back.
+            // One pixel per unit: the QR Code (149 x 149 about (600, 200)) reads back.
             const QImage code = image.copy(515, 115, 170, 170);
             QCOMPARE(BarcodeDecoder::decode(code).text, QStringLiteral("A/B 1"));
         }
@@ -315,7 +316,7 @@ void TestCommandLine::exportPictureResolution()
     const QImage image(output);
     QCOMPARE(image.size(), size);
     QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), dotsPerInch);
-    // The QR Code, 150 x 150 points at (525, 125), reads back at every
+    // The QR Code, 149 x 149 points about (600, 200), reads back at every
     // resolution.
     const qreal scale = dotsPerInch / 72.0;
     const QRect code = QRectF(QPointF(515, 115) * scale, QSizeF(170, 170) * scale).toRect();

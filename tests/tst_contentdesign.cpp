@@ -124,6 +124,7 @@ private slots:
         img->setZValue(2);
         auto *oned = addContent<GraphicsOnedItem>(scene, QRect(0, 0, 240, 80), 11);
         oned->value = QStringLiteral("ABC-123");
+        oned->followSymbol();
         oned->setPos(150, 200);
         oned->setZValue(3);
         auto *twod = addContent<GraphicsTwodItem>(scene, QRect(0, 0, 100, 100), 12);

@@ -166,8 +166,19 @@ private slots:
         QCOMPARE(classOf(item), itemClass);
         QCOMPARE(static_cast<RectLikeItem *>(item)->rounded, rounded);
         QCOMPARE(ShapeOps::shapeKind(item), storedKind);
-        // The corner follows the pointer from one unit beside the press.
-        QCOMPARE(sceneRectOf(item), QRectF(101, 101, 99, 59));
+        // The corner follows the pointer from one unit beside the press. A
+        // barcode's box is its symbol: the width sets the magnification in
+        // whole percent, the height the bar height, and a QR Code stays
+        // square.
+        const QRectF box = sceneRectOf(item);
+        if (storedKind < 11) {
+            QCOMPARE(box, QRectF(101, 101, 99, 59));
+        } else {
+            QCOMPARE(box.topLeft(), QPointF(101, 101));
+            QVERIFY2(qAbs(box.width() - 99) <= 1, qPrintable(QString::number(box.width())));
+            const qreal height = storedKind == 12 ? box.width() : 59;
+            QVERIFY2(qAbs(box.height() - height) <= 0.5, qPrintable(QString::number(box.height())));
+        }
         QVERIFY(item->isSelected());
         QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
         QCOMPARE(DrawTool::selectMode, idle);

@@ -26,6 +26,17 @@ using namespace DesignFixture;
 namespace
 {
 
+// A barcode element's line without its width and height, which follow the
+// symbol.
+QString withoutBarcodeSize(QString line)
+{
+    const QString element = line.trimmed().section(QLatin1Char(' '), 0, 0);
+    if (element == QLatin1String("<oned") || element == QLatin1String("<twod") ||
+        element == QLatin1String("<jp"))
+        line.remove(QRegularExpression(QStringLiteral(" (width|height)=\"[^\"]*\"")));
+    return line;
+}
+
 // A written design without the optional item attributes (and a group's
 // "z"): what designs held before those existed.
 QString withoutOptionalAttributes(const QString &design)
@@ -413,7 +424,12 @@ void TestDesignFile::everyKindRoundTrips()
         withoutOptionalAttributes(QString::fromUtf8(written)).split(QLatin1Char('\n'));
     const QStringList expectedLines = QString::fromUtf8(everyKind).split(QLatin1Char('\n'));
     for (int i = 0; i < qMin(writtenLines.size(), expectedLines.size()); ++i)
-        QCOMPARE(writtenLines.at(i), expectedLines.at(i));
+        QCOMPARE(withoutBarcodeSize(writtenLines.at(i)), withoutBarcodeSize(expectedLines.at(i)));
+    // A barcode prints at its stored magnification; its box is the symbol's.
+    for (int i = 5; i <= 7; ++i) {
+        auto *barcode = dynamic_cast<BarcodeItem *>(shapes.at(i));
+        QCOMPARE(barcode->localRect().size(), barcode->symbolSize());
+    }
     QCOMPARE(writtenLines.size(), expectedLines.size());
     auto again = newScene();
     QVERIFY(read(written, *again));

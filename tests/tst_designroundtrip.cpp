@@ -322,6 +322,7 @@ void TestDesignRoundTrip::filmInkAndMarksRoundTrip()
     item->ink = ink;
     item->inkAlternate = QColor::fromCmykF(0, 0.95, 1, 0);
     item->marginMarks = marks;
+    item->commitGeometry(); // the box takes the symbol's size, as a drawn one does
     scene.addItem(item);
     const QByteArray design = DesignFixture::write(scene);
 

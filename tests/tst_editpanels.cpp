@@ -552,10 +552,12 @@ private slots:
         auto *note = control<QLabel>(&panel, "reductionNoteLabel");
         QVERIFY(primary->isHidden());
         QVERIFY(note->isHidden());
-        control<QDoubleSpinBox>(&panel, "doubleSpinBox")->setValue(10.0);
-        QVERIFY(!note->isHidden()); // 100 %: no bar loses a whole pixel
+        // A quarter of the module off every bar: a quarter pixel at 100 %,
+        // none when rounded; half a pixel at 200 %, one.
+        control<QDoubleSpinBox>(&panel, "doubleSpinBox")->setValue(25.0);
+        QVERIFY(!note->isHidden());
         comboBox(&panel, "comboBox_3")->setCurrentIndex(Magnification::count - 1);
-        QVERIFY(note->isHidden()); // 200 %: four-module bars lose one
+        QVERIFY(note->isHidden());
         comboBox(&panel, "tm_comboBox")->setCurrentIndex(oneDCatalogue.indexOf(130));
         QVERIFY(!primary->isHidden());
         QTest::keyClicks(primary, QStringLiteral("331234567890"));

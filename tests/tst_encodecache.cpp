@@ -80,7 +80,7 @@ QImage paintLikeBefore(Zint::QZint &zint, float bwr, const QFont &font, float sc
     painter.scale(factor, factor);
     painter.fillRect(QRectF(0, 0, vector->width, vector->height), Qt::white);
     for (const zint_vector_rect *rect = vector->rectangles; rect; rect = rect->next) {
-        const qreal reduction = barReduction(rect->width, vector->width, bwr);
+        const qreal reduction = barReduction(rect->width, vector->width, vectorModule(symbol), bwr);
         painter.fillRect(
             QRectF(rect->x + reduction / 2, rect->y, rect->width - reduction, rect->height), bars);
     }

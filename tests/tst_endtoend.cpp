@@ -222,6 +222,10 @@ private slots:
         GraphicsOnedItem *oned = drawOned(QPointF(80, 300), QPointF(400, 420));
         QVERIFY(oned);
         oned->value = QStringLiteral("SAVE-123");
+        oned->followSymbol(); // as the content panel has the box do
+        // Its edges are then at fractions of a unit; a centre on whole units
+        // is written exactly, so that the comparison below is to the pixel.
+        oned->setPos(oned->pos().toPoint());
         ui->drawByDrag("ellipseAct", QPointF(500, 300), QPointF(600, 360));
         ui->drawByDrag("rectAct", QPointF(620, 300), QPointF(700, 380));
         QCOMPARE(ui->shapes().size(), 6);

@@ -78,42 +78,6 @@ const Exclusion kExclusions[] = {
     {"code39,codabar,qr,micro qr,aztec,databar expanded", "raster", 150, 0.0f, 100.0f,
      "the library resamples 150 % raster films to 1.5 pixels per module, modules alternate "
      "between one and two pixels: unreadable even unreduced"},
-    {"code128,ean-13,ean-8,upc-a,upc-e,code93", "raster", 150, 10.0f, 100.0f,
-     "at 1.5 pixels per module 10 % rounds to a whole pixel on bars of three and four modules "
-     "but to none on narrow bars: the bar width ratios break"},
-    {"code128,upc-e,code93", "raster", 200, 10.0f, 100.0f,
-     "at 2 pixels per module 10 % takes a pixel off 3- and 4-module bars only (0.6, 0.8 "
-     "round up; 0.2, 0.4 do not): the bar width ratios break"},
-    {"qr,micro qr,aztec,pdf417,databar,databar expanded,data matrix", "raster", 0, 10.0f, 100.0f,
-     "whole pixels per horizontal run: long runs of a matrix or stacked symbol lose one or more "
-     "pixels while single modules keep theirs, and its modules no longer line up"},
-    {"pdf417,databar,databar expanded", "vector", 0, 10.0f, 100.0f,
-     "10 % of each rectangle of the vector description, as in EPS films: the long merged runs "
-     "of a stacked symbol lose most of a module at their ends"},
-    {"data matrix,aztec", "emf", 0, 10.0f, 100.0f,
-     "10 % of each rectangle of the vector description: the merged runs of a matrix symbol lose "
-     "most of a module at their ends"},
-    {"data matrix,aztec", "eps", 0, 10.0f, 100.0f,
-     "10 % of each rectangle of the vector description: the merged runs of a matrix symbol lose "
-     "most of a module at their ends; rasterised by Ghostscript it reads at some magnifications "
-     "only"},
-    {"itf-14,databar expanded", "emf", 0, 5.0f, 5.0f,
-     "drawn by the test EMF reader this reads at some magnifications only, while the EPS film "
-     "with the same rectangles (equal to 1/100 pt, see tst_filmemf) reads: an artefact of "
-     "rasterising, not yet explained"},
-    {"code93", "emf", 0, 10.0f, 10.0f,
-     "drawn by the test EMF reader this reads at some magnifications only, while the EPS film "
-     "with the same rectangles (equal to 1/100 pt, see tst_filmemf) reads: an artefact of "
-     "rasterising, not yet explained"},
-    {"data matrix", "raster", 0, 5.0f, 100.0f,
-     "whole pixels per horizontal run: the long solid edge of the finder loses pixels while "
-     "single modules keep theirs"},
-    {"pdf417,databar", "raster", 150, 5.0f, 100.0f,
-     "whole pixels per horizontal run at 1.5 pixels per module: wide elements lose a pixel, "
-     "narrow ones none"},
-    {"databar,databar expanded,aztec", "raster", 200, 5.0f, 100.0f,
-     "whole pixels per horizontal run at 2 pixels per module: runs of five modules and more "
-     "lose a pixel, shorter ones none"},
 };
 
 bool listed(const char *list, const QString &name)

@@ -36,7 +36,7 @@ QVector<EmfReader::Shape> expectedShapes(const zint_symbol *symbol, float bwr)
         shapes.append({'R', QRectF(0, 0, vector->width, vector->height), paper});
     }
     for (const zint_vector_rect *r = vector->rectangles; r; r = r->next) {
-        const float cut = barReduction(r->width, vector->width, bwr);
+        const float cut = barReduction(r->width, vector->width, vectorModule(symbol), bwr);
         shapes.append({'R', QRectF(r->x + cut / 2, r->y, r->width - cut, r->height), ink});
     }
     for (const zint_vector_hexagon *h = vector->hexagons; h; h = h->next) {

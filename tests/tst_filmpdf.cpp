@@ -130,9 +130,6 @@ void TestFilmPdf::decodes()
     QFETCH(int, symbolIndex);
     QFETCH(float, bwr);
     const DecodeSymbols::Symbol &symbol = kSymbols[symbolIndex];
-    if (bwr > 0 && (symbol.symbology == BARCODE_DBAR_EXP || symbol.symbology == BARCODE_PDF417))
-        QSKIP("5 % of each merged run of a stacked symbol, as in EPS films: its finder "
-              "elements lose more than the reader's ratio check allows");
     const QImage image(m_dir.filePath(pdfName(symbolIndex, bwr)) + QStringLiteral(".png"));
     QVERIFY(!image.isNull());
     // Ghostscript draws without smoothing here: black and white pixels.
@@ -226,8 +223,8 @@ void TestFilmPdf::barEdgesLieOnTheDeviceGrid()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const QImage image(pdf + ".png");
     QVERIFY(!image.isNull());
-    // 0.33 mm at 2,400 dpi is 31.18 dots: 31 a module, one dot (3 %) off
-    // each bar of up to four modules.
+    // 0.33 mm at 2,400 dpi is 31.18 dots: 31 a module, and every bar of
+    // one to four modules loses the same dot (3 % of the module).
     const int row = image.height() / 4;
     QVector<int> widths;
     int run = 0;
@@ -242,7 +239,7 @@ void TestFilmPdf::barEdgesLieOnTheDeviceGrid()
     QCOMPARE(widths.size(), bars);
     for (const int width : widths) {
         const int modules = (width + 4) / 31;
-        QVERIFY2(width == modules * 31 - int(std::lround(0.03 * modules * 31)),
+        QVERIFY2(width == modules * 31 - int(std::lround(0.03 * 31)),
                  qPrintable(QString::number(width)));
     }
 }

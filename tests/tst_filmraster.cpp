@@ -261,10 +261,11 @@ void TestFilmRaster::reducesEanGuardExtensions_data()
     QTest::addColumn<float>("bwr");
     QTest::addColumn<int>("guardStart");
     QTest::addColumn<int>("guardWidth");
-    // si 2, G = 10: F = min(bwr, 10)% of 10 pixels, rounded half up.
-    QTest::newRow("bwr 30") << 30.0f << 0 << 1; // F 1: R 1, left edge 0
-    QTest::newRow("bwr 5") << 5.0f << 0 << 1;   // F 0.5: R 1
-    QTest::newRow("bwr 4") << 4.0f << 0 << 2;   // F 0.4: below half a pixel
+    // si 2: the guard extensions lose what their bars lose, bwr % of the
+    // 2-pixel module, rounded half up.
+    QTest::newRow("bwr 30") << 30.0f << 0 << 1; // 0.6: R 1, left edge 0
+    QTest::newRow("bwr 25") << 25.0f << 0 << 1; // 0.5: R 1
+    QTest::newRow("bwr 20") << 20.0f << 0 << 2; // 0.4: below half a pixel
     QTest::newRow("bwr 0") << 0.0f << 0 << 2;
 }
 
@@ -318,7 +319,8 @@ void TestFilmRaster::reductionSurvivesResampling()
 
 void TestFilmRaster::reductionNeverErasesABar()
 {
-    // At 100 % a module is one pixel: trunc(1 - 0.25) would be no bar at all.
+    // At 100 % a module is one pixel: 60 % of it rounds to a whole pixel,
+    // which would leave no single-module bar at all.
     FilmCase film;
     film.symbology = BARCODE_EANX;
     film.content = "6901234560015";
@@ -327,7 +329,7 @@ void TestFilmRaster::reductionNeverErasesABar()
     QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, 0.0f, plain), 0);
     symbol = FilmReference::prepare(film);
     Zint::RasterImage reduced;
-    QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, 25.0f, reduced), 0);
+    QCOMPARE(Zint::plotRasterFilm(symbol.get(), film.content, 60.0f, reduced), 0);
     QCOMPARE(reduced.width, plain.width);
     for (int y = 0; y < plain.height; ++y) {
         for (int x = 0; x < plain.width; ++x) {
@@ -342,7 +344,7 @@ void TestFilmRaster::reductionNeverErasesABar()
     }
     QVERIFY(reduced.pixels.count('1') < plain.pixels.count('1'));
     const QString path = m_dir.filePath("reduced-100.bmp");
-    QCOMPARE(FilmReference::writeOurs(film, 25.0f, path), 0);
+    QCOMPARE(FilmReference::writeOurs(film, 60.0f, path), 0);
     QVERIFY(!QImage(path).isNull());
 }
 
@@ -510,9 +512,9 @@ void TestFilmRaster::everyRunLosesWholePixels_data()
     }
 }
 
-// The whole-pixel rule on the film's own pixels, at every pixel size: a dark
-// run of W pixels loses R = bwr % of W rounded half up, keeps at least one
-// pixel, and the left edge gives floor(R/2) of them.
+// The whole-pixel rule on the film's own pixels, at every pixel size: every
+// dark run loses the same R = bwr % of the film's module rounded half up,
+// keeps at least one pixel, and the left edge gives floor(R/2) of them.
 void TestFilmRaster::everyRunLosesWholePixels()
 {
     QFETCH(FilmCase, film);
@@ -525,9 +527,11 @@ void TestFilmRaster::everyRunLosesWholePixels()
     const QVector<PixelRun> before = inkRuns(plain, 0);
     QVERIFY(!before.isEmpty());
     QByteArray expected(plain.row(0), plain.width);
+    // Pixels per module: below 100 % the film is drawn as at 100 %.
+    const double module = double(std::max(0.5f, film.scale)) * 2.0;
     for (const PixelRun &run : before) {
         const int width = run.end - run.begin;
-        const int cut = qBound(0, int(std::floor(double(bwr) * width / 100.0 + 0.5)), width - 1);
+        const int cut = qBound(0, int(std::floor(double(bwr) * module / 100.0 + 0.5)), width - 1);
         expected.replace(run.begin, width, QByteArray(width, '0'));
         expected.replace(run.begin + cut / 2, width - cut, QByteArray(width - cut, '1'));
     }
@@ -540,14 +544,15 @@ void TestFilmRaster::vanishingReductionIsForeseen_data()
     QTest::addColumn<float>("bwr");
     QTest::addColumn<bool>("vanishes");
     // Code 128 bars are one to four modules wide.
-    QTest::newRow("100% bwr 10") << 0.5f << 10.0f << true;   // 4 px: 0.4
-    QTest::newRow("100% bwr 13") << 0.5f << 13.0f << false;  // 4 px: 0.52 -> 1
-    QTest::newRow("100% bwr 20") << 0.5f << 20.0f << false;  // 4 px: 0.8
+    // Every bar loses bwr percent of the film's module, in whole pixels.
+    QTest::newRow("100% bwr 10") << 0.5f << 10.0f << true;   // 1 px module: 0.1
+    QTest::newRow("100% bwr 49") << 0.5f << 49.0f << true;   // 0.49
+    QTest::newRow("100% bwr 50") << 0.5f << 50.0f << false;  // 0.5 -> 1
     QTest::newRow("60% bwr 10") << 0.3f << 10.0f << true;    // drawn as 100 %
-    QTest::newRow("150% bwr 5") << 0.75f << 5.0f << true;    // 6 px: 0.3
-    QTest::newRow("150% bwr 10") << 0.75f << 10.0f << false; // 6 px: 0.6
-    QTest::newRow("200% bwr 5") << 1.0f << 5.0f << true;     // 8 px: 0.4
-    QTest::newRow("200% bwr 10") << 1.0f << 10.0f << false;  // 8 px: 0.8
+    QTest::newRow("150% bwr 10") << 0.75f << 10.0f << true;  // 1.5 px: 0.15
+    QTest::newRow("150% bwr 40") << 0.75f << 40.0f << false; // 1.5 px: 0.6
+    QTest::newRow("200% bwr 10") << 1.0f << 10.0f << true;   // 2 px: 0.2
+    QTest::newRow("200% bwr 25") << 1.0f << 25.0f << false;  // 2 px: 0.5 -> 1
     QTest::newRow("bwr 0") << 1.0f << 0.0f << false;
 }
 

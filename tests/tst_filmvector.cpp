@@ -29,7 +29,7 @@ private slots:
     void epsKeepsRectanglesWiderThanHalfTheSymbol();
     void epsReducesUltracodeModulesWithoutLimit();
     void epsReEncodedFontIsTheOneUsed();
-    void svgIgnoresReduction();
+    void svgCarriesTheReduction();
     void numbersUseDecimalPointInAnyLocale();
 
 private:
@@ -194,13 +194,18 @@ struct HandMadeVector {
 
 void TestFilmVector::epsReducesBarsAboutTheirCentre()
 {
+    // The library's default scale 1: a module is 2 units. Every bar loses
+    // bwr % of the module, whatever its own width.
     HandMadeVector hand;
-    hand.setRect(0, 10.0f, 1.87f);
-    QVERIFY(hand.eps(10.0f).contains("\n15.00 3.00 TB 10.09 1.68 TR\nTE\n"));
-    QVERIFY(hand.eps(0.0f).contains("\n15.00 3.00 TB 10.00 1.87 TR\nTE\n"));
+    hand.setRect(0, 10.0f, 2.0f);
+    hand.setRect(1, 20.0f, 8.0f);
+    const QByteArray reduced = hand.eps(10.0f);
+    QVERIFY(reduced.contains("\n15.00 3.00 TB 10.10 1.80 TR\nTE\n"));
+    QVERIFY(reduced.contains("\n15.00 3.00 TB 20.10 7.80 TR\nTE\n"));
+    QVERIFY(hand.eps(0.0f).contains("\n15.00 3.00 TB 10.00 2.00 TR\nTE\n"));
     // Exactly half the symbol is still a bar.
     hand.setRect(0, 0.0f, 20.0f);
-    QVERIFY(hand.eps(50.0f).contains("\n15.00 3.00 TB 5.00 10.00 TR\n"));
+    QVERIFY(hand.eps(50.0f).contains("\n15.00 3.00 TB 0.50 19.00 TR\n"));
 }
 
 void TestFilmVector::epsKeepsRectanglesWiderThanHalfTheSymbol()
@@ -227,7 +232,7 @@ void TestFilmVector::epsReducesUltracodeModulesWithoutLimit()
     // announced once.
     const int ink = eps.indexOf("0.00 0.00 0.00 setrgbcolor\n15.00 3.00 TB 0.00 40.00 TR\n");
     const int cyan = eps.indexOf("0.00 1.00 1.00 setrgbcolor\n15.00 3.00 TB 4.10 1.80 TR\n");
-    const int black = eps.indexOf("0.00 0.00 0.00 setrgbcolor\n15.00 3.00 TB 2.00 36.00 TR\n");
+    const int black = eps.indexOf("0.00 0.00 0.00 setrgbcolor\n15.00 3.00 TB 0.10 39.80 TR\n");
     QVERIFY(ink > 0);
     QVERIFY(cyan > ink);
     QVERIFY(black > cyan);
@@ -247,7 +252,10 @@ void TestFilmVector::epsReEncodedFontIsTheOneUsed()
     QVERIFY(eps.contains(" (M\xfcller) show\n"));
 }
 
-void TestFilmVector::svgIgnoresReduction()
+// SVG films carry the reduction as every other writer does (the width each
+// bar loses is tested with the others in tst_printedsize); all else is the
+// same file.
+void TestFilmVector::svgCarriesTheReduction()
 {
     FilmCase film;
     film.symbology = BARCODE_EANX;
@@ -256,8 +264,11 @@ void TestFilmVector::svgIgnoresReduction()
     const QString reduced = m_dir.filePath("reduced.svg");
     QCOMPARE(FilmReference::writeOurs(film, 0.0f, plain), 0);
     QCOMPARE(FilmReference::writeOurs(film, 25.0f, reduced), 0);
-    QCOMPARE(FilmReference::readAll(reduced), FilmReference::readAll(plain));
-    QVERIFY(FilmReference::readAll(plain).contains("<desc>MarquettaLabelView Generated Symbol\n"));
+    const QByteArray plainSvg = FilmReference::readAll(plain);
+    const QByteArray reducedSvg = FilmReference::readAll(reduced);
+    QVERIFY(reducedSvg != plainSvg);
+    QCOMPARE(reducedSvg.count("<rect "), plainSvg.count("<rect "));
+    QVERIFY(plainSvg.contains("<desc>MarquettaLabelView Generated Symbol\n"));
 }
 
 void TestFilmVector::numbersUseDecimalPointInAnyLocale()

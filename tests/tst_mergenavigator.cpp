@@ -28,12 +28,15 @@
 namespace
 {
 
+// A Code 128 of the record's SKU at 300 %, near three pixels a module in a
+// picture of one pixel a point.
 const QByteArray design =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<!DOCTYPE Marquetta2022>\n"
     "<canvas width=\"400\" height=\"300\">\n"
     "    <oned rx=\"0.1\" ry=\"0.333333\" barcode_type=\"20\" value=\"${sku}\" "
-    "t_brush=\"ff000000\" k_brush=\"ffffffff\" rotate=\"0\" x=\"200\" y=\"120\" z=\"1\" "
+    "t_brush=\"ff000000\" k_brush=\"ffffffff\" scale=\"1.5\" rotate=\"0\" x=\"200\" y=\"120\" "
+    "z=\"1\" "
     "width=\"300\" height=\"120\"/>\n"
     "    <text rx=\"0.1\" ry=\"0.333333\" value=\"${名称}\" brush=\"ff000000\" "
     "font=\"Sans,14,0,0,0,0\" rotate=\"0\" x=\"200\" y=\"240\" z=\"0\" width=\"300\" "

@@ -30,13 +30,15 @@
 namespace
 {
 
-// A QR code of the record's SKU and name, and a text of its quantity.
+// A QR code of the record's SKU and name at 400 % (pictures of one pixel a
+// point give it nearly four a module), and a text of its quantity.
 const QByteArray mergeDesign =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<!DOCTYPE Marquetta2022>\n"
     "<canvas width=\"300\" height=\"200\">\n"
     "    <twod rx=\"0.1\" ry=\"0.333333\" barcode_type=\"58\" value=\"${sku}/${名称}/${COPY}\" "
-    "t_brush=\"ff000000\" k_brush=\"ffffffff\" rotate=\"0\" x=\"100\" y=\"100\" z=\"1\" "
+    "t_brush=\"ff000000\" k_brush=\"ffffffff\" scale=\"2\" rotate=\"0\" x=\"100\" y=\"100\" "
+    "z=\"1\" "
     "width=\"150\" height=\"150\"/>\n"
     "    <text rx=\"0.1\" ry=\"0.333333\" value=\"qty ${qty:%04d}\" brush=\"ff000000\" "
     "font=\"Sans,10,0,0,0,0\" rotate=\"0\" x=\"240\" y=\"100\" z=\"0\" width=\"100\" "

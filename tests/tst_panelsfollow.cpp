@@ -165,7 +165,7 @@ private slots:
         }
     }
 
-    void invalidContentShowsTheLibrarysMessageNeverAStalePicture()
+    void invalidContentShowsTheReasonNeverAStalePicture()
     {
         // Large enough for the unscaled picture.
         auto *dock = window->findChild<QDockWidget *>(QStringLiteral("previewDock"));
@@ -179,7 +179,8 @@ private slots:
         window->updateActions();
         QString message;
         QVERIFY(!item->writeFilmFile(scratchBitmapPath(), &message));
-        QVERIFY2(message.contains(QLatin1String("Error")), qPrintable(message));
+        // The reason from our own content check, before the library's.
+        QVERIFY2(message.contains(QLatin1String("EAN")), qPrintable(message));
         QCOMPARE(designPreview(),
                  FilmPreview::errorCanvas(message).convertToFormat(QImage::Format_ARGB32));
 

@@ -5,12 +5,12 @@
 #include "support/commandrun.h"
 #include "support/pdfpages.h"
 
-#include "cli/commandline.h"
 #include "app/labelprinter.h"
 #include "barcode/dotgrid.h"
 #include "canvas/designloader.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
+#include "cli/commandline.h"
 #include "items/graphicsoneditem.h"
 #include "items/graphicsrectitem.h"
 #include "items/graphicstwoditem.h"
@@ -117,7 +117,13 @@ struct BarcodeLabel {
         barcode->setKbrushColor(Qt::white);
         // The bars alone: the check reads them, not the text's glyphs.
         barcode->showText = false;
+        // Modules of whole dots at 203 dpi: a QR Code at 152 % (1.42
+        // points, 4 dots), a Code 128 at 76 % (0.71 points, 2 dots; 133
+        // points wide, within the 60 mm label); the box takes the symbol's
+        // size.
+        barcode->scale = twoD ? 0.76f : 0.38f;
         scene.addItem(barcode);
+        barcode->commitGeometry();
     }
 
     QRect barcodePixels(int dpi) const

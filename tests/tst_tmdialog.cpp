@@ -1,4 +1,3 @@
-#include "ui/modaldialogs.h"
 #include "barcode/symbologycatalogue.h"
 #include "dialogs/filmpreview.h"
 #include "dialogs/tmdialog.h"
@@ -6,6 +5,7 @@
 #include "support/barcodedecoder.h"
 #include "support/filmdialogtesting.h"
 #include "support/testmain.h"
+#include "ui/modaldialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +77,9 @@ private slots:
         QTest::newRow("35 selects its first entry") << 35 << 0.5f << 22 << "100%";
         QTest::newRow("38 is not listed") << 38 << 0.5f << -1 << "100%";
         QTest::newRow("200%") << 89 << 1.0f << 45 << "200%";
-        QTest::newRow("unlisted scale") << 20 << 0.42f << 12 << "60%";
+        // Dragging sets magnifications in whole percent: none is selected,
+        // and the item keeps its own.
+        QTest::newRow("unlisted scale") << 20 << 0.42f << 12 << "";
     }
     void openingSelectsTypeAndMagnification()
     {
@@ -92,6 +94,7 @@ private slots:
         QCOMPARE(combo(&dialog, "tm_comboBox")->currentIndex(), typeIndex);
         QCOMPARE(combo(&dialog, "comboBox_3")->currentText(), magnification);
         QCOMPARE(item->barcode_type, symbology); // opening writes no type
+        QCOMPARE(item->scale, scale);            // nor magnification
     }
 
     void openingFillsTheControlsFromTheItem()
@@ -382,10 +385,13 @@ private slots:
         QTest::addColumn<int>("magnification");
         QTest::addColumn<double>("bwr");
         QTest::addColumn<bool>("shown");
+        // Raster films have one pixel a module at 100 %, two at 200 %; every
+        // bar loses bwr % of a module, rounded to whole pixels.
         QTest::newRow("100% bwr 10") << 8 << 10.0 << true;
-        QTest::newRow("100% bwr 20") << 8 << 20.0 << false;
-        QTest::newRow("200% bwr 5") << 28 << 5.0 << true;
-        QTest::newRow("200% bwr 10") << 28 << 10.0 << false;
+        QTest::newRow("100% bwr 20") << 8 << 20.0 << true;
+        QTest::newRow("100% bwr 50") << 8 << 50.0 << false;
+        QTest::newRow("200% bwr 10") << 28 << 10.0 << true;
+        QTest::newRow("200% bwr 25") << 28 << 25.0 << false;
         QTest::newRow("no reduction") << 8 << 0.0 << false;
     }
     void reductionNoteFollowsMagnification()

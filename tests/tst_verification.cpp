@@ -43,6 +43,8 @@ private slots:
     void contrastGrades();
     void reductionStillReads_data();
     void reductionStillReads();
+    void readAsPrintedAtTheOutputResolution_data();
+    void readAsPrintedAtTheOutputResolution();
     void hibcAndCode32Characters();
 };
 
@@ -252,16 +254,15 @@ void TestVerification::reductionStillReads_data()
     QTest::addColumn<QString>("content");
     QTest::addColumn<float>("bwr");
     QTest::addColumn<bool>("readable");
-    // The renderer narrows each run by a share of its own length, so wide bars
-    // and long runs of 2D modules lose the most: 20 % already breaks both.
-    for (const float bwr : {0.0f, 5.0f, 10.0f}) {
+    // Every bar and run of 2D modules loses the same share of a module, so
+    // the ratios the readers measure hold far beyond what films ask for; a
+    // bar nine tenths gone is no bar.
+    for (const float bwr : {0.0f, 5.0f, 10.0f, 20.0f}) {
         QTest::addRow("Code 128 bwr %g", double(bwr))
             << int(BARCODE_CODE128) << "Marquetta2022" << bwr << true;
         QTest::addRow("QR bwr %g", double(bwr))
             << int(BARCODE_QRCODE) << "Marquetta" << bwr << true;
     }
-    QTest::newRow("Code 128 bwr 20") << int(BARCODE_CODE128) << "Marquetta2022" << 20.0f << false;
-    QTest::newRow("QR bwr 20") << int(BARCODE_QRCODE) << "Marquetta" << 20.0f << false;
     QTest::newRow("Code 128 bwr 90") << int(BARCODE_CODE128) << "Marquetta2022" << 90.0f << false;
 }
 
@@ -279,6 +280,47 @@ void TestVerification::reductionStillReads()
         const Verification::Result result = Verification::verifyBarcode(s, BarcodeItemKind::Twod);
         QCOMPARE(result.status == Status::Equal, readable);
     }
+}
+
+void TestVerification::readAsPrintedAtTheOutputResolution_data()
+{
+    QTest::addColumn<int>("symbology");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("atRiskOrUnreadable");
+    // A module of 0.33 mm at 100 %: 2.6 dots at 203 dpi, 3.9 at 300.
+    QTest::newRow("Code 128 100 % at 203 dpi") << int(BARCODE_CODE128) << 0.5f << 203 << false;
+    QTest::newRow("Code 128 100 % at 300 dpi") << int(BARCODE_CODE128) << 0.5f << 300 << false;
+    QTest::newRow("Code 128 76 % at 203 dpi, 2 dots")
+        << int(BARCODE_CODE128) << 0.38f << 203 << false;
+    QTest::newRow("Code 128 one dot at 203 dpi") << int(BARCODE_CODE128) << 0.19f << 203 << true;
+    QTest::newRow("Code 128 1.5 dots at 203 dpi") << int(BARCODE_CODE128) << 0.29f << 203 << true;
+    QTest::newRow("Code 128 one dot at 300 dpi") << int(BARCODE_CODE128) << 0.13f << 300 << true;
+    QTest::newRow("QR 1.3 dots at 203 dpi") << int(BARCODE_QRCODE) << 0.25f << 203 << true;
+    QTest::newRow("QR 100 % at 203 dpi") << int(BARCODE_QRCODE) << 0.5f << 203 << false;
+}
+
+// The symbol is read at its true size in the dots of the output: under two
+// dots a module it is at risk or unreadable, and the reason says so.
+void TestVerification::readAsPrintedAtTheOutputResolution()
+{
+    QFETCH(int, symbology);
+    QFETCH(float, scale);
+    QFETCH(int, dpi);
+    QFETCH(bool, atRiskOrUnreadable);
+    BarcodeSettings s = settingsFor(symbology, QStringLiteral("Marquetta2022"));
+    s.scale = scale;
+    const Verification::Result result =
+        Verification::verifyBarcode(s, BarcodeItemKind::Twod, BarcodeOutput::Paint, nullptr, dpi);
+    if (!atRiskOrUnreadable) {
+        QCOMPARE(result.status, Status::Equal);
+        return;
+    }
+    QVERIFY2(result.status == Status::AtRisk || result.status == Status::Unreadable,
+             qPrintable(Verification::statusKeyword(result.status)));
+    QVERIFY(!result.acceptable());
+    QVERIFY2(result.detail.contains(QStringLiteral("%1 dpi").arg(dpi)), qPrintable(result.detail));
+    QVERIFY(Verification::outcomeText(result).contains(result.detail));
 }
 
 void TestVerification::hibcAndCode32Characters()

@@ -70,6 +70,7 @@ class TestVerifyCommand : public QObject
 private slots:
     void exportVerifiesEveryBarcode_data();
     void exportVerifiesEveryBarcode();
+    void exportRefusesUnencodableContent();
     void filmsVerifyTheWrittenFiles_data();
     void filmsVerifyTheWrittenFiles();
     void filmsSkipContentNotCarried();
@@ -108,8 +109,21 @@ void TestVerifyCommand::exportVerifiesEveryBarcode_data()
     QTest::newRow("Code 11 cannot be verified and passes")
         << barcode("oned", 1, "12345") << QStringList{"not-verifiable"} << 0;
     QTest::newRow("one bad among good")
-        << barcode("twod", 58, "Marquetta") + barcode("oned", 13, "12345", "ff000000", 500)
-        << QStringList{"equal", "not-carried"} << 3;
+        << barcode("twod", 58, "Marquetta") + barcode("oned", 20, "Marquetta", "ffffff96")
+        << QStringList{"equal", "unreadable"} << 3;
+}
+
+// Content its symbology refuses (five digits for an EAN-13, which the
+// library would pad into another number) is refused before anything is
+// written or verified.
+void TestVerifyCommand::exportRefusesUnencodableContent()
+{
+    const QString output = m_dir.filePath(QStringLiteral("refused.png"));
+    const QByteArray elements =
+        barcode("twod", 58, "Marquetta") + barcode("oned", 13, "12345", "ff000000", 500);
+    const Run result = run({"--export", writeDesign(elements), output, "--verify"});
+    QCOMPARE(result.code, 1);
+    QVERIFY(!QFile::exists(output));
 }
 
 void TestVerifyCommand::exportVerifiesEveryBarcode()
@@ -213,7 +227,7 @@ void TestVerifyCommand::filmVerifies()
 void TestVerifyCommand::withoutVerifyNothingChanges()
 {
     const QString output = m_dir.filePath(QStringLiteral("plain.bmp"));
-    const Run result = run({"--film", output, "--type", "13", "--value", "12345"});
+    const Run result = run({"--film", output, "--type", "13", "--value", "6901234560015"});
     QCOMPARE(result.code, 0);
     QVERIFY(result.lines.isEmpty());
     QVERIFY(QFile::exists(output));

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <zint.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -324,11 +326,15 @@ void TestZintRenderer::barWidthReductionRule_data()
     QTest::addColumn<float>("barWidth");
     QTest::addColumn<float>("bwr");
     QTest::addColumn<float>("expected");
+    // The module is 2 units: every bar loses bwr percent of it, whatever
+    // its own width.
     QTest::newRow("no reduction") << 2.0f << 0.0f << 0.0f;
-    QTest::newRow("half of a narrow bar") << 2.0f << 50.0f << 1.0f;
-    QTest::newRow("exactly half the symbol") << 50.0f << 10.0f << 5.0f;
+    QTest::newRow("half a module off a one-module bar") << 2.0f << 50.0f << 1.0f;
+    QTest::newRow("the same off a four-module bar") << 8.0f << 50.0f << 1.0f;
+    QTest::newRow("exactly half the symbol") << 50.0f << 10.0f << 0.2f;
     QTest::newRow("wider than half") << 50.001f << 10.0f << 0.0f;
     QTest::newRow("whole symbol") << 100.0f << 10.0f << 0.0f;
+    QTest::newRow("never more than the bar") << 0.5f << 50.0f << 0.5f;
 }
 
 void TestZintRenderer::barWidthReductionRule()
@@ -336,7 +342,7 @@ void TestZintRenderer::barWidthReductionRule()
     QFETCH(float, barWidth);
     QFETCH(float, bwr);
     QFETCH(float, expected);
-    QCOMPARE(barReduction(barWidth, 100.0f, bwr), expected);
+    QCOMPARE(barReduction(barWidth, 100.0f, 2.0f, bwr), expected);
 }
 
 void TestZintRenderer::paintedBarsFollowModuleMatrix_data()
@@ -348,7 +354,8 @@ void TestZintRenderer::paintedBarsFollowModuleMatrix_data()
 }
 
 // Differential check against the library's module matrix: each dark run of n
-// modules is painted n × 10 px wide, less bwr percent, centred on the run.
+// modules is painted n × 10 px wide, less bwr percent of a module, centred on
+// the run.
 void TestZintRenderer::paintedBarsFollowModuleMatrix()
 {
     QFETCH(float, bwr);
@@ -362,8 +369,7 @@ void TestZintRenderer::paintedBarsFollowModuleMatrix()
     const int y = int(target.center().y());
     QVector<float> edges; // reduced bar edges, alternating start and end
     for (const auto &run : darkRuns(zint.symbolRecord(), 0)) {
-        const float width = (run.second - run.first) * pixelsPerModule;
-        const float reduction = bwr / 100.0f * width;
+        const float reduction = bwr / 100.0f * pixelsPerModule;
         edges << target.x() + run.first * pixelsPerModule + reduction / 2
               << target.x() + run.second * pixelsPerModule - reduction / 2;
     }
@@ -417,7 +423,8 @@ void TestZintRenderer::nominalRectanglesAreLibraryVector()
     QCOMPARE(i, painted.size());
 }
 
-// The recorded rectangles: bwr 50 halves each bar about its centre line.
+// The recorded rectangles: bwr 50 takes half a module off each bar, about
+// its centre line: a one-module bar is halved, wider bars lose as much.
 void TestZintRenderer::reducedRectanglesStayCentred()
 {
     QVector<PaintRecorder::FilledRect> nominal, reduced;
@@ -435,8 +442,11 @@ void TestZintRenderer::reducedRectanglesStayCentred()
     QVERIFY(nominal.size() > 20);
     // The first rectangle is the space fill and is not a bar.
     QCOMPARE(nominal[0].rect, reduced[0].rect);
+    qreal module = nominal[1].rect.width();
+    for (int i = 1; i < nominal.size(); ++i)
+        module = std::min(module, nominal[i].rect.width());
     for (int i = 1; i < nominal.size(); ++i) {
-        QCOMPARE(reduced[i].rect.width(), nominal[i].rect.width() / 2);
+        QCOMPARE(reduced[i].rect.width(), nominal[i].rect.width() - module / 2);
         QCOMPARE(reduced[i].rect.center(), nominal[i].rect.center());
         QCOMPARE(reduced[i].rect.height(), nominal[i].rect.height());
     }
@@ -602,9 +612,11 @@ void TestZintRenderer::centredTextIsCentredOnSymbol()
 
 void TestZintRenderer::invalidContentPaintsLibraryError()
 {
+    // Code 39 content is left to the library to check (EAN/UPC content is
+    // checked first by our own rules, whose text is painted alike).
     Zint::QZint zint;
-    zint.setSymbol(BARCODE_EANX);
-    zint.setText(QStringLiteral("ABCDEF"));
+    zint.setSymbol(BARCODE_CODE39);
+    zint.setText(QStringLiteral("AB!"));
     QSignalSpy encoded(&zint, &Zint::QZint::encoded);
     QSignalSpy errored(&zint, &Zint::QZint::errored);
     PaintRecorder device;
@@ -615,7 +627,7 @@ void TestZintRenderer::invalidContentPaintsLibraryError()
     QCOMPARE(errored.count(), 1);
     QCOMPARE(encoded.count(), 0);
     QVERIFY(zint.hasErrors());
-    QVERIFY(zint.lastError().contains(QLatin1String("284: Invalid character")));
+    QVERIFY(zint.lastError().contains(QLatin1String("324: Invalid character")));
     QCOMPARE(zint.vectorWidth(), 0.0f);
     QCOMPARE(zint.vectorHeight(), 0.0f);
     QCOMPARE(zint.symbolWidth(), 0);

@@ -1238,6 +1238,14 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
     <message>
         <source>居中 %1</source>
         <translation>Centre %1</translation>
+        <source>这些条码无法编码，不会出现在输出中：
+%1
+
+仍要继续吗？</source>
+        <translation>These barcodes cannot be encoded and will be left out:
+%1
+
+Continue anyway?</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +1905,18 @@ Skip these records and go on?</translation>
     <message>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>无法识读：%1</source>
+        <translation>Unreadable: %1</translation>
+    </message>
+    <message>
+        <source>可读，但有风险：%1</source>
+        <translation>Readable, but at risk: %1</translation>
+    </message>
+    <message>
+        <source>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</source>
+        <translation>modules of only %1 printer dots (%2 dpi); at least 2 are needed</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +2841,51 @@ Skip these records and go on?</translation>
     <message>
         <source>the file takes no more data</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeItem</name>
+    <message>
+        <source>条码内容无法编码</source>
+        <translation>The barcode content cannot be encoded</translation>
+    </message>
+</context>
+<context>
+    <name>RetailContent</name>
+    <message>
+        <source>%1 附加码须为 2 或 5 位数字</source>
+        <translation>%1 add-on must be 2 or 5 digits</translation>
+    </message>
+    <message>
+        <source>%1 只能包含数字</source>
+        <translation>%1 takes digits only</translation>
+    </message>
+    <message>
+        <source>%1 校验位应为 %2</source>
+        <translation>%1 check digit should be %2</translation>
+    </message>
+    <message>
+        <source>%1 须为 %2 位数字（现为 %3 位）</source>
+        <translation>%1 needs %2 digits (has %3)</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolSizeRow</name>
+    <message>
+        <source>模块 %1 mm · 放大 %2% · %3 × %4 mm</source>
+        <translation>Module %1 mm · %2% · %3 × %4 mm</translation>
+    </message>
+    <message>
+        <source>适应框</source>
+        <translation>Fit to box</translation>
+    </message>
+    <message>
+        <source>把条码缩放到框内，放大系数随框而变</source>
+        <translation>Scale the barcode into its box; the magnification follows the box</translation>
+    </message>
+    <message>
+        <source>内容无法编码</source>
+        <translation>Content cannot be encoded</translation>
     </message>
 </context>
 </TS>

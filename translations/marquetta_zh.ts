@@ -634,6 +634,16 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>These barcodes cannot be encoded and will be left out:
+%1
+
+Continue anyway?</source>
+        <translation>这些条码无法编码，将不会输出：
+%1
+
+仍要继续吗？</translation>
+    </message>
+    <message>
         <source>Marquetta2022</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1236,6 +1246,10 @@
     </message>
     <message>
         <source>居中 %1</source>
+        <source>这些条码无法编码，不会出现在输出中：
+%1
+
+仍要继续吗？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1887,6 +1901,18 @@
     </message>
     <message>
         <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法识读：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可读，但有风险：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

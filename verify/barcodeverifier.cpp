@@ -8,6 +8,7 @@
 #include "verify/symbolimage.h"
 #include "verify/symbologyreading.h"
 
+#include <QCoreApplication>
 #include <zint.h>
 
 namespace Verification
@@ -15,7 +16,7 @@ namespace Verification
 namespace
 {
 
-constexpr int kPixelsPerModule = 4;
+constexpr double kPointsPerInch = 72.0;
 
 bool isGs1(const BarcodeSettings &settings, const SymbologyReading &reading)
 {
@@ -34,19 +35,42 @@ ReadOptions readOptionsFor(const SymbologyReading &reading, const QString &expec
     return options;
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Verification", text);
+}
+
+// A symbol that reads but whose modules are too few dots is at risk; one
+// that does not read is told why, when that is the reason.
+void judgeDots(Result &result, double moduleDots, int dpi)
+{
+    if (moduleDots >= kMinimumModuleDots)
+        return;
+    if (result.status != Status::Equal && result.status != Status::Unreadable)
+        return;
+    result.detail =
+        tr("模块只有 %1 个打印点（%2 dpi），至少应为 2 个点").arg(moduleDots, 0, 'f', 1).arg(dpi);
+    if (result.status == Status::Equal)
+        result.status = Status::AtRisk;
+}
+
 void readBack(Result &result, const BarcodeSettings &settings, const SymbologyReading &reading,
-              const zint_symbol *symbol)
+              const zint_symbol *symbol, int dpi)
 {
     const ReadPlan plan = planReading(settings, reading, symbol);
     result.expected = plan.expected;
+    // Vector units are points: the module in dots of the output.
+    const double moduleDots = moduleUnits(symbol) * dpi / kPointsPerInch;
     SymbolImageOptions image;
     image.bar = settings.Tbrush.color();
     image.space = settings.Kbrush.color();
     image.bwr = settings.bwr;
-    image.pixelsPerModule = kPixelsPerModule;
+    image.pixelsPerModule = moduleDots;
+    image.antialiased = false;
     image.stripOnly = reading.linear && symbol->rows == 1;
     const Reading found = readSymbol(symbolImage(symbol, image), plan.options);
     judgeReading(result, found.found, found.text, plan.gs1);
+    judgeDots(result, moduleDots, dpi);
 }
 
 } // namespace
@@ -85,7 +109,7 @@ void judgeReading(Result &result, bool found, const QString &read, bool gs1)
 }
 
 Result verifyBarcode(const BarcodeSettings &settings, BarcodeItemKind kind, BarcodeOutput output,
-                     const zint_symbol *encoded)
+                     const zint_symbol *encoded, int outputDpi)
 {
     Result result = precheck(settings);
     if (result.status == Status::ContentNotCarried)
@@ -113,7 +137,7 @@ Result verifyBarcode(const BarcodeSettings &settings, BarcodeItemKind kind, Barc
         result.detail = gap;
         return result;
     }
-    readBack(result, settings, *reading, encoded);
+    readBack(result, settings, *reading, encoded, outputDpi > 0 ? outputDpi : kDefaultOutputDpi);
     return result;
 }
 

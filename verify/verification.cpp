@@ -22,7 +22,9 @@ QString outcomeText(const Result &result)
     case Status::Different:
         return tr("可读，但读出的内容不同：%1").arg(result.read);
     case Status::Unreadable:
-        return tr("无法识读");
+        return result.detail.isEmpty() ? tr("无法识读") : tr("无法识读：%1").arg(result.detail);
+    case Status::AtRisk:
+        return tr("可读，但有风险：%1").arg(result.detail);
     case Status::NotVerifiable:
         return tr("无法验证（%1）").arg(result.detail);
     case Status::ContentNotCarried:
@@ -60,6 +62,8 @@ QString statusKeyword(Status status)
         return QStringLiteral("different");
     case Status::Unreadable:
         return QStringLiteral("unreadable");
+    case Status::AtRisk:
+        return QStringLiteral("at-risk");
     case Status::NotVerifiable:
         return QStringLiteral("not-verifiable");
     case Status::ContentNotCarried:

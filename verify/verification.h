@@ -12,6 +12,7 @@ enum class Status {
     Equal,             // read back, and what was read is the content
     Different,         // read back, but something else was read
     Unreadable,        // the reader found no symbol
+    AtRisk,            // read back, but its modules are too few printer dots to print reliably
     NotVerifiable,     // the reader does not support the symbology or the film format
     ContentNotCarried, // the symbology cannot carry the content in the data mode
     EncodingFailed,    // the library refused the content or the settings

@@ -162,9 +162,10 @@ void writeRectangles(EmfCanvas &canvas, const zint_symbol *symbol, float bwr)
         const bool coloured = ultracode && rect->colour >= 1 && rect->colour <= 8;
         // As in EPS films: Ultracode's coloured modules lose their share
         // without the half-width limit, its ink rectangles keep their width.
-        const float cut = coloured    ? bwr / 100.0f * rect->width
+        const float module = vectorModule(symbol);
+        const float cut = coloured    ? barReduction(rect->width, vector->width * 2.0f, module, bwr)
                           : ultracode ? 0.0f
-                                      : barReduction(rect->width, vector->width, bwr);
+                                      : barReduction(rect->width, vector->width, module, bwr);
         canvas.useBrush(coloured ? ultracodeColour(rect->colour) : ink);
         canvas.rectangle(boxOf(rect->x + cut / 2.0f, rect->y, rect->width - cut, rect->height));
     }

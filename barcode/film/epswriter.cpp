@@ -1,5 +1,6 @@
 #include "barcode/film/epswriter.h"
 
+#include "barcode/barwidthreduction.h"
 #include "barcode/film/filmcolour.h"
 #include "barcode/film/filmprinter.h"
 #include "barcode/film/filmtext.h"
@@ -38,7 +39,7 @@ EpsWriter::EpsWriter(const zint_symbol *symbol, float settingsScale, const FilmO
       // Ultracode's colour groups each set their colour between the bars,
       // outside the dot scaling, so its films stay in points.
       m_deviceDpi(symbol->symbology == BARCODE_ULTRA ? 0 : options.deviceDpi),
-      m_bars(symbol->vector, options.bwr, m_deviceDpi)
+      m_bars(symbol, options.bwr, m_deviceDpi)
 {
 }
 
@@ -224,7 +225,7 @@ void EpsWriter::writeUltracodeRectangles(FilmPrinter &out) const
                 writeUltracodeColour(out, colourIndex);
                 colourWritten = true;
             }
-            writeRectangle(out, m_bars.narrowed(*rect, m_bwr / 100.0f * rect->width));
+            writeRectangle(out, m_bars.narrowed(*rect, m_bars.colourReduction(*rect)));
         }
     }
 }

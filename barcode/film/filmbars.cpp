@@ -1,5 +1,6 @@
 #include "barcode/film/filmbars.h"
 
+#include "barcode/barwidthreduction.h"
 #include "barcode/vectorscale.h"
 
 #include <algorithm>
@@ -15,17 +16,21 @@ constexpr double kPointsPerInch = 72.0;
 
 } // namespace
 
-FilmBars::FilmBars(const zint_vector *vector, float bwr, int deviceDpi)
-    : m_vector(vector), m_bwr(bwr), m_dotsPerUnit(deviceDpi > 0 ? deviceDpi / kPointsPerInch : 0.0)
+FilmBars::FilmBars(const zint_symbol *symbol, float bwr, int deviceDpi)
+    : m_vector(symbol->vector), m_bwr(bwr), m_module(vectorModule(symbol)),
+      m_dotsPerUnit(deviceDpi > 0 ? deviceDpi / kPointsPerInch : 0.0)
 {
 }
 
+// The same width off every bar: bwr percent of the module.
 float FilmBars::reductionOf(const zint_vector_rect &rect) const
 {
-    if (rect.width > m_vector->width / 2.0f) {
-        return 0.0f;
-    }
-    return m_bwr / 100.0f * rect.width;
+    return barReduction(rect.width, m_vector->width, m_module, m_bwr);
+}
+
+float FilmBars::colourReduction(const zint_vector_rect &rect) const
+{
+    return barReduction(rect.width, 2.0f * m_vector->width, m_module, m_bwr);
 }
 
 FilmBar FilmBars::bar(const zint_vector_rect &rect) const

@@ -25,7 +25,7 @@ struct FilmBar {
 class FilmBars
 {
 public:
-    FilmBars(const zint_vector *vector, float bwr, int deviceDpi);
+    FilmBars(const zint_symbol *symbol, float bwr, int deviceDpi);
 
     // Bars, module runs, separators and box sides are narrowed; rectangles
     // spanning more than half the symbol (bind bars) keep their width.
@@ -33,6 +33,9 @@ public:
     // A rectangle narrowed by `reduction` vector units (Ultracode's colours).
     FilmBar narrowed(const zint_vector_rect &rect, float reduction) const;
     float reductionOf(const zint_vector_rect &rect) const;
+    // What Ultracode's coloured modules lose: the same, without the
+    // half-width limit.
+    float colourReduction(const zint_vector_rect &rect) const;
 
     // Device dots per vector unit, 0 without a resolution.
     bool snapped() const { return m_dotsPerUnit > 0.0; }
@@ -42,6 +45,7 @@ public:
 private:
     const zint_vector *m_vector;
     float m_bwr;
+    float m_module; // vector units
     double m_dotsPerUnit;
 };
 

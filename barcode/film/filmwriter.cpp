@@ -112,7 +112,7 @@ int makeVectorFilm(zint_symbol *symbol, const QByteArray &content, const FilmOpt
             *bytes = EmfWriter(symbol, options.bwr).write();
             break;
         default:
-            *bytes = SvgWriter(symbol).write();
+            *bytes = SvgWriter(symbol, options.bwr).write();
             break;
         }
     }

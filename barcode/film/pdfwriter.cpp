@@ -40,8 +40,7 @@ bool isWhite(const FilmColour &colour)
 PdfWriter::PdfWriter(const zint_symbol *symbol, float settingsScale, const FilmOptions &options)
     : m_symbol(symbol), m_vector(symbol->vector), m_settingsScale(settingsScale),
       m_options(options), m_cmyk(symbol->output_options & CMYK_COLOUR),
-      m_bars(symbol->vector, options.bwr,
-             symbol->symbology == BARCODE_ULTRA ? 0 : options.deviceDpi)
+      m_bars(symbol, options.bwr, symbol->symbology == BARCODE_ULTRA ? 0 : options.deviceDpi)
 {
 }
 
@@ -174,7 +173,7 @@ void PdfWriter::writeUltracodeRectangles(FilmPrinter &out) const
                 }
                 any = true;
             }
-            const float reduction = colourIndex == -1 ? 0.0f : m_options.bwr / 100.0f * rect->width;
+            const float reduction = colourIndex == -1 ? 0.0f : m_bars.colourReduction(*rect);
             writeRectangle(out, m_bars.narrowed(*rect, reduction));
         }
         if (any) {

@@ -1,5 +1,6 @@
 #include "barcode/film/svgwriter.h"
 
+#include "barcode/barwidthreduction.h"
 #include "barcode/film/filmcolour.h"
 #include "barcode/film/filmprinter.h"
 #include "barcode/film/filmtext.h"
@@ -42,7 +43,8 @@ const char *textAnchor(int halign)
 
 } // namespace
 
-SvgWriter::SvgWriter(const zint_symbol *symbol) : m_symbol(symbol), m_vector(symbol->vector)
+SvgWriter::SvgWriter(const zint_symbol *symbol, float bwr)
+    : m_symbol(symbol), m_vector(symbol->vector), m_bwr(bwr)
 {
     const FilmColour ink = FilmColour::fromHex(symbol->fgcolour);
     const FilmColour paper = FilmColour::fromHex(symbol->bgcolour);
@@ -104,8 +106,17 @@ void SvgWriter::writeBackground(FilmPrinter &out) const
 void SvgWriter::writeRectangles(FilmPrinter &out) const
 {
     for (const zint_vector_rect *rect = m_vector->rectangles; rect; rect = rect->next) {
+        // Ultracode's coloured modules have no half-width limit, its ink
+        // rectangles keep their width, as in EPS films.
+        const bool ultracode = m_symbol->symbology == BARCODE_ULTRA;
+        const float limit =
+            ultracode && rect->colour != -1 ? 2.0f * m_vector->width : m_vector->width;
+        const float cut = ultracode && rect->colour == -1
+                              ? 0.0f
+                              : barReduction(rect->width, limit, vectorModule(m_symbol), m_bwr);
         out.print("      <rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"",
-                  double(rect->x), double(rect->y), double(rect->width), double(rect->height));
+                  double(rect->x + cut / 2.0f), double(rect->y), double(rect->width - cut),
+                  double(rect->height));
         if (const char *fill = rect->colour != -1 ? ultracodeFill(rect->colour) : nullptr) {
             out.print(" fill=\"#%s\"", fill);
         }

@@ -11,12 +11,11 @@ class FilmPrinter;
 
 // Writes the SVG film of a symbol from the library's vector description,
 // laid out as the library's own SVG writer with our description and OCR-B
-// text. SVG films carry no bar-width reduction: they are for screens and
-// layout, not for plate making.
+// text. Bars lose `bwr` percent of the module as in every other film.
 class SvgWriter
 {
 public:
-    explicit SvgWriter(const zint_symbol *symbol);
+    explicit SvgWriter(const zint_symbol *symbol, float bwr = 0.0f);
 
     // The file's bytes; the symbol must carry a vector description.
     QByteArray write() const;
@@ -37,6 +36,7 @@ private:
     unsigned char m_inkAlpha;
     unsigned char m_paperAlpha;
     bool m_paperHidden;
+    float m_bwr;
 };
 
 } // namespace Zint

@@ -109,6 +109,7 @@ QVariant randomAttributeValue(const ItemAttributes::Attribute &attribute, const 
     case Type::Colour:
         return randomColour(random);
     case Type::Real:
+    case Type::OnlyReal:
         return twoDecimals(random, attribute.minimum, std::min(attribute.maximum, 10.0));
     case Type::Integer:
         // Random contents are no GS1 data; GS1 mode would paint only errors.

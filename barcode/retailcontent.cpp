@@ -1,0 +1,124 @@
+#include "barcode/retailcontent.h"
+
+#include <QCoreApplication>
+#include <QVector>
+#include <zint.h>
+
+namespace RetailContent
+{
+
+namespace
+{
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RetailContent", text);
+}
+
+struct Rule {
+    QString name;
+    QVector<int> dataLengths; // digits without the check digit
+    bool checkOnly;           // the check digit must be given
+    bool addOn;               // "+2" or "+5" digits may follow
+    bool checkAllowed = true; // the library takes a check digit given
+};
+
+bool ruleFor(int symbology, Rule *rule)
+{
+    switch (symbology) {
+    case BARCODE_EANX:
+    case BARCODE_EANX_CC:
+        *rule = {QStringLiteral("EAN"), {7, 12}, false, true};
+        return true;
+    case BARCODE_EANX_CHK:
+        *rule = {QStringLiteral("EAN"), {7, 12}, true, true};
+        return true;
+    case BARCODE_UPCA:
+    case BARCODE_UPCA_CC:
+        *rule = {QStringLiteral("UPC-A"), {11}, false, true};
+        return true;
+    case BARCODE_UPCA_CHK:
+        *rule = {QStringLiteral("UPC-A"), {11}, true, true};
+        return true;
+    case BARCODE_ITF14:
+        // The library computes the check digit itself and takes none.
+        *rule = {QStringLiteral("ITF-14"), {13}, false, false, false};
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool allDigits(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+QString lengthsText(const Rule &rule)
+{
+    QStringList lengths;
+    for (const int n : rule.dataLengths) {
+        if (!rule.checkOnly)
+            lengths << QString::number(n);
+        if (rule.checkAllowed)
+            lengths << QString::number(n + 1);
+    }
+    return lengths.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+int checkDigit(const QString &digits)
+{
+    int sum = 0;
+    // Weights 3 and 1 from the right.
+    for (int i = 0; i < digits.size(); ++i) {
+        const int digit = digits.at(digits.size() - 1 - i).digitValue();
+        sum += i % 2 == 0 ? 3 * digit : digit;
+    }
+    return (10 - sum % 10) % 10;
+}
+
+QString problem(int symbology, const QString &content, bool padZeros)
+{
+    Rule rule;
+    if (!ruleFor(symbology, &rule))
+        return QString();
+    QString main = content;
+    if (rule.addOn) {
+        const int plus = content.indexOf(QLatin1Char('+'));
+        if (plus >= 0) {
+            main = content.left(plus);
+            const QString addOn = content.mid(plus + 1);
+            // The library pads other lengths with zeros, as it pads the
+            // main digits.
+            const bool exact = addOn.size() == 2 || addOn.size() == 5;
+            if (!allDigits(addOn) || addOn.size() > 5 || (!exact && !padZeros))
+                return tr("%1 附加码须为 2 或 5 位数字").arg(rule.name);
+        }
+    }
+    if (!allDigits(main))
+        return tr("%1 只能包含数字").arg(rule.name);
+    const int length = main.size();
+    for (const int data : rule.dataLengths) {
+        if (length == data + 1 && rule.checkAllowed) {
+            const int expected = checkDigit(main.left(data));
+            if (main.at(data).digitValue() != expected)
+                return tr("%1 校验位应为 %2").arg(rule.name).arg(expected);
+            return QString();
+        }
+        if (length == data && !rule.checkOnly)
+            return QString();
+    }
+    // Shorter input is what the library would pad with zeros.
+    const int longest = rule.dataLengths.last() + 1;
+    if (padZeros && length < longest)
+        return QString();
+    return tr("%1 须为 %2 位数字（现为 %3 位）").arg(rule.name, lengthsText(rule)).arg(length);
+}
+
+} // namespace RetailContent

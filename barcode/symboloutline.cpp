@@ -1,0 +1,117 @@
+#include "barcode/symboloutline.h"
+
+#include "barcode/barwidthreduction.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <zint.h>
+
+#include <cmath>
+
+namespace SymbolOutline
+{
+namespace
+{
+
+constexpr double kHexagonHalfWidth = 0.4330127018922193; // sqrt(3) / 4
+
+// Colour indices of the library's vector rectangles (Ultracode colours).
+QColor rectangleColour(int index, const QColor &barColour)
+{
+    switch (index) {
+    case -1:
+        return barColour;
+    case 1:
+        return Qt::cyan;
+    case 2:
+        return Qt::blue;
+    case 3:
+        return Qt::magenta;
+    case 4:
+        return Qt::red;
+    case 5:
+        return Qt::yellow;
+    case 6:
+        return Qt::green;
+    case 8:
+        return Qt::white;
+    default:
+        return Qt::black;
+    }
+}
+
+// Every bar, border side and separator loses the same width about its
+// centre line; rectangles spanning more than half the symbol keep theirs.
+void paintRectangles(QPainter &painter, const zint_symbol *symbol, const Style &style)
+{
+    const zint_vector *vector = symbol->vector;
+    const float module = vectorModule(symbol);
+    for (const zint_vector_rect *rect = vector->rectangles; rect; rect = rect->next) {
+        qreal cut = barReduction(rect->width, vector->width, module, style.bwr);
+        if (style.dotsPerUnit > 0)
+            cut = std::round(cut * style.dotsPerUnit / 2) * 2 / style.dotsPerUnit;
+        const QColor colour =
+            style.ultracodeColours ? rectangleColour(rect->colour, style.bar) : style.bar;
+        painter.fillRect(QRectF(rect->x + cut / 2, rect->y, rect->width - cut, rect->height),
+                         colour);
+    }
+}
+
+void paintHexagons(QPainter &painter, const zint_vector *vector, const QColor &bar)
+{
+    const zint_vector_hexagon *hexagon = vector->hexagons;
+    if (!hexagon)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QBrush brush(bar);
+    for (; hexagon; hexagon = hexagon->next) {
+        const qreal d = hexagon->diameter;
+        const qreal x = hexagon->x;
+        const qreal y = hexagon->y;
+        const qreal side = kHexagonHalfWidth * d;
+        QPainterPath path(QPointF(x, y + d / 2));
+        path.lineTo(x + side, y + d / 4);
+        path.lineTo(x + side, y - d / 4);
+        path.lineTo(x, y - d / 2);
+        path.lineTo(x - side, y - d / 4);
+        path.lineTo(x - side, y + d / 4);
+        path.closeSubpath();
+        painter.fillPath(path, brush);
+    }
+}
+
+// A circle with an outline width is a ring; without one it is a disc of the
+// exact diameter (no cosmetic outline around it).
+void paintCircles(QPainter &painter, const zint_vector *vector, const Style &style)
+{
+    const zint_vector_circle *circle = vector->circles;
+    if (!circle)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (; circle; circle = circle->next) {
+        const QColor colour = circle->colour ? style.space : style.bar;
+        if (circle->width != 0) {
+            painter.setPen(QPen(colour, circle->width));
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+        }
+        const qreal radius = circle->diameter / 2.0;
+        painter.drawEllipse(QPointF(circle->x, circle->y), radius, radius);
+    }
+}
+
+} // namespace
+
+void paint(QPainter &painter, const zint_symbol *symbol, const Style &style)
+{
+    if (!symbol || !symbol->vector)
+        return;
+    painter.fillRect(QRectF(0, 0, symbol->vector->width, symbol->vector->height), style.space);
+    paintRectangles(painter, symbol, style);
+    paintHexagons(painter, symbol->vector, style.bar);
+    paintCircles(painter, symbol->vector, style);
+}
+
+} // namespace SymbolOutline

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class BarcodeItem;
+class QCheckBox;
+class QLabel;
+class QWidget;
+struct BarcodeSettings;
+class QSizeF;
+
+// What the barcode panels show of a symbol's printed size — module in mm,
+// magnification, symbol size — and the "适应框" switch that fits the symbol
+// into its box instead.
+namespace SymbolSizeRow
+{
+
+// "模块 0.330 mm · 放大 100% · 37.29 × 25.93 mm"; with a fitted symbol the
+// magnification is the one the box gives. Empty for a symbol that cannot be
+// encoded.
+QString describe(const BarcodeSettings &settings, const QSizeF &symbol, const QSizeF &printed);
+
+struct Row {
+    QLabel *label = nullptr;
+    QCheckBox *fitToBox = nullptr;
+};
+Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
+        const QRect &checkGeometry);
+// Fills the row from the item without emitting anything.
+void refresh(const Row &row, BarcodeItem *item);
+
+} // namespace SymbolSizeRow
