@@ -5,12 +5,14 @@
 #include "document/labeldocument.h"
 #include "ui/modaldialogs.h"
 #include "view/drawview.h"
+#include "view/viewnavigator.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace
 {
@@ -61,6 +63,9 @@ bool DocumentActions::openFile(const QString &fileName)
     m_recentFiles->add(child->document()->fileName());
     m_window->statusBar()->showMessage(windowText("File loaded"), 2000);
     child->show();
+    // A small label would otherwise open stamp-sized; the window has its
+    // final size once the events now queued are handled.
+    QTimer::singleShot(0, child, [child] { ViewNavigator::fitLabel(child); });
     return true;
 }
 

@@ -18,6 +18,8 @@
 #include "view/drawview.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -78,6 +80,17 @@ bool barcodesConfirmed(QWidget *parent, DrawView *view)
     return ModalDialogs::warning(parent, windowText("Marquetta"), text,
                                  QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+// An export is named after its design, beside it; an untitled label's in
+// the folder designs were last opened from.
+QString proposedOutputName(const LabelDocument *document, const char *suffix)
+{
+    const QFileInfo design(document->fileName());
+    const QString folder = document->isUntitled() ? DrawView::lastFolder() : design.absolutePath();
+    const QString stem =
+        design.completeBaseName().isEmpty() ? QStringLiteral("label") : design.completeBaseName();
+    return QDir(folder).filePath(stem + QLatin1Char('.') + QLatin1String(suffix));
 }
 
 } // namespace
@@ -161,8 +174,8 @@ void PrintActions::printToPdf()
     DrawView *view = m_activeView();
     if (!view || !barcodesConfirmed(m_window, view))
         return;
-    const QString fileName = ModalDialogs::getSaveFileName(m_window, windowText("Save As"),
-                                                           QStringLiteral("marquetta.pdf"));
+    const QString fileName = ModalDialogs::getSaveFileName(
+        m_window, windowText("Save As"), proposedOutputName(view->document(), "pdf"));
     if (fileName.isEmpty())
         return;
     QString reason;
@@ -178,7 +191,7 @@ void PrintActions::printToImage()
     if (!view || !barcodesConfirmed(m_window, view))
         return;
     const QString fileName = ModalDialogs::getSaveFileName(
-        m_window, windowText("Save Image"), QString(),
+        m_window, windowText("Save Image"), proposedOutputName(view->document(), "png"),
         windowText("BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*.*)"));
     if (fileName.isEmpty())
         return;

@@ -26,3 +26,13 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(simSun, cjkFamilies());
     QFont::insertSubstitutions(QStringLiteral("SimSun"), cjkFamilies());
 }
+
+QString defaultTextFamily()
+{
+    const QStringList installed = QFontDatabase().families();
+    for (const QString &family : cjkFamilies()) {
+        if (installed.contains(family))
+            return family;
+    }
+    return QString::fromUtf8("宋体");
+}

@@ -1,5 +1,6 @@
 #include "commands/itemstate.h"
 
+#include "items/barcodeitem.h"
 #include "items/shapeops.h"
 
 #include <QDataStream>
@@ -81,6 +82,10 @@ void ItemState::apply(QGraphicsItem *item) const
     item->setPos(pos);
     item->setRotation(rotation);
     item->setZValue(z);
+    // The box of a barcode follows its settings; putting them back puts the
+    // box back at once, not at the next paint.
+    if (auto *barcode = dynamic_cast<BarcodeItem *>(objectOf(item)))
+        barcode->followSymbol();
     item->update();
     if (item->scene())
         item->scene()->update();

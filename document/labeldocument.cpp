@@ -7,6 +7,7 @@
 #include "commands/changeitemcommand.h"
 #include "commands/commandstring.h"
 #include "document/tooledits.h"
+#include "items/barcodeitem.h"
 #include "items/labelmerge.h"
 
 #include <QCoreApplication>
@@ -172,9 +173,14 @@ void LabelDocument::recordItemEdit(EditSource source, const QString &control)
 {
     if (!m_editedItem || !m_editedObject || m_editedItem->scene() != m_scene || !m_undoStack)
         return;
-    const ItemState now = ItemState::capture(m_editedItem);
+    ItemState now = ItemState::capture(m_editedItem);
     if (now == m_editedState)
         return;
+    // The box a changed setting gives a barcode belongs to the same step.
+    if (auto *barcode = dynamic_cast<BarcodeItem *>(m_editedObject.data())) {
+        barcode->followSymbol();
+        now = ItemState::capture(m_editedItem);
+    }
     const ItemState before = m_editedState;
     m_editedState = now;
     m_undoStack->push(

@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 #include "support/viewdriver.h"
 
+#include "base/fontsetup.h"
 #include "canvas/drawtool.h"
 #include "items/graphicsbezier.h"
 #include "items/graphicsellipseitem.h"
@@ -240,10 +241,13 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("ocrb");
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("text") << int(ShapeKind::text) << true << 20;
-        QTest::newRow("oned") << int(ShapeKind::oned) << true << 20;
-        QTest::newRow("jp") << int(ShapeKind::jp) << true << 19;
-        QTest::newRow("twod") << int(ShapeKind::twod) << false << 0;
+        QTest::addColumn<QString>("family");
+        const QString ocrb = QStringLiteral("OCRB");
+        // New text starts in a face that has Chinese; barcodes in OCR-B.
+        QTest::newRow("text") << int(ShapeKind::text) << true << 20 << defaultTextFamily();
+        QTest::newRow("oned") << int(ShapeKind::oned) << true << 20 << ocrb;
+        QTest::newRow("jp") << int(ShapeKind::jp) << true << 19 << ocrb;
+        QTest::newRow("twod") << int(ShapeKind::twod) << false << 0 << QString();
     }
 
     void contentFonts()
@@ -251,13 +255,14 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, ocrb);
         QFETCH(int, pixelSize);
+        QFETCH(QString, family);
         ToolCanvas canvas;
         DrawTool::currentShape = static_cast<ShapeKind>(kind);
         drag(canvas.view, QPointF(100, 100), QPointF(300, 200));
         QGraphicsItem *item = shapesIn(canvas.scene).first();
         const QFont font = ShapeOps::barcodeSettings(item)->font;
         if (ocrb) {
-            QCOMPARE(font.family(), QStringLiteral("OCRB"));
+            QCOMPARE(font.family(), family);
             QCOMPARE(font.weight(), 75);
             QCOMPARE(font.pixelSize(), pixelSize);
         } else {

@@ -199,7 +199,9 @@ void TestPrintExport::imageExportHasTheLabelSize()
     action("imageAct")->trigger();
 
     QCOMPARE(saveCaptions, QStringList{"Save Image"});
-    QCOMPARE(saveStartPaths, QStringList{QString()});
+    // Exports are proposed under the label's own name.
+    QCOMPARE(saveStartPaths.size(), 1);
+    QVERIFY(saveStartPaths.first().endsWith(QStringLiteral(".png")));
     QCOMPARE(saveFilters,
              QStringList{"BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*.*)"});
     QCOMPARE(offered, QStringList({"72", "150", "300", "600"}));
@@ -253,7 +255,9 @@ void TestPrintExport::pdfExportShowsTheLabel()
     answerSaveDialog(path);
     action("pdfAct")->trigger();
     QCOMPARE(saveCaptions, QStringList{"Save As"});
-    QCOMPARE(saveStartPaths, QStringList{"marquetta.pdf"});
+    QCOMPARE(saveStartPaths.size(), 1);
+    QVERIFY(saveStartPaths.first().endsWith(QStringLiteral(".pdf")));
+    QVERIFY(!saveStartPaths.first().endsWith(QStringLiteral("marquetta.pdf")));
     QCOMPARE(saveFilters, QStringList{QString()});
     QVERIFY(messages.isEmpty());
     QFile pdf(path);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/fontsetup.h"
 #include "items/abstractshapetype.h"
 
 #include <QBrush>
+#include <QFont>
 #include <QPen>
 
 // The look of an item the user has just drawn. Only the tools apply it: the
@@ -18,10 +20,14 @@ template <class Item> void applyBarcode(Item *item)
     item->Kbrush = QBrush(Qt::white);
 }
 
-// Text is drawn in its item's brush colour.
+// Text is drawn in its item's brush colour, in a face that has Chinese:
+// the item's own default is a barcode face without it.
 template <class Item> void applyText(Item *item)
 {
     item->brush = QBrush(Qt::black);
+    QFont font = item->getFont();
+    font.setFamily(defaultTextFamily());
+    item->setFont(font);
 }
 
 // A black one-unit outline and no fill, whatever the shape.

@@ -18,8 +18,8 @@ RectLikeItem *TextTool::createItem() const
 {
     auto *newItem = new GraphicsTextItem(initialRect(), true);
     newItem->shapeKind = toInt(kind);
-    NewItemDefaults::applyText(newItem);
     newItem->font = ocrbFont(20);
+    NewItemDefaults::applyText(newItem);
     return newItem;
 }
 
