@@ -4,6 +4,7 @@
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/pagelayout.h"
+#include "output/pdfpagebox.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -150,17 +151,22 @@ bool writePdf(const LabelJob &job, const QString &path, QString *errorString)
     const QPageSize pageSize = job.layout->filePageSize(job.renderer->labelSize());
     if (!pageSize.isValid())
         return fail(errorString, tr("The label is empty"));
+    const QSizeF pagePoints = PdfPageBox::exactPoints(pageSize);
     const auto writeTo = [&](const QString &temporaryPath) {
-        QPdfWriter writer(temporaryPath);
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setResolution(LabelRenderer::canvasDotsPerInch());
-        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
-        const QSizeF pagePoints = writer.pageLayout().fullRect(QPageLayout::Point).size();
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return false;
-        const bool painted = paintLabelJob(painter, writer, pagePoints, writer.resolution(), job);
-        return painter.end() && painted;
+        {
+            QPdfWriter writer(temporaryPath);
+            writer.setCreator(QCoreApplication::applicationName());
+            writer.setResolution(LabelRenderer::canvasDotsPerInch());
+            writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            const bool painted =
+                paintLabelJob(painter, writer, pagePoints, writer.resolution(), job);
+            if (!painter.end() || !painted)
+                return false;
+        }
+        return PdfPageBox::correctFile(temporaryPath, pagePoints, errorString);
     };
     return AtomicWrite::writeThrough(path, writeTo, errorString);
 }

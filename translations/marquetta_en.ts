@@ -551,6 +551,13 @@ Export the film anyway?</translation>
     </message>
 </context>
 <context>
+    <name>PdfPageBox</name>
+    <message>
+        <source>The PDF&apos;s page size cannot be set to %1 × %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LabelFiles</name>
     <message>
         <source>The label is empty</source>

@@ -550,6 +550,13 @@
     </message>
 </context>
 <context>
+    <name>PdfPageBox</name>
+    <message>
+        <source>The PDF&apos;s page size cannot be set to %1 × %2 mm</source>
+        <translation>PDF 的页面尺寸无法设为 %1 × %2 毫米</translation>
+    </message>
+</context>
+<context>
     <name>LabelFiles</name>
     <message>
         <source>The label is empty</source>
