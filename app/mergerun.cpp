@@ -322,8 +322,11 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
     const QDir targetDir = QFileInfo(targets.value(0, pattern)).absoluteDir();
     QTemporaryDir scratch(targetDir.filePath(QStringLiteral(".marquetta-run-XXXXXX")));
     if (!scratch.isValid()) {
-        *error = QCoreApplication::translate("MergeRun", "cannot write in the folder %1")
-                     .arg(targetDir.path());
+        const QString why = FileNames::folderProblem(targetDir.path());
+        *error = why.isEmpty()
+                     ? QCoreApplication::translate("MergeRun", "cannot write in the folder %1")
+                           .arg(targetDir.path())
+                     : why;
         return Outcome::Failed;
     }
     QStringList written;
@@ -389,8 +392,10 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
     if (!plan.checkSize(error))
         return Outcome::Failed;
     if (!QDir().mkpath(directory)) {
+        const QString why = FileNames::folderCreationProblem(directory);
         *error =
-            QCoreApplication::translate("MergeRun", "cannot create the folder %1").arg(directory);
+            QCoreApplication::translate("MergeRun", "cannot create the folder %1").arg(directory) +
+            (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
         return Outcome::Failed;
     }
     const QDir dir(directory);

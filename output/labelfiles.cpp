@@ -152,6 +152,7 @@ bool writePdf(const LabelJob &job, const QString &path, QString *errorString)
     if (!pageSize.isValid())
         return fail(errorString, tr("The label is empty"));
     const QSizeF pagePoints = PdfPageBox::exactPoints(pageSize);
+    QString pageError;
     const auto writeTo = [&](const QString &temporaryPath) {
         {
             QPdfWriter writer(temporaryPath);
@@ -166,9 +167,13 @@ bool writePdf(const LabelJob &job, const QString &path, QString *errorString)
             if (!painter.end() || !painted)
                 return false;
         }
-        return PdfPageBox::correctFile(temporaryPath, pagePoints, errorString);
+        return PdfPageBox::correctFile(temporaryPath, pagePoints, &pageError);
     };
-    return AtomicWrite::writeThrough(path, writeTo, errorString);
+    if (AtomicWrite::writeThrough(path, writeTo, errorString))
+        return true;
+    if (!pageError.isEmpty() && errorString)
+        *errorString = pageError;
+    return false;
 }
 
 } // namespace LabelFiles
