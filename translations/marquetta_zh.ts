@@ -557,6 +557,21 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 是文件, 不是文件夹</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>文件夹 %1 无法写入</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+</context>
+<context>
     <name>LabelFiles</name>
     <message>
         <source>The label is empty</source>
