@@ -436,18 +436,24 @@ void TestStock::exportUsesTheStockForPdfPages_data()
         << QStringLiteral("<stock kind=\"roll\" label_width=\"50\" label_height=\"30\" gap=\"2\"/>")
         << QStringList() << QSizeF(50, 30); // the page is the label, the gap is fed
     QTest::newRow("roll of a size in tenths of points")
-        << QString() << QStringList{QStringLiteral("--stock"), QStringLiteral("70x37mm")}
+        << QString()
+        << QStringList{QStringLiteral("--stock"), QStringLiteral("70x37mm"),
+                       QStringLiteral("--crop")}
         << QSizeF(70, 37);
     QTest::newRow("size overrides the design's sheet")
         << sheetElement << QStringList{QStringLiteral("--stock"), QStringLiteral("100x150mm")}
         << QSizeF(100, 150);
+    // The 800 x 600 point design is larger than these labels: --crop says
+    // that it is to be cut.
     QTest::newRow("catalogue name without a stock in the design")
         << QString()
-        << QStringList{QStringLiteral("--stock"), QStringLiteral("Thermal roll 4×6 in")}
+        << QStringList{QStringLiteral("--stock"), QStringLiteral("Thermal roll 4×6 in"),
+                       QStringLiteral("--crop")}
         << QSizeF(101.6, 152.4); // without the catalogue's 3 mm gap
     QTest::newRow("Letter sheet by name")
         << QString()
-        << QStringList{QStringLiteral("--stock"), QStringLiteral("letter address 2×10 4×1 in")}
+        << QStringList{QStringLiteral("--stock"), QStringLiteral("letter address 2×10 4×1 in"),
+                       QStringLiteral("--crop")}
         << QSizeF(215.9, 279.4);
 }
 
