@@ -7,6 +7,7 @@
 #include "output/labeljob.h"
 #include "output/pagelayout.h"
 #include "output/pagemarks.h"
+#include "output/pdfpagebox.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -69,6 +70,19 @@ void useStockPage(QPrinter &printer, const LabelStock &stock)
 QString tr(const char *text)
 {
     return QCoreApplication::translate("LabelPrinter", text);
+}
+
+// A PDF printed to a file gets the exact page size, as the PDF export
+// does (see output/pdfpagebox.h).
+bool exactFilePage(const QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return true;
+    QSizeF exact = PdfPageBox::exactPoints(printer.pageLayout().pageSize());
+    if (printer.pageLayout().orientation() == QPageLayout::Landscape)
+        exact.transpose();
+    QString ignored; // the caller reports that the label was not printed
+    return PdfPageBox::correctFile(printer.outputFileName(), exact, &ignored);
 }
 
 } // namespace
@@ -239,7 +253,7 @@ bool printLabel(QGraphicsScene *scene, QPrinter &printer, int firstPosition)
         job.labelCount = copies;
         printer.setCopyCount(1);
     }
-    const bool printed = printJob(job, printer);
+    const bool printed = printJob(job, printer) && exactFilePage(printer);
     if (copiesOnSheet)
         printer.setCopyCount(copies);
     return printed;

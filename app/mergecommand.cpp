@@ -1,8 +1,11 @@
 #include "app/mergecommand.h"
 
 #include "app/mergerun.h"
+#include "app/runprogress.h"
 #include "base/atomicwrite.h"
+#include "cli/arguments.h"
 #include "cli/commandline.h"
+#include "data/datasourcetext.h"
 #include "data/mergetemplate.h"
 #include "data/sourcetrust.h"
 #include "file/designdocument.h"
@@ -26,9 +29,12 @@ namespace
 {
 
 // A progress line on the terminal, redrawn in place; nothing when standard
-// error is a file or a pipe, so logs stay clean.
-MergeProgress terminalProgress(QTextStream &err, const QString &what)
+// error is a file or a pipe, so logs stay clean, unless --progress asks for
+// lines (see RunProgress).
+MergeProgress terminalProgress(QTextStream &err, const QString &what, const Options &options)
 {
+    if (options.progress)
+        return RunProgress::lines(err, what, RunProgress::interval());
     if (!isatty(fileno(stderr)))
         return {};
     return [&err, what](int done, int total) {
@@ -73,11 +79,11 @@ bool openSession(QGraphicsScene *scene, const QString &designPath, const Options
 {
     Q_UNUSED(designPath)
     MergeSettings settings = LabelMerge::settings(scene);
-    if (!options.dataPath.isEmpty()) {
-        if (settings.kind != MergeSettings::Kind::Csv)
-            settings.csv = CsvOptions();
-        settings.kind = MergeSettings::Kind::Csv;
-        settings.csvPath = QFileInfo(options.dataPath).absoluteFilePath();
+    QString dataError;
+    if (!options.dataPath.isEmpty() &&
+        !DataSourceText::parse(options.dataPath, &settings, &dataError)) {
+        err << "marquetta: " << dataError << '\n';
+        return false;
     }
     if (!settings.hasSource()) {
         err << "marquetta: the design names no data source; give one with --data" << '\n';
@@ -117,7 +123,7 @@ bool planRecords(const MergeSession &session, const Options &options, MergeRun::
 // Unknown names and bad records, listed on `stream`; true when there are
 // none.
 bool recordsAreGood(QGraphicsScene *scene, const MergeSession &session, const MergeRun::Plan &plan,
-                    QTextStream &stream, QTextStream &err)
+                    const Options &options, QTextStream &stream, QTextStream &err)
 {
     const QStringList unknown = MergeCheck::unknownNames(scene, session);
     for (const QString &name : unknown)
@@ -126,7 +132,7 @@ bool recordsAreGood(QGraphicsScene *scene, const MergeSession &session, const Me
                << '\n';
     QVector<RecordProblem> problems;
     MergeCheck::checkRecords(scene, session, plan.records, &problems,
-                             terminalProgress(err, QStringLiteral("checking")));
+                             terminalProgress(err, QStringLiteral("checking"), options));
     for (const RecordProblem &problem : problems)
         stream << problem.toString() << '\n';
     return unknown.isEmpty() && problems.isEmpty();
@@ -138,7 +144,7 @@ bool prepare(QGraphicsScene *scene, const QString &designPath, const Options &op
     if (!openSession(scene, designPath, options, session, err) ||
         !planRecords(*session, options, plan, err))
         return false;
-    if (!recordsAreGood(scene, *session, *plan, err, err)) {
+    if (!recordsAreGood(scene, *session, *plan, options, err, err)) {
         err << "marquetta: nothing was written" << '\n';
         return false;
     }
@@ -211,18 +217,20 @@ int exportRecords(QGraphicsScene *scene, const QString &designPath, const QStrin
         return CommandLine::Failure;
     plan.firstSlot = options.firstSlot;
     QString error;
-    const MergeProgress progress = terminalProgress(err, QStringLiteral("writing"));
+    const MergeProgress progress = terminalProgress(err, QStringLiteral("writing"), options);
     MergeRun::Outcome outcome;
     if (pdf)
         outcome = MergeRun::writePdf(scene, session, plan, output, progress, &error);
     else if (zpl)
-        outcome = MergeRun::writeZpl(scene, session, plan, output, options.dotsPerInch, progress,
-                                     &error);
+        outcome =
+            MergeRun::writeZpl(scene, session, plan, output, options.dotsPerInch, progress, &error);
     else
         outcome = MergeRun::writeImages(scene, session, plan, output, progress, &error,
                                         options.dotsPerInch);
     if (outcome != MergeRun::Outcome::Written) {
-        err << "marquetta: " << QStringLiteral("Cannot write file %1:\n%2.").arg(output, error)
+        err << "marquetta: "
+            << QStringLiteral("Cannot write file %1:\n%2.")
+                   .arg(output, CommandLine::writeFailureReason(output, error))
             << '\n';
         return CommandLine::Failure;
     }
@@ -238,9 +246,9 @@ int writeFilms(QGraphicsScene *scene, const QString &designPath, const QString &
         return CommandLine::Failure;
     QStringList written;
     QString error;
-    const MergeRun::Outcome outcome =
-        MergeRun::writeFilms(scene, session, plan, directory, format, options.namePattern,
-                             terminalProgress(err, QStringLiteral("writing")), &written, &error);
+    const MergeRun::Outcome outcome = MergeRun::writeFilms(
+        scene, session, plan, directory, format, options.namePattern,
+        terminalProgress(err, QStringLiteral("writing"), options), &written, &error);
     for (const QString &path : qAsConst(written))
         out << path << '\n';
     if (outcome != MergeRun::Outcome::Written) {
@@ -260,7 +268,7 @@ int check(QGraphicsScene *scene, const QString &designPath, const Options &optio
     if (!openSession(scene, designPath, options, &session, err) ||
         !planRecords(session, options, &plan, err))
         return CommandLine::Failure;
-    const bool good = recordsAreGood(scene, session, plan, out, err);
+    const bool good = recordsAreGood(scene, session, plan, options, out, err);
     if (good)
         out << QStringLiteral("%1 records checked, no problems").arg(plan.records.size()) << '\n';
     return good ? CommandLine::Success : CommandLine::Failure;

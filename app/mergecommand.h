@@ -11,7 +11,7 @@ namespace MergeCommand
 {
 
 struct Options {
-    QString dataPath;     // --data: a CSV file in place of the design's source
+    QString dataPath;     // --data: a source in place of the design's (data/datasourcetext.h)
     QString records;      // --records: "5-20"; empty for all
     int copies = 1;       // --copies
     QString namePattern;  // --film-name: film file names, e.g. "${sku}"
@@ -23,6 +23,9 @@ struct Options {
     // environment variable holding the password.
     bool trustSource = false;
     QString passwordVariable;
+    // --progress: a line every few seconds (records done, labels per second,
+    // time left) wherever the error stream goes, for logs of long runs.
+    bool progress = false;
 
     // Checks --records and --copies; false with `error` for bad values.
     bool validate(QString *error) const;

@@ -12,6 +12,7 @@
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/pagelayout.h"
+#include "output/pdfpagebox.h"
 #include "output/stocklayout.h"
 #include "output/zplfile.h"
 #include "output/zpllabel.h"
@@ -189,15 +190,22 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
     }
     // Stays unset when the target is refused before any page is painted.
     std::optional<Outcome> outcome;
+    const QSizeF pagePoints = PdfPageBox::exactPoints(pageSize);
     const auto writeTemporary = [&](const QString &temporaryPath) {
-        QPdfWriter writer(temporaryPath);
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setResolution(LabelRenderer::canvasDotsPerInch());
-        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
-        const QSizeF pagePoints = writer.pageLayout().fullRect(QPageLayout::Point).size();
-        outcome = paintPages(scene, session, plan, *layout, writer, pagePoints, writer.resolution(),
-                             progress, error);
-        return outcome == Outcome::Written;
+        {
+            QPdfWriter writer(temporaryPath);
+            writer.setCreator(QCoreApplication::applicationName());
+            writer.setResolution(LabelRenderer::canvasDotsPerInch());
+            writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+            outcome = paintPages(scene, session, plan, *layout, writer, pagePoints,
+                                 writer.resolution(), progress, error);
+        }
+        if (outcome != Outcome::Written)
+            return false;
+        if (PdfPageBox::correctFile(temporaryPath, pagePoints, error))
+            return true;
+        outcome = Outcome::Failed;
+        return false;
     };
     QString writeError;
     if (!AtomicWrite::writeThrough(path, writeTemporary, &writeError) &&
@@ -314,8 +322,11 @@ Outcome writeImages(QGraphicsScene *scene, const MergeSession &session, const Pl
     const QDir targetDir = QFileInfo(targets.value(0, pattern)).absoluteDir();
     QTemporaryDir scratch(targetDir.filePath(QStringLiteral(".marquetta-run-XXXXXX")));
     if (!scratch.isValid()) {
-        *error = QCoreApplication::translate("MergeRun", "cannot write in the folder %1")
-                     .arg(targetDir.path());
+        const QString why = FileNames::folderProblem(targetDir.path());
+        *error = why.isEmpty()
+                     ? QCoreApplication::translate("MergeRun", "cannot write in the folder %1")
+                           .arg(targetDir.path())
+                     : why;
         return Outcome::Failed;
     }
     QStringList written;
@@ -381,8 +392,10 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
     if (!plan.checkSize(error))
         return Outcome::Failed;
     if (!QDir().mkpath(directory)) {
+        const QString why = FileNames::folderCreationProblem(directory);
         *error =
-            QCoreApplication::translate("MergeRun", "cannot create the folder %1").arg(directory);
+            QCoreApplication::translate("MergeRun", "cannot create the folder %1").arg(directory) +
+            (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
         return Outcome::Failed;
     }
     const QDir dir(directory);

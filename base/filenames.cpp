@@ -1,7 +1,59 @@
 #include "base/filenames.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 namespace FileNames
 {
+
+namespace
+{
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FileNames", text);
+}
+
+// The nearest existing part of `path`, itself included.
+QFileInfo nearestExisting(const QString &path)
+{
+    QFileInfo part(QFileInfo(path).absoluteFilePath());
+    while (!part.exists() && !part.isRoot() && part.absoluteFilePath() != part.absolutePath())
+        part = QFileInfo(part.absolutePath());
+    return part;
+}
+
+QString problemWith(const QFileInfo &existing)
+{
+    const QString name = QDir::toNativeSeparators(existing.filePath());
+    if (!existing.isDir())
+        return tr("%1 is a file, not a folder").arg(name);
+    if (!existing.isWritable())
+        return tr("the folder %1 cannot be written to").arg(name);
+    return QString();
+}
+
+} // namespace
+
+QString folderProblem(const QString &folder)
+{
+    const QFileInfo info(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (info.exists())
+        return problemWith(info);
+    const QFileInfo existing = nearestExisting(info.filePath());
+    if (existing.exists() && !existing.isDir())
+        return problemWith(existing);
+    return tr("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder));
+}
+
+QString folderCreationProblem(const QString &folder)
+{
+    const QFileInfo existing = nearestExisting(folder);
+    if (existing.absoluteFilePath() == QFileInfo(folder).absoluteFilePath() && existing.isDir())
+        return QString();
+    return problemWith(existing);
+}
 namespace
 {
 

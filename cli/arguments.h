@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/filenames.h"
+
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -59,9 +62,22 @@ inline QString unexpected(const QString &argument)
                               : QStringLiteral("unexpected argument '%1'").arg(argument);
 }
 
+// Why a file could not be written: what stands in the way of its folder
+// when something does (a missing folder, a file in its place), else the
+// writer's own reason.
+inline QString writeFailureReason(const QString &path, const QString &reason)
+{
+    const QString folder = FileNames::folderProblem(QFileInfo(path).absolutePath());
+    if (!folder.isEmpty())
+        return folder;
+    return reason.isEmpty() ? QStringLiteral("the file could not be written") : reason;
+}
+
 inline bool reportWriteFailure(const QString &path, const QString &reason, QTextStream &err)
 {
-    err << "marquetta: " << QStringLiteral("Cannot write file %1:\n%2.").arg(path, reason) << '\n';
+    err << "marquetta: "
+        << QStringLiteral("Cannot write file %1:\n%2.").arg(path, writeFailureReason(path, reason))
+        << '\n';
     return false;
 }
 

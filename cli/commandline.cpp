@@ -4,6 +4,7 @@
 #include "cli/filmcommand.h"
 #include "cli/optionchecks.h"
 #include "cli/printcommand.h"
+#include "cli/stockfit.h"
 
 #include "app/labelprinter.h"
 #include "app/mergecommand.h"
@@ -67,19 +68,20 @@ struct Command {
     int dpi = LabelFiles::defaultPictureResolution; // pictures of --export
     bool verify = false;             // --verify: read every barcode back and report it
     std::optional<LabelStock> stock; // --stock: replaces the design's stock
-    int firstPosition = 1;           // --first: the first free place on a sheet
-    bool dpiGiven = false;           // --dpi: the output's dots are known, barcodes snap to them
-    bool outlines = false;           // --outlines: each label's outline (a test print)
-    bool cropMarks = false;          // --crop-marks: marks at each label's corners
+    StockFit::Mode stockFit = StockFit::Mode::Refuse; // --fit, --crop: onto a smaller stock
+    int firstPosition = 1;                            // --first: the first free place on a sheet
+    bool dpiGiven = false;  // --dpi: the output's dots are known, barcodes snap to them
+    bool outlines = false;  // --outlines: each label's outline (a test print)
+    bool cropMarks = false; // --crop-marks: marks at each label's corners
     MergeCommand::Options merge;
     FilmOutputOptions film;           // --ink, --ink-cmyk, --device-dpi, --margin-marks
     FilmCommand::Request filmRequest; // --film
     PrintCommand::Options print;      // --print: queue, copies, wait
 };
 
-// How a command that reads records reaches a database server; taken by
-// every command that takes merge options.
-const QStringList sourceOptions = {"--trust-source", "--db-password-env"};
+// How a command that reads records reaches a database server, and whether
+// it reports its progress; taken by every command that takes merge options.
+const QStringList sourceOptions = {"--trust-source", "--db-password-env", "--progress"};
 
 // The data-merge options a command takes: --data, --records, --copies and
 // --film-name, as far as `accepted` lists them, and the source options. False
@@ -92,6 +94,10 @@ bool parseMergeOption(ArgumentList &args, const QString &option, const QStringLi
     MergeCommand::Options &merge = command->merge;
     if (option == QLatin1String("--trust-source")) {
         merge.trustSource = true;
+        return true;
+    }
+    if (option == QLatin1String("--progress")) {
+        merge.progress = true;
         return true;
     }
     QString value;
@@ -218,6 +224,34 @@ bool parseExportValue(const QString &option, const QString &value, Command *comm
     return true;
 }
 
+// --fit and --crop: what to do with a design larger than the label of
+// --stock. False when `option` is neither.
+bool takeStockFit(const QString &option, Command *command)
+{
+    if (option == QLatin1String("--fit"))
+        command->stockFit = StockFit::Mode::Fit;
+    else if (option == QLatin1String("--crop"))
+        command->stockFit = StockFit::Mode::Crop;
+    else
+        return false;
+    return true;
+}
+
+// Once all options are read: --fit and --crop are for --stock, one of them.
+bool checkStockFit(const QStringList &arguments, const Command &command, QString *error)
+{
+    const bool fit = arguments.contains(QStringLiteral("--fit"));
+    const bool crop = arguments.contains(QStringLiteral("--crop"));
+    if (fit && crop)
+        *error = QStringLiteral("give either --fit or --crop, not both");
+    else if ((fit || crop) && !command.stock)
+        *error = QStringLiteral("option '%1' is for a design put on another stock with --stock")
+                     .arg(fit ? QStringLiteral("--fit") : QStringLiteral("--crop"));
+    else
+        return true;
+    return false;
+}
+
 bool parseListStocks(ArgumentList &args, Command *, QString *error)
 {
     if (args.atEnd())
@@ -244,6 +278,8 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
             (option == QLatin1String("--outlines") ? command->outlines : command->cropMarks) = true;
             continue;
         }
+        if (takeStockFit(option, command))
+            continue;
         if (mergeOptions.contains(option) || sourceOptions.contains(option)) {
             if (!parseMergeOption(args, option, mergeOptions, command, error))
                 return false;
@@ -329,6 +365,8 @@ bool parsePrint(ArgumentList &args, Command *command, QString *error)
             command->print.zpl = true;
             continue;
         }
+        if (takeStockFit(option, command))
+            continue;
         if (mergeOptions.contains(option) || sourceOptions.contains(option)) {
             if (!parseMergeOption(args, option, mergeOptions, command, error))
                 return false;
@@ -426,7 +464,8 @@ bool parse(const QStringList &arguments, Command *command, QString *error)
         if (first == QLatin1String(spec.name)) {
             args.take();
             command->kind = spec.kind;
-            return spec.parse(args, command, error) && command->film.validate(error);
+            return spec.parse(args, command, error) && command->film.validate(error) &&
+                   checkStockFit(arguments, *command, error);
         }
     }
     return parseFiles(args, command, error);
@@ -544,6 +583,19 @@ void warnAboutSnaps(const std::vector<DotGrid::Snap> &snaps, int dpi, QTextStrea
     }
 }
 
+// --stock on the loaded label; a design larger than the stock's label
+// needs --fit or --crop, else it is reported and nothing is made.
+bool putOnStock(DrawScene &scene, const Command &command, QTextStream &err)
+{
+    if (!command.stock)
+        return true;
+    QString problem;
+    if (StockFit::apply(&scene, *command.stock, command.stockFit, &problem))
+        return true;
+    err << "marquetta: warning: " << problem << '\n';
+    return false;
+}
+
 // Whether --first names a place on the label's sheet; reported when not.
 bool firstPositionOnSheet(DrawScene &scene, int firstPosition, QTextStream &err)
 {
@@ -560,8 +612,8 @@ int runPrint(const Command &command, QTextStream &out, QTextStream &err)
     LabelDocument label;
     if (!loadLabel(label, command.input, err))
         return Failure;
-    if (command.stock)
-        SceneStock::setStock(label.scene(), command.stock);
+    if (!putOnStock(*label.scene(), command, err))
+        return Failure;
     if (!firstPositionOnSheet(*label.scene(), command.firstPosition, err))
         return UsageError;
     PrintCommand::Options options = command.print;
@@ -596,8 +648,8 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
     LabelDocument label;
     if (!loadLabel(label, command.input, err))
         return Failure;
-    if (command.stock)
-        SceneStock::setStock(label.scene(), command.stock);
+    if (!putOnStock(*label.scene(), command, err))
+        return Failure;
     if (!firstPositionOnSheet(*label.scene(), command.firstPosition, err))
         return UsageError;
     const QString suffix = QFileInfo(command.output).suffix().toLower();
@@ -659,7 +711,9 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
         return Failure;
     const QDir directory(command.output);
     if (!QDir().mkpath(command.output) || !QFileInfo(command.output).isDir()) {
-        err << QStringLiteral("marquetta: cannot create the folder %1").arg(command.output) << '\n';
+        const QString why = FileNames::folderCreationProblem(command.output);
+        err << QStringLiteral("marquetta: cannot create the folder %1").arg(command.output)
+            << (why.isEmpty() ? QString() : QStringLiteral(": ") + why) << '\n';
         return Failure;
     }
     QStringList problems;
@@ -811,14 +865,16 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: marquetta [--lang zh|en] [--verbose] [FILE.xml...]\n"
-        "       marquetta --export IN.xml OUT [--dpi N] [--stock STOCK] [--first N]\n"
+        "       marquetta --export IN.xml OUT [--dpi N] [--stock STOCK [--fit|--crop]] [--first "
+        "N]\n"
         "                 [--outlines] [--crop-marks] [--verify]\n"
         "                 [--data ROWS.csv] [--records A-B] [--copies N]\n"
         "       marquetta --list-stocks\n"
         "       marquetta --films IN.xml DIR [--format .eps] [--verify] [--data ROWS.csv]\n"
         "                 [--records A-B] [--film-name PATTERN]\n"
         "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B]\n"
-        "       (with a database: [--trust-source] [--db-password-env NAME])\n"
+        "       (with records: [--progress]; with a database: [--trust-source]\n"
+        "        [--db-password-env NAME])\n"
         "       marquetta --print IN.xml [--printer NAME] [--copies N] [--wait SECONDS]\n"
         "                 [--stock STOCK] [--first N] [--data SOURCE] [--records A-B]\n"
         "                 [--zpl] [--dpi 203|300|600]\n"
@@ -849,6 +905,10 @@ QString helpText()
         "                        as 70x37mm or 4x6in. The label takes its size. A\n"
         "                        PDF's pages are the stock's: one per label on a\n"
         "                        roll, the paper with the label in place on a sheet.\n"
+        "    --fit, --crop       A design larger than the label of --stock is refused\n"
+        "                        (exit status 1) unless --fit scales it down to the\n"
+        "                        label, keeping its proportions, or --crop prints it\n"
+        "                        as it is, cut off at the label's edges.\n"
         "    --first N           On a sheet, starts at position N (1 is the top left,\n"
         "                        counting along the rows), for partly used sheets.\n"
         "    --outlines          Draws each label's outline, for a test print on plain\n"
@@ -886,7 +946,13 @@ QString helpText()
         "                        take, barcodes the merged content is invalid for. Lists\n"
         "                        the problems; exit status 1 when there are any.\n"
         "  Data merge (--export, --films, --check), also when the design names a source:\n"
-        "    --data ROWS.csv     Takes the records from this CSV file.\n"
+        "    --data SOURCE       Takes the records from SOURCE: a CSV file, a SQLite\n"
+        "                        file with ?table=NAME or ?query=SELECT..., or\n"
+        "                        postgresql://USER@HOST[:PORT]/DB?table=NAME (or\n"
+        "                        ?query=...; '&' in a query written %26).\n"
+        "    --progress          A line every 5 seconds on the error stream, also\n"
+        "                        into files and pipes: labels done, labels per\n"
+        "                        second and the time left.\n"
         "    --records A-B       Only records A to B (from 1; \"7\", \"5-\", \"-20\").\n"
         "    --copies N          Every record N times (--export); a run holds at most\n"
         "                        1000000 labels.\n"

@@ -59,7 +59,8 @@ bool writeLabelPdf(QGraphicsScene *scene, const Options &options, const QString 
     return LabelFiles::writePdf(job, path, reason);
 }
 
-// The size of the job's pages: the stock's page, else the label's.
+// The size of the job's pages: the stock's page (a roll's label without its
+// gap), else the label's.
 QSizeF jobPageMm(QGraphicsScene *scene)
 {
     if (const std::optional<LabelStock> stock = SceneStock::stock(scene))
@@ -96,8 +97,8 @@ bool writeLabelZpl(QGraphicsScene *scene, const Options &options, const QString 
 } // namespace
 
 int sendAndFollow(const QString &queue, const QString &path, const QString &title,
-                  const char *format, const QSizeF &pageMm, int waitSeconds, QTextStream &out,
-                  QTextStream &err)
+                  const char *format, const QSizeF &pageMm, const Cups::JobOptions &extra,
+                  int waitSeconds, QTextStream &out, QTextStream &err)
 {
     if (!Cups::hasQueue(queue)) {
         err << QStringLiteral("marquetta: the print system has no printer '%1' (see "
@@ -107,7 +108,7 @@ int sendAndFollow(const QString &queue, const QString &path, const QString &titl
         return CommandLine::Failure;
     }
     QString error;
-    const int job = Cups::submit(queue, path, title, format, pageMm, &error);
+    const int job = Cups::submit(queue, path, title, format, pageMm, extra, &error);
     if (job == 0) {
         err << QStringLiteral("marquetta: the printer %1 does not take the job: %2")
                    .arg(queue, error)
@@ -177,9 +178,14 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
         }
     }
     // ZPL goes to the printer as it is; its pages are the printer's labels.
-    return sendAndFollow(queue, job, QFileInfo(designPath).fileName(),
-                         zpl ? Cups::rawFormat : Cups::pdfFormat, zpl ? QSizeF() : jobPageMm(scene),
-                         options.waitSeconds, out, err);
+    if (zpl)
+        return sendAndFollow(queue, job, QFileInfo(designPath).fileName(), Cups::rawFormat,
+                             QSizeF(), {}, options.waitSeconds, out, err);
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    const double gap = stock && stock->kind == LabelStock::Roll ? stock->gap : 0;
+    return sendAndFollow(queue, job, QFileInfo(designPath).fileName(), Cups::pdfFormat,
+                         jobPageMm(scene), Cups::gapOptions(queue, gap), options.waitSeconds, out,
+                         err);
 }
 
 int listPrinters(QTextStream &out, QTextStream &err)

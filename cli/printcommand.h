@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mergecommand.h"
+#include "output/cupsjob.h"
 
 #include <QSizeF>
 #include <QString>
@@ -37,7 +38,7 @@ int listPrinters(QTextStream &out, QTextStream &err);
 // job is cancelled when it fails to make progress or its printer is
 // stopped, so it cannot come out later, after the caller has given up.
 int sendAndFollow(const QString &queue, const QString &path, const QString &title,
-                  const char *format, const QSizeF &pageMm, int waitSeconds, QTextStream &out,
-                  QTextStream &err);
+                  const char *format, const QSizeF &pageMm, const Cups::JobOptions &extra,
+                  int waitSeconds, QTextStream &out, QTextStream &err);
 
 } // namespace PrintCommand

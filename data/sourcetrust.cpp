@@ -71,7 +71,7 @@ SourceConsent commandLineConsent(bool trustAll)
     return [trustAll](const SqlSettings &settings, QString *refusal) {
         if (trustAll || isTrusted(settings))
             return true;
-        *refusal = QStringLiteral("the design's database %1 is not on the trusted list; give "
+        *refusal = QStringLiteral("the database %1 is not on the trusted list; give "
                                   "--trust-source to connect to it")
                        .arg(identity(settings));
         return false;

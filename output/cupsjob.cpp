@@ -1,6 +1,7 @@
 #include "output/cupsjob.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <cups/cups.h>
 
@@ -81,6 +82,28 @@ Ipp printerAttributes(const QString &queue)
     return response;
 }
 
+// Whether the queue's PPD offers the option `name`; false for a queue
+// without a PPD (a raw queue, a driverless printer).
+bool ppdHasOption(const QString &queue, const char *name)
+{
+    QTemporaryFile ppd;
+    if (!ppd.open())
+        return false;
+    const QByteArray resource = "/printers/" + queue.toUtf8() + ".ppd";
+    if (cupsGetFd(CUPS_HTTP_DEFAULT, resource.constData(), ppd.handle()) != HTTP_STATUS_OK)
+        return false;
+    ppd.seek(0);
+    const QByteArray wanted = QByteArray("*OpenUI *") + name;
+    while (!ppd.atEnd()) {
+        const QByteArray line = ppd.readLine();
+        if (line.startsWith(wanted) &&
+            (line.size() == wanted.size() || line.at(wanted.size()) == '/' ||
+             line.at(wanted.size()) == ':'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool queues(QVector<Queue> *list, QString *error)
@@ -132,8 +155,15 @@ bool hasQueue(const QString &queue)
     return dest != nullptr;
 }
 
+JobOptions gapOptions(const QString &queue, double gapMm)
+{
+    if (!(gapMm > 0) || !ppdHasOption(queue, "zeMediaTracking"))
+        return {};
+    return {{QByteArrayLiteral("zeMediaTracking"), QByteArrayLiteral("Web")}};
+}
+
 int submit(const QString &queue, const QString &path, const QString &title, const char *format,
-           const QSizeF &pageMm, QString *error)
+           const QSizeF &pageMm, const JobOptions &extra, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -150,6 +180,9 @@ int submit(const QString &queue, const QString &path, const QString &title, cons
                                      .toLatin1();
         optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
     }
+    for (const auto &option : extra)
+        optionCount = cupsAddOption(option.first.constData(), option.second.constData(),
+                                    optionCount, &options);
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.toUtf8().constData(),
                                   optionCount, options);
     cupsFreeOptions(optionCount, options);

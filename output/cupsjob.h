@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPair>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -35,12 +37,24 @@ extern const char *const rawFormat; // passed to the printer as it is (ZPL)
 // Whether the server has a queue of that name.
 bool hasQueue(const QString &queue);
 
+// Job options beyond the page size: name and value as the driver takes them.
+using JobOptions = QVector<QPair<QByteArray, QByteArray>>;
+
+// How the queue's driver is told that the labels of a roll are separated
+// by a gap of `gapMm`. A roll's page is the label alone; the printer finds
+// each label's start itself (gap sensing) and feeds the gap. No standard
+// job option carries a gap's length, so only drivers with a media tracking
+// choice are told: those with a PPD option zeMediaTracking (the print
+// system's own label drivers) get "Web", gap sensing. Without a gap, or for
+// any other driver, nothing is sent and the printer's own setting stands.
+JobOptions gapOptions(const QString &queue, double gapMm);
+
 // Sends the file at `path` to `queue` as one job titled `title`; the job's
 // number, or 0 with the server's reason in `error`. A valid `pageMm` asks
 // the driver for pages of that size (millimetres, to a hundredth), so a
 // label is not put on the queue's default paper.
 int submit(const QString &queue, const QString &path, const QString &title, const char *format,
-           const QSizeF &pageMm, QString *error);
+           const QSizeF &pageMm, const JobOptions &extra, QString *error);
 
 // Cancels a job; false with the reason when the server refuses.
 bool cancel(int jobId, QString *error);

@@ -4,6 +4,7 @@
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
 #include "output/pagelayout.h"
+#include "output/pdfpagebox.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -150,19 +151,29 @@ bool writePdf(const LabelJob &job, const QString &path, QString *errorString)
     const QPageSize pageSize = job.layout->filePageSize(job.renderer->labelSize());
     if (!pageSize.isValid())
         return fail(errorString, tr("The label is empty"));
+    const QSizeF pagePoints = PdfPageBox::exactPoints(pageSize);
+    QString pageError;
     const auto writeTo = [&](const QString &temporaryPath) {
-        QPdfWriter writer(temporaryPath);
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setResolution(LabelRenderer::canvasDotsPerInch());
-        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
-        const QSizeF pagePoints = writer.pageLayout().fullRect(QPageLayout::Point).size();
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return false;
-        const bool painted = paintLabelJob(painter, writer, pagePoints, writer.resolution(), job);
-        return painter.end() && painted;
+        {
+            QPdfWriter writer(temporaryPath);
+            writer.setCreator(QCoreApplication::applicationName());
+            writer.setResolution(LabelRenderer::canvasDotsPerInch());
+            writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            const bool painted =
+                paintLabelJob(painter, writer, pagePoints, writer.resolution(), job);
+            if (!painter.end() || !painted)
+                return false;
+        }
+        return PdfPageBox::correctFile(temporaryPath, pagePoints, &pageError);
     };
-    return AtomicWrite::writeThrough(path, writeTo, errorString);
+    if (AtomicWrite::writeThrough(path, writeTo, errorString))
+        return true;
+    if (!pageError.isEmpty() && errorString)
+        *errorString = pageError;
+    return false;
 }
 
 } // namespace LabelFiles

@@ -54,8 +54,8 @@ bool writePicture(const LabelRenderer &renderer, qreal dotsPerInch, const QStrin
 
 // Writes the job as a PDF whose pages are those of the job's layout for
 // the renderer's label (without stock: each page the label itself, at scale
-// 1, without margins). PDF pages come in whole points: a label of a
-// fractional size sits centred on a page up to a point larger.
+// 1, without margins), exact to a ten-thousandth of a point (see
+// output/pdfpagebox.h).
 bool writePdf(const LabelJob &job, const QString &path, QString *errorString);
 
 } // namespace LabelFiles

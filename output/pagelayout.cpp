@@ -1,14 +1,12 @@
 #include "output/pagelayout.h"
 
-#include <QtMath>
-
 QPageSize SingleLabelLayout::filePageSize(const QSizeF &labelSize) const
 {
     if (labelSize.isEmpty())
         return QPageSize();
-    // PDF pages are kept in whole points; rounding up cuts nothing off.
-    const QSizeF page(qCeil(labelSize.width() - 1e-6), qCeil(labelSize.height() - 1e-6));
-    return QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    // Exact: PDF writers set the page box from the size as defined (see
+    // output/pdfpagebox.h).
+    return QPageSize(labelSize, QPageSize::Point, QString(), QPageSize::ExactMatch);
 }
 
 QRectF SingleLabelLayout::labelPlace(int, const QSizeF &pageSize, const QSizeF &labelSize) const

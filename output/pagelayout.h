@@ -37,8 +37,7 @@ public:
 
 // No label stock: one label per page, at its true size and centred on the
 // page. A file's page is the label itself, so there the label fills it
-// without margins (a label of a fractional size: its size rounded up to
-// whole points, as PDF pages are kept).
+// without margins.
 class SingleLabelLayout : public PageLayout
 {
 public:

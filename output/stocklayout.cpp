@@ -8,7 +8,7 @@ StockLayout::StockLayout(const LabelStock &stock, int firstPosition)
 QPageSize StockLayout::filePageSize(const QSizeF &) const
 {
     // Kept in millimetres so a PDF's page is the paper's own size (A4 is
-    // 595.3 × 841.9 points, not a rounded 595 × 842).
+    // 595.28 × 841.89 points, not a rounded 595 × 842; see pdfpagebox.h).
     return QPageSize(m_stock.pageSize(), QPageSize::Millimeter, m_stock.name,
                      QPageSize::ExactMatch);
 }

@@ -3,8 +3,8 @@
 #include "output/pagelayout.h"
 #include "stock/labelstock.h"
 
-// The pages of label stock: a roll gives one page per label, the label at
-// the top and the gap after it; a sheet gives its paper with the labels in
+// The pages of label stock: a roll gives one page per label, the label
+// itself (the gap is the printer's to feed); a sheet gives its paper with the labels in
 // its positions, left to right and top to bottom, the first page starting
 // at `firstPosition` so a partly used sheet can be used up.
 class StockLayout : public PageLayout

@@ -1,5 +1,6 @@
 #include "output/zpllabel.h"
 
+#include "canvas/scenestock.h"
 #include "items/barcodeitem.h"
 #include "items/graphicsimgitem.h"
 #include "items/graphicsitemgroup.h"
@@ -63,7 +64,10 @@ void writeLabel(QGraphicsScene *scene, const RenderContext &context, int dotsPer
     RenderContext pictureContext = context;
     pictureContext.editingAids = false;
     pictureContext.dots = DotGrid::Device{1.0, nullptr}; // painted in dots: barcodes snap to them
-    writer.beginLabel(size);
+    // A roll with a gap: gap sensing. Without one the printer's own media
+    // setting stands (a roll of unknown gap is not made continuous).
+    const std::optional<LabelStock> stock = SceneStock::stock(scene);
+    writer.beginLabel(size, stock && stock->kind == LabelStock::Roll && stock->gap > 0);
     for (QGraphicsItem *item : printedShapes(scene)) {
         const std::optional<Placement> placement = placementOf(*item, toDots);
         if (placement && writeNative(item, pictureContext, *placement, writer)) {

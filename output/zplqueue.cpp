@@ -7,8 +7,11 @@ namespace Zpl
 
 bool driverSpeaksZpl(const QString &makeAndModel)
 {
-    return makeAndModel.contains(QLatin1String("ZPL"), Qt::CaseInsensitive) ||
-           makeAndModel.contains(QLatin1String("Zebra"), Qt::CaseInsensitive);
+    const auto names = [&makeAndModel](const char *word) {
+        return makeAndModel.contains(QLatin1String(word), Qt::CaseInsensitive);
+    };
+    // The maker's drivers for its other languages (EPL, CPCL) get pages.
+    return names("ZPL") || (names("Zebra") && !names("EPL") && !names("CPCL"));
 }
 
 QStringList markedQueues()

@@ -12,7 +12,8 @@ namespace Zpl
 constexpr const char *queuesSettingsKey = "printing/zplQueues";
 
 // Whether a queue's driver names a ZPL printer: its make and model says
-// "ZPL" or "Zebra".
+// "ZPL", or "Zebra" without naming another of the maker's languages (EPL,
+// CPCL).
 bool driverSpeaksZpl(const QString &makeAndModel);
 
 // The queues marked in the user's settings; marks or unmarks one.

@@ -79,11 +79,11 @@ char turnLetter(Turn turn)
     return 'N';
 }
 
-void Writer::beginLabel(const QSize &labelDots)
+void Writer::beginLabel(const QSize &labelDots, bool gapSensing)
 {
     // ^CI28: field data is UTF-8. ^LH0,0: positions from the label's corner.
     m_bytes += "^XA^CI28^LH0,0^PW" + number(atLeastOne(labelDots.width())) + "^LL" +
-               number(atLeastOne(labelDots.height())) + '\n';
+               number(atLeastOne(labelDots.height())) + (gapSensing ? "^MNY" : "") + '\n';
 }
 
 void Writer::endLabel()

@@ -37,8 +37,10 @@ char turnLetter(Turn turn);
 class Writer
 {
 public:
-    // ^XA with UTF-8 field data, the print width and the label length.
-    void beginLabel(const QSize &labelDots);
+    // ^XA with UTF-8 field data, the print width and the label length; with
+    // `gapSensing` also ^MNY: the labels are separated by gaps the printer
+    // senses (a roll's page is the label, the gap is the printer's to feed).
+    void beginLabel(const QSize &labelDots, bool gapSensing = false);
     // ^XZ.
     void endLabel();
 

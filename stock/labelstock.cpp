@@ -77,7 +77,7 @@ LabelStock LabelStock::roll(const QString &name, double width, double height, do
 QSizeF LabelStock::pageSize() const
 {
     if (kind == Roll)
-        return QSizeF(labelWidth, labelHeight + gap);
+        return labelSize();
     return QSizeF(pageWidth, pageHeight);
 }
 
@@ -130,8 +130,10 @@ bool LabelStock::labelsFitPage() const
 
 std::vector<std::pair<QString, QString>> LabelStock::attributes() const
 {
-    const QSizeF page = pageSize();
+    // A roll's page_height and vpitch stay the length fed per label, as
+    // designs have always recorded them.
     const bool sheet = kind == Sheet;
+    const QSizeF page = sheet ? pageSize() : QSizeF(labelWidth, rollPitch());
     return {
         {QStringLiteral("kind"), nameOf(kindNames, kind)},
         {QStringLiteral("label_width"), number(labelWidth)},

@@ -26,7 +26,9 @@ struct LabelStock {
     Shape shape = Rect;
     Unit unit = Millimetre;
     // Sheets only: the paper, the grid of labels and where the first one
-    // starts. A roll's page is the label plus the gap after it.
+    // starts. A roll's page is the label itself: gap-sensing printers find
+    // the label's start on their own and feed the gap, so the gap is a
+    // setting of the media (see Cups::mediaOptions), not part of the page.
     double pageWidth = 0;
     double pageHeight = 0;
     int columns = 1;
@@ -46,8 +48,10 @@ struct LabelStock {
     static LabelStock roll(const QString &name, double width, double height, double gap = 0);
 
     int labelsPerPage() const { return kind == Sheet ? columns * rows : 1; }
-    QSizeF pageSize() const;  // mm
+    QSizeF pageSize() const;  // mm; a roll's is its label's
     QSizeF labelSize() const; // mm
+    // A roll's label plus the gap after it: the length fed per label (mm).
+    double rollPitch() const { return labelHeight + gap; }
     QSizeF labelSizeInPoints() const { return labelSize() * pointsPerMillimetre; }
     // The label at `position` (0-based, left to right, then top to bottom)
     // in mm from the page's top-left corner.

@@ -21,6 +21,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <cups/cups.h>
+
 #include <future>
 #include <thread>
 
@@ -94,6 +96,9 @@ private slots:
     void watchDecides_data();
     void watchDecides();
     void mergedRecordsPrintAtLabelSize();
+    void rollJobIsTheExactLabel();
+    void gapIsToldToTheLabelPrinter_data();
+    void gapIsToldToTheLabelPrinter();
     void listsTheQueues();
     void zplGoesRawToTheQueue_data();
     void zplGoesRawToTheQueue();
@@ -235,6 +240,154 @@ void TestPrintCommand::mergedRecordsPrintAtLabelSize()
         const QImage raster = PdfPages::rasterisePage(pdf, 300, n);
         QCOMPARE(BarcodeDecoder::decode(raster).text, expected.at(n - 1));
     }
+}
+
+// A design on a 70 x 37 mm roll with a 3 mm gap.
+QString rollDesign(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("roll.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QByteArray text = design;
+    // The stock comes first among the canvas's children.
+    text.replace("<oned", "<stock kind=\"roll\" label_width=\"70\" label_height=\"37\" "
+                          "gap=\"3\"/>\n    <oned");
+    file.write(text);
+    return path;
+}
+
+// The job's attributes as the print system keeps them, "name=value" each.
+QStringList jobAttributes(int job)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QByteArray("ipp://localhost/jobs/") + QByteArray::number(job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "all");
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QStringList attributes;
+    for (ipp_attribute_t *attribute = ippFirstAttribute(response); attribute;
+         attribute = ippNextAttribute(response)) {
+        char value[1024];
+        ippAttributeString(attribute, value, sizeof(value));
+        attributes << QStringLiteral("%1=%2").arg(QString::fromUtf8(ippGetName(attribute)),
+                                                  QString::fromUtf8(value));
+    }
+    ippDelete(response);
+    return attributes;
+}
+
+// The job number in "QUEUE-N completed".
+int completedJob(const QString &out)
+{
+    const QString word = out.split(QLatin1Char(' ')).value(0);
+    return word.mid(word.lastIndexOf(QLatin1Char('-')) + 1).toInt();
+}
+
+// The print system keeps each job's document and attributes in its spool
+// folder: what was sent is measured there. cups-pdf's own PDF then comes
+// out of Ghostscript in whole points (it rounds 70 x 37 mm down to 198 x
+// 104 pt), so it is held to a point only.
+void TestPrintCommand::rollJobIsTheExactLabel()
+{
+    if (m_pdfOut.isEmpty())
+        QSKIP("no cups-pdf queue in a print system of the test's own");
+    if (!PdfPages::available())
+        QSKIP("poppler's pdftoppm and pdfinfo are not installed");
+    const QString roll = rollDesign(m_work);
+    QVERIFY(!roll.isEmpty());
+    const QStringList before = pdfsOf(m_pdfOut);
+    const CommandResult result =
+        runCommand({QStringLiteral("--print"), roll, QStringLiteral("--printer"), m_pdfQueue,
+                    QStringLiteral("--records"), QStringLiteral("1-2")});
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    const int job = completedJob(result.out);
+    QVERIFY2(job > 0, qPrintable(result.out));
+    const QString spool = m_cups + QStringLiteral("/spool/");
+    const QString document = spool + QStringLiteral("d%1-001").arg(job, 5, 10, QLatin1Char('0'));
+    QCOMPARE(PdfPages::pageCount(document), 2);
+    const double pointsPerMm = 72 / 25.4;
+    for (int page = 1; page <= 2; ++page) {
+        const QSizeF sent = PdfPages::mediaBox(document, page).size() / pointsPerMm;
+        QVERIFY2(qAbs(sent.width() - 70) <= 0.05 && qAbs(sent.height() - 37) <= 0.05,
+                 qPrintable(QStringLiteral("%1 x %2 mm").arg(sent.width()).arg(sent.height())));
+    }
+    const QStringList attributes = jobAttributes(job);
+    QVERIFY2(attributes.contains(QStringLiteral("media=Custom.70.00x37.00mm")),
+             qPrintable(attributes.join(QLatin1Char(' '))));
+
+    QElapsedTimer clock;
+    clock.start();
+    while (pdfsOf(m_pdfOut).size() == before.size() && clock.elapsed() < 20000)
+        QTest::qWait(100);
+    QStringList written = pdfsOf(m_pdfOut);
+    for (const QString &old : before)
+        written.removeAll(old);
+    QCOMPARE(written.size(), 1);
+    QTest::qWait(300);
+    const QString pdf = QDir(m_pdfOut).filePath(written.first());
+    const QSizeF page = PdfPages::mediaBox(pdf, 1).size() / pointsPerMm;
+    QVERIFY2(qAbs(page.width() - 70) <= 0.36 && qAbs(page.height() - 37) <= 0.36,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(page.width()).arg(page.height())));
+    QCOMPARE(BarcodeDecoder::decode(PdfPages::rasterisePage(pdf, 300, 2)).text,
+             QStringLiteral("PR-202"));
+}
+
+void TestPrintCommand::gapIsToldToTheLabelPrinter_data()
+{
+    QTest::addColumn<QString>("driver"); // a PPD of the print system's own label drivers
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("attribute"); // a job attribute the driver gets
+    QTest::addColumn<QByteArray>("sent");   // in the document as sent
+    QTest::newRow("CPCL driver: a PDF and gap sensing as a driver option")
+        << "zebracpl.ppd"
+        << "application/pdf"
+        << "zeMediaTracking=Web" << QByteArray("%PDF");
+    QTest::newRow("ZPL driver: ZPL as it is, gap sensing in each label")
+        << "zebra.ppd"
+        << "application/vnd.cups-raw"
+        << "" << QByteArray("^LL296^MNY");
+}
+
+// A roll's gap reaches the printer as media tracking (gap sensing), not as
+// part of the page: a driver option, or the label language's own command.
+void TestPrintCommand::gapIsToldToTheLabelPrinter()
+{
+    QFETCH(QString, driver);
+    QFETCH(QString, format);
+    QFETCH(QString, attribute);
+    QFETCH(QByteArray, sent);
+    if (m_cups.isEmpty())
+        QSKIP("no print system of the test's own");
+    const QString queue = QStringLiteral("mq-label");
+    const Run added =
+        tool(QStringLiteral("lpadmin"), {"-p", queue, "-E", "-v", "file:///dev/null", "-m",
+                                         QStringLiteral("drv:///sample.drv/") + driver});
+    if (added.code != 0)
+        QSKIP(
+            qPrintable(QStringLiteral("the print system's label driver is missing: ") + added.err));
+    const CommandResult result =
+        runCommand({QStringLiteral("--print"), rollDesign(m_work), QStringLiteral("--printer"),
+                    queue, QStringLiteral("--records"), QStringLiteral("1"),
+                    QStringLiteral("--wait"), QStringLiteral("30")});
+    const int job = completedJob(result.out);
+    const QStringList attributes = jobAttributes(job);
+    QFile document(m_cups + QStringLiteral("/spool/d%1-001").arg(job, 5, 10, QLatin1Char('0')));
+    const bool documentKept = document.open(QIODevice::ReadOnly);
+    const QByteArray bytes = document.readAll();
+    const bool gapless = Cups::gapOptions(queue, 0).isEmpty();
+    tool(QStringLiteral("lpadmin"), {"-x", queue});
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    const QString all = attributes.join(QLatin1Char(' '));
+    QVERIFY2(attributes.contains(QStringLiteral("document-format=") + format), qPrintable(all));
+    if (!attribute.isEmpty())
+        QVERIFY2(attributes.contains(attribute), qPrintable(all));
+    QVERIFY(gapless);
+    QVERIFY(documentKept);
+    QVERIFY2(bytes.startsWith(sent) || bytes.contains(sent), bytes.left(200).constData());
+    // A queue without a label driver hears nothing of the gap.
+    QVERIFY(Cups::gapOptions(m_pdfQueue, 3).isEmpty());
 }
 
 void TestPrintCommand::listsTheQueues()

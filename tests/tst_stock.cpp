@@ -5,16 +5,16 @@
 #include "support/designfixture.h"
 #include "support/pdfpages.h"
 
-#include "cli/commandline.h"
 #include "app/labelprinter.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
+#include "cli/commandline.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
+#include "output/stocklayout.h"
 #include "stock/labelstock.h"
 #include "stock/stockcatalogue.h"
-#include "output/stocklayout.h"
 
 #include <QGraphicsRectItem>
 #include <QPrinter>
@@ -434,17 +434,26 @@ void TestStock::exportUsesTheStockForPdfPages_data()
         << QSizeF(210, 297);
     QTest::newRow("design's roll with gap")
         << QStringLiteral("<stock kind=\"roll\" label_width=\"50\" label_height=\"30\" gap=\"2\"/>")
-        << QStringList() << QSizeF(50, 32);
+        << QStringList() << QSizeF(50, 30); // the page is the label, the gap is fed
+    QTest::newRow("roll of a size in tenths of points")
+        << QString()
+        << QStringList{QStringLiteral("--stock"), QStringLiteral("70x37mm"),
+                       QStringLiteral("--crop")}
+        << QSizeF(70, 37);
     QTest::newRow("size overrides the design's sheet")
         << sheetElement << QStringList{QStringLiteral("--stock"), QStringLiteral("100x150mm")}
         << QSizeF(100, 150);
+    // The 800 x 600 point design is larger than these labels: --crop says
+    // that it is to be cut.
     QTest::newRow("catalogue name without a stock in the design")
         << QString()
-        << QStringList{QStringLiteral("--stock"), QStringLiteral("Thermal roll 4×6 in")}
-        << QSizeF(101.6, 155.4); // the catalogue's 3 mm gap
+        << QStringList{QStringLiteral("--stock"), QStringLiteral("Thermal roll 4×6 in"),
+                       QStringLiteral("--crop")}
+        << QSizeF(101.6, 152.4); // without the catalogue's 3 mm gap
     QTest::newRow("Letter sheet by name")
         << QString()
-        << QStringList{QStringLiteral("--stock"), QStringLiteral("letter address 2×10 4×1 in")}
+        << QStringList{QStringLiteral("--stock"), QStringLiteral("letter address 2×10 4×1 in"),
+                       QStringLiteral("--crop")}
         << QSizeF(215.9, 279.4);
 }
 
@@ -468,11 +477,13 @@ void TestStock::exportUsesTheStockForPdfPages()
         runCommand(QStringList{QStringLiteral("--export"), design, pdf} + options);
     QVERIFY2(result.code == CommandLine::Success, qPrintable(result.err));
     QCOMPARE(PdfPages::pageCount(pdf), 1);
-    const QSizeF page = PdfPages::pageSize(pdf);
-    // PDF pages come in whole points: within half a point of the stock.
-    QVERIFY2(qAbs(page.width() - pageMm.width() * pointsPerMm) <= 0.5 + 1e-6 &&
-                 qAbs(page.height() - pageMm.height() * pointsPerMm) <= 0.5 + 1e-6,
-             qPrintable(QStringLiteral("%1 x %2 pt").arg(page.width()).arg(page.height())));
+    // Exact to 0.05 mm, not whole points; the box as poppler reads it.
+    const QRectF box = PdfPages::mediaBox(pdf, 1);
+    QVERIFY2(qAbs(box.width() / pointsPerMm - pageMm.width()) <= 0.05 &&
+                 qAbs(box.height() / pointsPerMm - pageMm.height()) <= 0.05,
+             qPrintable(QStringLiteral("%1 x %2 mm")
+                            .arg(box.width() / pointsPerMm)
+                            .arg(box.height() / pointsPerMm)));
 }
 
 void TestStock::printingUsesTheStockPage()
@@ -491,10 +502,11 @@ void TestStock::printingUsesTheStockPage()
     printer.setPageSize(QPageSize(QPageSize::A4));
     LabelPrinter::prepareForLabel(printer, scene.sceneRect().size());
     QVERIFY(LabelPrinter::printLabel(&scene, printer));
-    const QSizeF page = PdfPages::pageSize(pdf);
-    QVERIFY2(qAbs(page.width() - 100 * pointsPerMm) <= 0.5 + 1e-6 &&
-                 qAbs(page.height() - 53 * pointsPerMm) <= 0.5 + 1e-6,
-             qPrintable(QStringLiteral("%1 x %2 pt").arg(page.width()).arg(page.height())));
+    // The roll's page is the label, without the 3 mm gap, to 0.05 mm.
+    const QRectF box = PdfPages::mediaBox(pdf, 1);
+    QVERIFY2(qAbs(box.width() / pointsPerMm - 100) <= 0.05 &&
+                 qAbs(box.height() / pointsPerMm - 50) <= 0.05,
+             qPrintable(QStringLiteral("%1 x %2 pt").arg(box.width()).arg(box.height())));
 }
 
 void TestStock::listStocksPrintsTheCatalogue()

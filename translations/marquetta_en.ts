@@ -551,6 +551,28 @@ Export the film anyway?</translation>
     </message>
 </context>
 <context>
+    <name>PdfPageBox</name>
+    <message>
+        <source>The PDF&apos;s page size cannot be set to %1 × %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LabelFiles</name>
     <message>
         <source>The label is empty</source>

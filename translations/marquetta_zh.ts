@@ -550,6 +550,28 @@
     </message>
 </context>
 <context>
+    <name>PdfPageBox</name>
+    <message>
+        <source>The PDF&apos;s page size cannot be set to %1 × %2 mm</source>
+        <translation>PDF 的页面尺寸无法设为 %1 × %2 毫米</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 是文件, 不是文件夹</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>文件夹 %1 无法写入</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+</context>
+<context>
     <name>LabelFiles</name>
     <message>
         <source>The label is empty</source>

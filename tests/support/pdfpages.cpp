@@ -60,6 +60,25 @@ QSizeF pageSize(const QString &pdf)
     return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
 }
 
+QRectF mediaBox(const QString &pdf, int page)
+{
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QStringLiteral("pdfinfo"),
+                  {QStringLiteral("-box"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), pdf});
+    process.waitForFinished(60000);
+    const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
+    static const QRegularExpression box(
+        QStringLiteral("MediaBox:\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)"));
+    const QRegularExpressionMatch match = box.match(info);
+    if (!match.hasMatch())
+        return QRectF();
+    const QPointF low(match.captured(1).toDouble(), match.captured(2).toDouble());
+    const QPointF high(match.captured(3).toDouble(), match.captured(4).toDouble());
+    return QRectF(low, high);
+}
+
 int pageCount(const QString &pdf)
 {
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+([0-9]+)"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -18,6 +19,10 @@ QImage rasterisePage(const QString &pdf, int dpi, int page);
 
 // The size of the first page in points; empty when it cannot be read.
 QSizeF pageSize(const QString &pdf);
+
+// The media box of page `page` (from 1) in points, as poppler reads it (to
+// a hundredth of a point); null when it cannot be read.
+QRectF mediaBox(const QString &pdf, int page);
 
 // The number of pages; 0 when the file cannot be read.
 int pageCount(const QString &pdf);
