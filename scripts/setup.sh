@@ -15,7 +15,7 @@ PACKAGES=(
   qttools5-dev-tools qttools5-dev qttranslations5-l10n
   desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin
   xvfb xauth
-  nodejs npm
+  nodejs
 )
 
 missing=()
@@ -24,6 +24,12 @@ for pkg in "${PACKAGES[@]}"; do
     missing+=("$pkg")
   fi
 done
+
+# Debian packs npm apart from nodejs; some node builds bring their own npm,
+# which the Debian package would conflict with.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
