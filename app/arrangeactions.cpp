@@ -1,5 +1,6 @@
 #include "app/arrangeactions.h"
 
+#include "app/windowtext.h"
 #include "canvas/drawscene.h"
 #include "commands/changeitemcommand.h"
 #include "commands/commandstring.h"
@@ -18,13 +19,6 @@
 namespace
 {
 
-// The arrange menu is the main window's; its step names keep its place in
-// the catalogues.
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 // Turns within (-360, 360), as the rotation tool keeps them.
 double normalisedTurn(double degrees)
 {
@@ -34,6 +28,19 @@ double normalisedTurn(double degrees)
 QPointF centreInScene(const QGraphicsItem *item)
 {
     return item->mapToScene(item->boundingRect().center());
+}
+
+// Moves `item` so that its centre lies at `centre`, whatever its turn.
+void moveCentreTo(QGraphicsItem *item, const QPointF &centre)
+{
+    const QPointF now = centreInScene(item);
+    item->moveBy(centre.x() - now.x(), centre.y() - now.y());
+}
+
+// The active label's selection, or nothing.
+QList<QGraphicsItem *> selectionOf(const LabelDocument *label)
+{
+    return label ? label->scene()->selectedItems() : QList<QGraphicsItem *>();
 }
 
 QRectF selectionBounds(const QList<QGraphicsItem *> &items)
@@ -50,8 +57,8 @@ QPointF mirrored(const QPointF &point, const QPointF &centre, Qt::Orientation or
                                          : QPointF(point.x(), 2 * centre.y() - point.y());
 }
 
-// Records the items' changes since `before` as one step named `name`;
-// nothing when no item changed.
+// Records the items' changes since `before` as the children of `step` and
+// pushes it; drops it when nothing changed.
 void recordChanges(LabelDocument *label, const QList<QGraphicsItem *> &items,
                    const std::vector<ItemState> &before, QUndoCommand *step)
 {
@@ -96,9 +103,7 @@ void ArrangeActions::selectAll()
 void ArrangeActions::rotate(double degrees)
 {
     LabelDocument *label = m_activeLabel();
-    if (!label)
-        return;
-    const QList<QGraphicsItem *> items = label->scene()->selectedItems();
+    const QList<QGraphicsItem *> items = selectionOf(label);
     if (items.isEmpty())
         return;
     const std::vector<ItemState> before = statesOf(items);
@@ -106,7 +111,7 @@ void ArrangeActions::rotate(double degrees)
         // The turn is about the item's centre, wherever its origin lies.
         const QPointF centre = centreInScene(item);
         item->setRotation(normalisedTurn(item->rotation() + degrees));
-        item->moveBy(centre.x() - centreInScene(item).x(), centre.y() - centreInScene(item).y());
+        moveCentreTo(item, centre);
     }
     recordChanges(label, items, before,
                   new QUndoCommand(windowText("旋转 %1").arg(CommandText::itemsName(items))));
@@ -115,9 +120,7 @@ void ArrangeActions::rotate(double degrees)
 void ArrangeActions::flip(Qt::Orientation orientation)
 {
     LabelDocument *label = m_activeLabel();
-    if (!label)
-        return;
-    const QList<QGraphicsItem *> items = label->scene()->selectedItems();
+    const QList<QGraphicsItem *> items = selectionOf(label);
     if (items.isEmpty())
         return;
     const QPointF centre = selectionBounds(items).center();
@@ -128,11 +131,10 @@ void ArrangeActions::flip(Qt::Orientation orientation)
     for (QGraphicsItem *item : items) {
         // A mirror image of a turned shape is the mirrored shape turned the
         // other way.
-        const QPointF itemCentre = centreInScene(item);
-        const QPointF target = mirrored(itemCentre, centre, orientation);
+        const QPointF target = mirrored(centreInScene(item), centre, orientation);
         const QPointF localCentre = item->boundingRect().center();
         item->setRotation(normalisedTurn(-item->rotation()));
-        item->moveBy(target.x() - centreInScene(item).x(), target.y() - centreInScene(item).y());
+        moveCentreTo(item, target);
         if (auto *shape = dynamic_cast<GraphicsPolygonItem *>(item)) {
             const QPolygonF old = shape->points;
             QPolygonF flipped;
@@ -148,9 +150,7 @@ void ArrangeActions::flip(Qt::Orientation orientation)
 void ArrangeActions::centreOnLabel(Qt::Orientation orientation)
 {
     LabelDocument *label = m_activeLabel();
-    if (!label)
-        return;
-    const QList<QGraphicsItem *> items = label->scene()->selectedItems();
+    const QList<QGraphicsItem *> items = selectionOf(label);
     if (items.isEmpty())
         return;
     const QPointF offset = label->scene()->sceneRect().center() - selectionBounds(items).center();

@@ -2,6 +2,7 @@
 
 #include "app/autosaver.h"
 #include "app/recentfiles.h"
+#include "app/windowtext.h"
 #include "document/labeldocument.h"
 #include "ui/modaldialogs.h"
 #include "view/drawview.h"
@@ -13,18 +14,6 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
-
-namespace
-{
-
-// The file menu is the main window's; its texts keep their place in the
-// catalogues.
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
-} // namespace
 
 DocumentActions::DocumentActions(QMainWindow *window, LabelWindows *windows, Autosaver *autosaver,
                                  RecentFiles *recentFiles)

@@ -1,5 +1,6 @@
 #include "app/editactions.h"
 
+#include "app/windowtext.h"
 #include "commands/addshapecommand.h"
 #include "commands/changeitemcommand.h"
 #include "commands/commandstring.h"
@@ -23,13 +24,6 @@ namespace
 
 constexpr int shapeItemType = QGraphicsItem::UserType + 1;
 constexpr double stackStep = 0.1;
-
-// The edit menus are the main window's; their step names keep its place in
-// the catalogues.
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
 
 // The z value that puts item just above (or below) every shape it overlaps;
 // 0 when it overlaps none.

@@ -2,6 +2,7 @@
 
 #include "app/labelprinter.h"
 #include "app/printjobstatus.h"
+#include "app/windowtext.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "canvas/stockcommand.h"
@@ -33,13 +34,6 @@
 
 namespace
 {
-
-// Printing is the main window's; its texts keep their place in the
-// catalogues.
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
 
 const char pictureResolutionKey[] = "export/pictureResolution";
 

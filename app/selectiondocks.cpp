@@ -1,5 +1,6 @@
 #include "app/selectiondocks.h"
 
+#include "app/windowtext.h"
 #include "barcode/barcodesettings.h"
 #include "canvas/drawscene.h"
 #include "dialogs/desgindialog.h"
@@ -30,13 +31,6 @@ namespace
 {
 
 constexpr int DockMinimumWidth = 250;
-
-// The docks are part of the main window; their texts keep its place in the
-// catalogues.
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
 
 // The docks are untitled; their entries in the window's dock and tool-bar
 // menu still need a name to be told apart.

@@ -1,3 +1,4 @@
+#include "support/testfiles.h"
 #include "support/testmain.h"
 
 #include "support/barcodedecoder.h"
@@ -47,18 +48,6 @@ const QByteArray labelDesign =
     "width=\"40\" height=\"40\"/>\n"
     "    </group>\n"
     "</canvas>\n";
-
-bool writeAll(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool hasRed(const QImage &image)
 {

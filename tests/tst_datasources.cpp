@@ -378,12 +378,7 @@ void TestDataSources::postgresql()
         QFAIL(qPrintable(QStringLiteral("the scratch server did not start: ") + why));
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "pgfixture");
-        db.setHostName("127.0.0.1");
-        db.setPort(server.port);
-        db.setDatabaseName("postgres");
-        db.setUserName("tester");
-        db.setPassword("geheim-7");
+        QSqlDatabase db = server.connection("pgfixture");
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery q(db);
         QVERIFY(q.exec("CREATE TABLE parts (sku text, name text, qty int)"));
@@ -461,12 +456,7 @@ void TestDataSources::postgresql()
         QVERIFY2(!source.open(settings, right, &error), qPrintable(statement));
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "pgcheck");
-        db.setHostName("127.0.0.1");
-        db.setPort(server.port);
-        db.setDatabaseName("postgres");
-        db.setUserName("tester");
-        db.setPassword("geheim-7");
+        QSqlDatabase db = server.connection("pgcheck");
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery q(db);
         QVERIFY(q.exec("SELECT count(*) FROM parts"));

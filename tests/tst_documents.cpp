@@ -1,3 +1,4 @@
+#include "support/testfiles.h"
 #include "support/testmain.h"
 
 #include "support/filesizelimit.h"
@@ -27,18 +28,6 @@ const QByteArray smallDesign = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                "    <rect rotate=\"0\" x=\"50\" y=\"60\" z=\"0\" width=\"30\" "
                                "height=\"20\"/>\n"
                                "</canvas>\n";
-
-bool writeAll(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int shapeCount(QGraphicsScene *scene)
 {

@@ -1,3 +1,4 @@
+#include "support/testfiles.h"
 #include "support/testmain.h"
 
 #include "support/barcodedecoder.h"
@@ -39,18 +40,6 @@ QByteArray designWith(const QString &element, int type, const QString &value, fl
         .arg(double(scale))
         .arg(extra)
         .toUtf8();
-}
-
-bool writeAll(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Width in pixels from the leftmost to the rightmost dark pixel.

@@ -1,4 +1,5 @@
 #include "support/e2ewindow.h"
+#include "support/testfiles.h"
 #include "support/testmain.h"
 
 #include "base/atomicwrite.h"
@@ -11,18 +12,6 @@
 
 namespace
 {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 mode_t modeOf(const QString &path)
 {

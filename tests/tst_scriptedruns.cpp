@@ -146,12 +146,7 @@ void TestScriptedRuns::dataTakesPostgresql()
         QFAIL(qPrintable(QStringLiteral("the scratch server did not start: ") + why));
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "pgfixture");
-        db.setHostName("127.0.0.1");
-        db.setPort(server.port);
-        db.setDatabaseName("postgres");
-        db.setUserName("tester");
-        db.setPassword("geheim-7");
+        QSqlDatabase db = server.connection("pgfixture");
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery query(db);
         QVERIFY(query.exec("CREATE TABLE parts (sku text, qty int)"));

@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QProcess>
 #include <QScopedPointer>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,14 +14,26 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-// The PostgreSQL server of the data tests: user "tester", password
-// "geheim-7", database "postgres".
 // A PostgreSQL server of our own in a temporary folder on the loopback
-// interface, run as an unprivileged user because the server refuses root.
+// interface, run as an unprivileged user because the server refuses root:
+// user "tester", password "geheim-7", database "postgres".
 class ScratchPostgres
 {
 public:
     static QString binaries() { return QStringLiteral("/usr/lib/postgresql/15/bin"); }
+
+    // A connection named `name` to the server as "tester", not yet open;
+    // for setting up and checking tables behind the code under test.
+    QSqlDatabase connection(const QString &name) const
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(port);
+        db.setDatabaseName(QStringLiteral("postgres"));
+        db.setUserName(QStringLiteral("tester"));
+        db.setPassword(QStringLiteral("geheim-7"));
+        return db;
+    }
 
     bool start(QString *why)
     {
