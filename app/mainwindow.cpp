@@ -122,6 +122,8 @@ DrawView *MainWindow::createMdiChild(LabelDocument *document)
 
     auto *view = new DrawView(document);
     scene->setView(view);
+    if (auto *snapping = findChild<QAction *>(QStringLiteral("snappingAct")))
+        scene->setSnapping(snapping->isChecked());
     new ViewNavigator(view);
     undoGroup->addStack(view->document()->undoStack());
     // Whatever changes the history (a new step, undo, redo) changes the
@@ -155,7 +157,8 @@ void MainWindow::updateMenus()
     separatorAct->setVisible(hasLabel);
     // Undo follows the active label; with none, there is nothing to undo.
     undoGroup->setActiveStack(hasLabel ? activeMdiChild()->document()->undoStack() : nullptr);
-    docks->syncItemEdit();
+    // The docks show the new label's selection, or nothing.
+    docks->showSelection();
     saveAsAct->setEnabled(hasLabel);
 
     const bool hasSelection = hasLabel && !activeMdiChild()->scene()->selectedItems().isEmpty();

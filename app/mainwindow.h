@@ -124,6 +124,7 @@ private:
     QAction *createStockAction();
     QList<QAction *> createPrintOptionActions();
     QAction *createRulerUnitAction();
+    QAction *createSnappingAction();
     void createToolbars();
     // The docks of the selection panels and the hidden property dock.
     void createDocks();

@@ -238,6 +238,7 @@ void MainWindow::createMenus()
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     viewMenu->addActions({zoomInAct, zoomOutAct});
     viewMenu->addAction(createRulerUnitAction());
+    viewMenu->addAction(createSnappingAction());
 
     QMenu *designMenu = menuBar()->addMenu(tr("&设计 "));
     QMenu *shapeMenu = designMenu->addMenu(tr("&设计元素 "));

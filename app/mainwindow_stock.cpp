@@ -4,6 +4,7 @@
 
 #include "app/labelprinter.h"
 #include "app/printactions.h"
+#include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "canvas/stockcommand.h"
 #include "dialogs/calibrationdialog.h"
@@ -24,6 +25,7 @@
 namespace
 {
 const char rulerUnitKey[] = "view/rulerMillimetres";
+const char snappingKey[] = "view/snapping";
 } // namespace
 
 QAction *MainWindow::createStockAction()
@@ -67,6 +69,21 @@ QAction *MainWindow::createRulerUnitAction()
         for (QMdiSubWindow *window : mdiArea->subWindowList()) {
             if (auto *view = qobject_cast<DrawView *>(window->widget()))
                 view->updateRuler();
+        }
+    });
+    return action;
+}
+
+QAction *MainWindow::createSnappingAction()
+{
+    QAction *action = makeAction("snappingAct", tr("吸附与参考线"));
+    action->setCheckable(true);
+    action->setChecked(QSettings().value(QLatin1String(snappingKey), true).toBool());
+    connect(action, &QAction::toggled, this, [this](bool on) {
+        QSettings().setValue(QLatin1String(snappingKey), on);
+        for (QMdiSubWindow *window : mdiArea->subWindowList()) {
+            if (auto *view = qobject_cast<DrawView *>(window->widget()))
+                view->drawScene()->setSnapping(on);
         }
     });
     return action;

@@ -1,5 +1,6 @@
 #include "app/selectiondocks.h"
 
+#include "app/geometrybar.h"
 #include "app/windowtext.h"
 #include "barcode/barcodesettings.h"
 #include "canvas/drawscene.h"
@@ -49,6 +50,8 @@ QDockWidget *addRightDock(QMainWindow *window, QWidget *widget, const char *obje
 // The edit panel for a barcode item, or null for every other kind.
 QWidget *createEditPanel(QGraphicsItem *item)
 {
+    if (!item)
+        return nullptr;
     switch (static_cast<ShapeKind>(ShapeOps::shapeKind(item))) {
     case ShapeKind::oned:
         if (auto *barcode = dynamic_cast<GraphicsOnedItem *>(item))
@@ -84,7 +87,7 @@ SelectionDocks::SelectionDocks(QMainWindow *window, QUndoGroup *undoGroup, Activ
     m_contentBox->addItem(m_contentEdit, QIcon(), windowText("条码内容 "));
     addRightDock(window, m_contentBox, "contentDock", windowText("条码内容"));
 
-    m_editPanel = new desginDialog;
+    m_editPanel = createEmptyPanel();
     m_editPanelDock = addRightDock(window, m_editPanel, "editDialogDock", windowText("条码编辑"));
 
     m_propertyDock = new QDockWidget(windowText("元素属性"), window);
@@ -93,6 +96,13 @@ SelectionDocks::SelectionDocks(QMainWindow *window, QUndoGroup *undoGroup, Activ
     m_propertyEditor = new ObjectController(window);
     m_propertyDock->setWidget(m_propertyEditor);
     m_propertyDock->hide();
+
+    m_geometryBar = new GeometryBar(window);
+    window->addToolBar(Qt::BottomToolBarArea, m_geometryBar);
+    connect(m_geometryBar, &GeometryBar::edited, this, [this](const QString &control) {
+        recordItemEdit(LabelDocument::EditSource::Property, control);
+        DrawScene::announceItemEdited(shownItem());
+    });
 
     connect(m_contentEdit, &QTextEdit::textChanged, this, &SelectionDocks::contentChanged);
     connect(m_propertyEditor, &ObjectController::objectEdited, this,
@@ -106,11 +116,7 @@ SelectionDocks::SelectionDocks(QMainWindow *window, QUndoGroup *undoGroup, Activ
 
 QGraphicsItem *SelectionDocks::shownItem() const
 {
-    LabelDocument *label = m_activeLabel();
-    if (!label)
-        return nullptr;
-    const QList<QGraphicsItem *> selected = label->scene()->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
+    return dynamic_cast<QGraphicsItem *>(m_currentObject.data());
 }
 
 void SelectionDocks::syncItemEdit()
@@ -144,29 +150,61 @@ void SelectionDocks::replaceEditPanel(QWidget *panel, bool deleteLater)
 
 void SelectionDocks::showSelection()
 {
-    QGraphicsItem *item = shownItem();
-    if (!item)
-        return;
+    LabelDocument *label = m_activeLabel();
+    const QList<QGraphicsItem *> selected =
+        label ? label->scene()->selectedItems() : QList<QGraphicsItem *>();
+    // With several items selected, an edit of "the" item would reach only
+    // one of them: the docks show none.
+    QGraphicsItem *item = selected.size() == 1 ? selected.first() : nullptr;
     syncItemEdit();
-
     m_currentObject = dynamic_cast<QObject *>(item);
     m_propertyEditor->setEditedObject(m_currentObject);
-
-    // Filling the editor writes the text back through contentChanged.
-    if (const BarcodeSettings *settings = ShapeOps::barcodeSettings(item))
-        m_contentEdit->setPlainText(settings->value);
-
+    m_geometryBar->showItem(item);
+    showContentOf(item, selected.size());
     if (QWidget *panel = createEditPanel(item))
         replaceEditPanel(panel, false);
-
+    else if (!qobject_cast<QLabel *>(m_editPanel))
+        replaceEditPanel(createEmptyPanel(), false);
     showPreviewOf(item);
+}
+
+void SelectionDocks::showContentOf(QGraphicsItem *item, int selectedCount)
+{
+    const int kind = item ? ShapeOps::shapeKind(item) : -1;
+    const bool hasContent = kind == toInt(ShapeKind::text) || isBarcodeKind(kind);
+    m_contentBox->setItemText(0, kind == toInt(ShapeKind::text) ? windowText("文字内容 ")
+                                 : hasContent                   ? windowText("条码内容 ")
+                                                                : windowText("内容 "));
+    // Showing an item is not an edit: the item keeps its text as it is.
+    const QSignalBlocker quiet(m_contentEdit);
+    m_contentEdit->setEnabled(hasContent);
+    if (hasContent) {
+        m_contentEdit->setPlaceholderText(QString());
+        m_contentEdit->setPlainText(ShapeOps::barcodeSettings(item)->value);
+        return;
+    }
+    m_contentEdit->clear();
+    m_contentEdit->setPlaceholderText(selectedCount > 1
+                                          ? windowText("已选择 %1 个元素").arg(selectedCount)
+                                      : item ? windowText("所选元素没有文字内容")
+                                             : windowText("选择文字或条码元素后在此编辑内容"));
+}
+
+QWidget *SelectionDocks::createEmptyPanel()
+{
+    auto *empty = new QLabel(windowText("选择条码元素后在此编辑条码设置"));
+    empty->setObjectName(QStringLiteral("emptyEditPanel"));
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setWordWrap(true);
+    empty->setEnabled(false);
+    return empty;
 }
 
 void SelectionDocks::contentChanged()
 {
     QGraphicsItem *item = shownItem();
     BarcodeSettings *settings = item ? ShapeOps::barcodeSettings(item) : nullptr;
-    if (!settings)
+    if (!settings || !m_contentEdit->isEnabled())
         return;
     const QString text = m_contentEdit->toPlainText();
     settings->value = text.isEmpty() ? QStringLiteral("0") : text;
@@ -187,7 +225,7 @@ void SelectionDocks::followEditedItem(QGraphicsItem *item)
         return focus && panel && (panel == focus || panel->isAncestorOf(focus));
     };
     const BarcodeSettings *settings = ShapeOps::barcodeSettings(shown);
-    if (settings && !typingIn(m_contentEdit)) {
+    if (settings && m_contentEdit->isEnabled() && !typingIn(m_contentEdit)) {
         const QString text = m_contentEdit->toPlainText();
         // An emptied editor stands for the content "0".
         const QString stands = text.isEmpty() ? QStringLiteral("0") : text;
@@ -202,8 +240,11 @@ void SelectionDocks::followEditedItem(QGraphicsItem *item)
             panel->refreshFromItem();
     } else if (QWidget *replacement = createEditPanel(shown)) {
         replaceEditPanel(replacement, true);
+    } else if (!qobject_cast<QLabel *>(m_editPanel)) {
+        replaceEditPanel(createEmptyPanel(), true);
     }
     m_propertyEditor->refresh();
+    m_geometryBar->refresh();
     showPreviewOf(shown);
 }
 
@@ -211,14 +252,16 @@ void SelectionDocks::refreshPreview()
 {
     if (auto *panel = qobject_cast<BarcodeEditPanel *>(m_editPanel))
         panel->followItemPresence();
-    if (QGraphicsItem *item = shownItem())
-        showPreviewOf(item);
+    // Moves and turns by mouse show in the fields on this refresh.
+    m_geometryBar->refresh();
+    showPreviewOf(shownItem());
 }
 
 void SelectionDocks::showPreviewOf(QGraphicsItem *item)
 {
-    auto *barcode =
-        isBarcodeKind(ShapeOps::shapeKind(item)) ? dynamic_cast<BarcodeItem *>(item) : nullptr;
+    auto *barcode = item && isBarcodeKind(ShapeOps::shapeKind(item))
+                        ? dynamic_cast<BarcodeItem *>(item)
+                        : nullptr;
     if (!barcode) {
         // Nothing to preview: the stale bitmap of the last barcode with
         // 0.00mm labels would be a wrong picture of this item.

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class GeometryBar;
 class ObjectController;
 class QDockWidget;
 class QGraphicsItem;
@@ -34,7 +35,9 @@ public:
 
     QDockWidget *propertyDock() const { return m_propertyDock; }
 
-    // Shows the active label's first selected item in every dock.
+    // Shows the item selected in the active label in every dock, or, with
+    // none or several selected or no label, an empty state that edits
+    // nothing. Run on every change of selection or of the active label.
     void showSelection();
     // Reads the shown item into the docks again after an edit made
     // elsewhere (a dialog, the property panel, undo); null: whatever changed.
@@ -51,8 +54,10 @@ public:
     void recordItemEdit(LabelDocument::EditSource source, const QString &control = QString());
 
 private:
-    // The active label's first selected item, or null.
+    // The item the docks show and edit, or null.
     QGraphicsItem *shownItem() const;
+    void showContentOf(QGraphicsItem *item, int selectedCount);
+    static QWidget *createEmptyPanel();
     // Writes the content editor's text into the shown item.
     void contentChanged();
     void replaceEditPanel(QWidget *panel, bool deleteLater);
@@ -75,4 +80,5 @@ private:
     ObjectController *m_propertyEditor = nullptr;
     // Not owned; guarded, as the object goes with its item.
     QPointer<QObject> m_currentObject;
+    GeometryBar *m_geometryBar = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "canvas/scenegrid.h"
 #include "canvas/scenestock.h"
 #include "items/rendercontext.h"
+#include "items/shapeops.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -196,4 +197,54 @@ void DrawScene::announceItemEdited(QGraphicsItem *item)
 {
     if (auto *scene = item ? qobject_cast<DrawScene *>(item->scene()) : nullptr)
         emit scene->itemEdited(item);
+}
+
+QRectF DrawScene::boxOf(const QGraphicsItem *item)
+{
+    return item->mapToScene(ShapeOps::localRect(item)).boundingRect();
+}
+
+SnapResult DrawScene::snapSelection(const QRectF &moving, double tolerance) const
+{
+    if (!snapping)
+        return {};
+    SnapTargets targets;
+    targets.label = sceneRect();
+    targets.gridStep = grid->cellSize.width();
+    for (QGraphicsItem *item : items()) {
+        if (!item->parentItem() && !item->isSelected() && ShapeOps::isShape(item))
+            targets.items << boxOf(item);
+    }
+    // The same reach on screen at every zoom.
+    const double scale = viewWidget ? viewWidget->transform().m11() : 1.0;
+    return snapBox(moving, targets, tolerance / (scale > 0 ? scale : 1.0));
+}
+
+void DrawScene::showGuides(const QVector<QLineF> &guides)
+{
+    if (guides == shownGuides)
+        return;
+    // Old and new lines are repainted, so none stays behind as a trail.
+    const auto invalidateLines = [this](const QVector<QLineF> &lines) {
+        for (const QLineF &line : lines)
+            invalidate(QRectF(line.p1(), line.p2()).normalized().adjusted(-2, -2, 2, 2),
+                       ForegroundLayer);
+    };
+    invalidateLines(shownGuides);
+    shownGuides = guides;
+    invalidateLines(shownGuides);
+}
+
+void DrawScene::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    Q_UNUSED(rect)
+    if (shownGuides.isEmpty() || !renderContext(painter).editingAids)
+        return;
+    painter->save();
+    QPen pen(QColor(255, 0, 160));
+    pen.setCosmetic(true);
+    pen.setStyle(Qt::DashLine);
+    painter->setPen(pen);
+    painter->drawLines(shownGuides);
+    painter->restore();
 }

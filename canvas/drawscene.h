@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/snapping.h"
 #include "items/rendercontext.h"
 
 #include <QGraphicsScene>
@@ -61,6 +62,20 @@ public:
     // Aligns, distributes or equalises the selected items.
     void align(AlignType type);
 
+    // Whether dragged items snap to the other items, the label and the grid
+    // (the window's View menu sets it on every label).
+    void setSnapping(bool on) { snapping = on; }
+    bool isSnapping() const { return snapping; }
+    // Where the selection's box `moving`, dragged, comes to rest; `tolerance`
+    // is in pixels of the view. No snap while snapping is off.
+    SnapResult snapSelection(const QRectF &moving, double tolerance) const;
+    // The guide lines drawn over the canvas while a drag snaps; none ends it.
+    void showGuides(const QVector<QLineF> &guides);
+    QVector<QLineF> guides() const { return shownGuides; }
+    // The box of an item as snapping and the geometry fields see it: its
+    // shape's rectangle in the scene, without pen or handles.
+    static QRectF boxOf(const QGraphicsItem *item);
+
 signals:
     // `oldPosition` carries the displacement (new minus old position); a
     // null item stands for every selected item.
@@ -86,6 +101,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
     void canvasContextChanged() override { update(); }
 
 private:
@@ -94,4 +110,8 @@ private:
     QPointF nudgeOffset;
     bool nudged = false;
     SceneGrid *grid = nullptr;
+    // Off until the window says otherwise: scenes without a window
+    // (outputs, batch runs) never snap.
+    bool snapping = false;
+    QVector<QLineF> shownGuides;
 };

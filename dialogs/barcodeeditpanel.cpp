@@ -298,7 +298,7 @@ void BarcodeEditPanel::chooseBarColour()
 {
     if (!item)
         return;
-    const QColor colour = chooseColour(this, context());
+    const QColor colour = chooseColour(this, context(), settings()->Tbrush.color());
     // The colour dialog runs an event loop, in which the item may go.
     if (BarcodeSettings *s = settings()) {
         s->Tbrush.setColor(colour);
@@ -310,7 +310,7 @@ void BarcodeEditPanel::chooseSpaceColour()
 {
     if (!item)
         return;
-    const QColor colour = chooseColour(this, context());
+    const QColor colour = chooseColour(this, context(), settings()->Kbrush.color());
     // The colour dialog runs an event loop, in which the item may go.
     if (BarcodeSettings *s = settings()) {
         s->Kbrush.setColor(colour);

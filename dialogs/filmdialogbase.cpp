@@ -58,13 +58,15 @@ void FilmDialogBase::applyBarWidthReduction(double value)
 // The colour dialog's title is translated in the dialog's own context.
 void FilmDialogBase::chooseBarColour()
 {
-    settings().Tbrush.setColor(chooseColour(this, metaObject()->className()));
+    settings().Tbrush.setColor(
+        chooseColour(this, metaObject()->className(), settings().Tbrush.color()));
     refreshPreview();
 }
 
 void FilmDialogBase::chooseSpaceColour()
 {
-    settings().Kbrush.setColor(chooseColour(this, metaObject()->className()));
+    settings().Kbrush.setColor(
+        chooseColour(this, metaObject()->className(), settings().Kbrush.color()));
     refreshPreview();
 }
 

@@ -68,19 +68,17 @@ int symbologyAt(const QVector<int> &numbers, int index)
     return index >= 0 && index < numbers.size() ? numbers.at(index) : -1;
 }
 
-QColor chooseColour(QWidget *parent, const char *context)
+QColor chooseColour(QWidget *parent, const char *context, const QColor &current)
 {
-    const QColor initial(Qt::red);
     // The dialog's own translation first, then the shared one.
     const char *const source = QT_TRANSLATE_NOOP("FilmDialogSupport", "选择你要的颜色");
     QString title = QCoreApplication::translate(context, source);
     if (title == QString::fromUtf8(source))
         title = QCoreApplication::translate("FilmDialogSupport", source);
     const QColor chosen =
-        ModalDialogs::getColor(initial, parent, title, QColorDialog::ShowAlphaChannel);
-    // A cancelled dialog answers with an invalid colour; its current colour
-    // is then still the initial one.
-    return chosen.isValid() ? chosen : initial;
+        ModalDialogs::getColor(current, parent, title, QColorDialog::ShowAlphaChannel);
+    // A cancelled dialog answers with an invalid colour.
+    return chosen.isValid() ? chosen : current;
 }
 
 void refreshFilmPreview(QLabel *label, QGraphicsItem *item, BarcodeSettings &settings,

@@ -35,10 +35,10 @@ void selectMagnification(QComboBox *combo, float scale);
 // Symbology number of a combo index; -1 for no selection.
 int symbologyAt(const QVector<int> &numbers, int index);
 
-// Runs the colour dialog for bar, space and text colours ("选择你要的颜色", red at
-// the start, alpha channel shown). Its current colour is used whether it is
-// accepted or cancelled, so a dialog cancelled untouched gives red.
-QColor chooseColour(QWidget *parent, const char *context);
+// Runs the colour dialog for bar, space and text colours ("选择你要的颜色",
+// alpha channel shown), opened on the colour the item has now. Cancelling
+// it gives that colour back: nothing changes.
+QColor chooseColour(QWidget *parent, const char *context, const QColor &current);
 
 // The film dialogs' preview refresh: sets the item's scale from the
 // magnification entry (when one is chosen, `magnificationIndex` >= 0), asks the canvas to repaint

@@ -5,7 +5,8 @@
 #include "items/graphicstextitem.h"
 
 textDialog::textDialog(GraphicsTextItem *item, QWidget *parent)
-    : QDialog(parent), ui(new Ui::textDialog), item(item)
+    : QDialog(parent), ui(new Ui::textDialog), item(item), openedFont(item->font),
+      openedBrush(item->brush)
 {
     ui->setupUi(this);
     ui->textEdit->setPlainText(item->value);
@@ -37,9 +38,21 @@ void textDialog::no_btn_clicked()
     reject();
 }
 
+void textDialog::reject()
+{
+    // Font and colour went into the item as they were chosen, for the
+    // canvas to show them; cancelling takes them back.
+    if (item->font != openedFont || item->brush != openedBrush) {
+        item->font = openedFont;
+        item->brush = openedBrush;
+        item->update();
+    }
+    QDialog::reject();
+}
+
 void textDialog::getColor_btn_clicked()
 {
-    item->setBrushColor(FilmDialogSupport::chooseColour(this, "textDialog"));
+    item->setBrushColor(FilmDialogSupport::chooseColour(this, "textDialog", item->brush.color()));
     item->update();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QDialog>
 #include <QFont>
 
@@ -13,8 +14,9 @@ class textDialog;
 }
 
 // Edits a text item: its text, font family, pixel size and colour. Font and
-// colour changes are written into the item at once and stay even when the
-// dialog is cancelled; the text is written only by "确定".
+// colour changes are written into the item at once, for the canvas to show
+// them, and are taken back when the dialog is cancelled; the text is written
+// only by "确定".
 class textDialog : public QDialog
 {
     Q_OBJECT
@@ -30,10 +32,14 @@ public slots:
     void getColor_btn_clicked();
     void fontComboBoxFontChanged(const QFont &font);
     void fontSpinValueChanged(int pixelSize);
+    void reject() override;
 
 private:
     void setItemFont(QFont font, int pixelSize);
 
     std::unique_ptr<Ui::textDialog> ui;
     GraphicsTextItem *item;
+    // What cancelling puts back.
+    QFont openedFont;
+    QBrush openedBrush;
 };

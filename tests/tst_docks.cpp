@@ -80,13 +80,8 @@ private slots:
         auto *box = qobject_cast<QToolBox *>(dock("contentDock")->widget());
         QVERIFY(box);
         QCOMPARE(box->count(), 1);
-        QCOMPARE(box->itemText(0), QStringLiteral("条码内容 "));
-        QCOMPARE(contentEdit()->toPlainText(), QStringLiteral("请在此处输入你要生成条码内容 "));
-
-        auto *panel = qobject_cast<desginDialog *>(editPanel());
-        QVERIFY(panel);
-        QVERIFY(!panel->editedItem());
-        QVERIFY(!panel->isEnabled());
+        // The new label has nothing selected: the docks edit nothing.
+        verifyEmptyState();
     }
 
     void selectingABarcodeInstallsThePanelOfItsKind()
@@ -127,38 +122,111 @@ private slots:
         QCOMPARE(qobject_cast<desginDialog *>(editPanel())->editedItem(), jp);
     }
 
-    void otherKindsFillTheEditorsButKeepThePanel()
+    // What each dock shows, by what is selected, where; never an item of
+    // another label or one that is not the selection.
+    void docksFollowTheSelectionAcrossLabels_data()
     {
-        auto *barcode = add<GraphicsTwodItem>(QPointF(150, 150));
-        select(barcode);
-        QWidget *panel = editPanel();
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("contentTitle");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("barcodePanel");
+        QTest::addColumn<bool>("propertyObject");
+        QTest::newRow("barcode") << "barcode"
+                                 << "条码内容 "
+                                 << "CODE-1" << true << true;
+        QTest::newRow("text") << "text"
+                              << "文字内容 "
+                              << "标签文字" << false << true;
+        QTest::newRow("rectangle") << "rect"
+                                   << "内容 "
+                                   << "" << false << true;
+        QTest::newRow("two items") << "barcode+text"
+                                   << "内容 "
+                                   << "" << false << false;
+        QTest::newRow("nothing") << ""
+                                 << "内容 "
+                                 << "" << false << false;
+        QTest::newRow("nothing, after a barcode") << "barcode,none"
+                                                  << "内容 "
+                                                  << "" << false << false;
+        QTest::newRow("other label's barcode, then a new label") << "barcode,new"
+                                                                 << "内容 "
+                                                                 << "" << false << false;
+        QTest::newRow("barcode here, text in the other label, switched back")
+            << "barcode,new,text,switch"
+            << "条码内容 "
+            << "CODE-1" << true << true;
+        QTest::newRow("barcode in the label closed") << "barcode,new,barcode,close"
+                                                     << "条码内容 "
+                                                     << "CODE-1" << true << true;
+    }
+    void docksFollowTheSelectionAcrossLabels()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QString, contentTitle);
+        QFETCH(QString, content);
+        QFETCH(bool, barcodePanel);
+        QFETCH(bool, propertyObject);
 
-        auto *text = add<GraphicsTextItem>(QPointF(500, 300));
-        text->value = QStringLiteral("标签文字");
-        select(text);
-        QCOMPARE(editPanel(), panel);
-        QCOMPARE(contentEdit()->toPlainText(), QStringLiteral("标签文字"));
-        QCOMPARE(propertyEditor()->editedObject(), static_cast<QObject *>(text));
-
-        auto *rect = add<GraphicsRectItem>(QPointF(300, 450));
-        select(rect);
-        QCOMPARE(editPanel(), panel);
-        QCOMPARE(propertyEditor()->editedObject(), static_cast<QObject *>(rect));
+        QMdiSubWindow *firstLabel = mdiArea->activeSubWindow();
+        QHash<QMdiSubWindow *, QObject *> selectedIn;
+        for (const QString &step : selection.split(',', Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("new")) {
+                window->newFile();
+            } else if (step == QLatin1String("switch")) {
+                mdiArea->setActiveSubWindow(firstLabel);
+            } else if (step == QLatin1String("close")) {
+                ModalDialogs::setMessageHook(
+                    [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                       QMessageBox::StandardButton) { return QMessageBox::Discard; });
+                mdiArea->closeActiveSubWindow();
+                QTRY_COMPARE(mdiArea->subWindowList().size(), 1);
+                mdiArea->setActiveSubWindow(mdiArea->subWindowList().first());
+            } else if (step == QLatin1String("none")) {
+                scene()->clearSelection();
+                selectedIn.remove(mdiArea->activeSubWindow());
+            } else {
+                scene()->clearSelection();
+                for (const QString &kind : step.split('+')) {
+                    const QPointF at(150 + 200 * scene()->items().size(), 200);
+                    selectedIn[mdiArea->activeSubWindow()] =
+                        dynamic_cast<QObject *>(addSelected(kind, at));
+                }
+            }
+        }
+        QObject *expected = selectedIn.value(mdiArea->activeSubWindow());
+        QTRY_COMPARE(contentBox()->itemText(0), contentTitle);
+        QCOMPARE(contentEdit()->toPlainText(), content);
+        QCOMPARE(contentEdit()->isEnabled(), !content.isEmpty());
+        auto *panel = qobject_cast<BarcodeEditPanel *>(editPanel());
+        QCOMPARE(panel != nullptr, barcodePanel);
+        if (panel) {
+            QVERIFY(panel->isEnabled());
+            QCOMPARE(dynamic_cast<QObject *>(panel->editedItem()), expected);
+        } else {
+            QVERIFY(!editPanel()->isEnabled());
+        }
+        QCOMPARE(propertyEditor()->editedObject(), propertyObject ? expected : nullptr);
+        QCOMPARE(!shownPreview().isNull(), barcodePanel);
     }
 
-    void anEmptySelectionKeepsEverything()
+    void theEmptyStateEditsNothing()
     {
         auto *item = add<GraphicsOnedItem>(QPointF(200, 200));
         item->value = QStringLiteral("KEEP");
         select(item);
-        QWidget *panel = editPanel();
-        const QPixmap preview = shownPreview();
+        QPointer<QWidget> panel = editPanel();
+        const int steps = undoStack->count();
 
         scene()->clearSelection();
-        QCOMPARE(editPanel(), panel);
-        QCOMPARE(contentEdit()->toPlainText(), QStringLiteral("KEEP"));
-        QCOMPARE(propertyEditor()->editedObject(), static_cast<QObject *>(item));
-        QCOMPARE(shownPreview().cacheKey(), preview.cacheKey());
+        QVERIFY(!panel);
+        verifyEmptyState();
+        // Whatever reaches the editor goes nowhere and records nothing.
+        contentEdit()->setPlainText(QStringLiteral("LOST"));
+        QCOMPARE(item->value, QStringLiteral("KEEP"));
+        QCOMPARE(undoStack->count(), steps);
+        QTest::qWait(600);
+        QVERIFY(shownPreview().isNull());
     }
 
     void propertyDockShowsTheSelectedItemsClasses()
@@ -197,22 +265,16 @@ private slots:
         QCOMPARE(contentEdit()->toPlainText(), typed);
     }
 
-    void selectingAnItemWithoutContentStoresZero()
+    // Showing an item is not an edit of it.
+    void selectingAnItemWithoutContentLeavesItAsItIs()
     {
         auto *item = add<GraphicsTextItem>(QPointF(200, 200));
         item->value.clear();
+        const int steps = undoStack->count();
         select(item);
-        QCOMPARE(item->value, QStringLiteral("0"));
+        QVERIFY(item->value.isEmpty());
         QVERIFY(contentEdit()->toPlainText().isEmpty());
-    }
-
-    void contentEditorWithoutSelectionWritesNothing()
-    {
-        auto *item = add<GraphicsOnedItem>(QPointF(200, 200));
-        select(item);
-        scene()->clearSelection();
-        contentEdit()->setPlainText(QStringLiteral("LATER"));
-        QCOMPARE(item->value, QStringLiteral("Marquetta2022"));
+        QCOMPARE(undoStack->count(), steps);
     }
 
     void previewShowsTheBitmapWithItsSizeInMillimetres()
@@ -290,41 +352,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(PreviewFile::path()), 2000);
     }
 
-    void deletingTheItemDisablesItsPanel()
+    void deletingTheItemEmptiesTheDocks()
     {
         auto *item = add<GraphicsOnedItem>(QPointF(200, 200));
         select(item);
-        auto *panel = qobject_cast<BarcodeEditPanel *>(editPanel());
-        QVERIFY(panel && panel->isEnabled());
+        QPointer<QWidget> panel = editPanel();
+        QVERIFY(qobject_cast<BarcodeEditPanel *>(panel) && panel->isEnabled());
         delete item;
-        QVERIFY(!panel->isEnabled());
-        QVERIFY(!panel->editedItem());
-        QVERIFY(!propertyEditor()->editedObject());
-        // Its controls and the refresh go on without the item.
-        panel->findChild<QSpinBox *>("spinBox_2")->setValue(9);
-        panel->findChild<QCheckBox *>("checkBox_4")->click();
+        QVERIFY(!panel);
+        verifyEmptyState();
         QTest::qWait(600);
-        QVERIFY(!panel->isEnabled());
-        QCOMPARE(editPanel(), panel);
+        verifyEmptyState();
     }
 
-    void deletingOneOfTwoSelectedItemsMovesThePanelOn()
+    void deletingOneOfTwoSelectedItemsShowsTheOther()
     {
         auto *first = add<GraphicsOnedItem>(QPointF(200, 200));
         auto *second = add<GraphicsTwodItem>(QPointF(500, 400));
         first->setSelected(true);
         second->setSelected(true);
-        QPointer<QWidget> panel = editPanel();
-        auto *edited = qobject_cast<BarcodeEditPanel *>(editPanel())->editedItem();
-        BarcodeItem *other = edited == first ? static_cast<BarcodeItem *>(second) : first;
+        verifyEmptyState();
         // The scene reports the smaller selection while the item is being
-        // destroyed; the panel of the item left over replaces the old one.
-        delete edited;
-        QVERIFY(!panel);
+        // destroyed; the item left over is then the one shown.
+        delete first;
         auto *current = qobject_cast<BarcodeEditPanel *>(editPanel());
         QVERIFY(current);
-        QCOMPARE(current->editedItem(), other);
-        QCOMPARE(propertyEditor()->editedObject(), static_cast<QObject *>(other));
+        QCOMPARE(current->editedItem(), second);
+        QCOMPARE(propertyEditor()->editedObject(), static_cast<QObject *>(second));
         QTest::qWait(600);
         QVERIFY(current->isEnabled());
     }
@@ -342,24 +396,23 @@ private slots:
         auto *panel = qobject_cast<BarcodeEditPanel *>(editPanel());
         QVERIFY(panel && panel->isEnabled());
 
+        QPointer<BarcodeEditPanel> replaced = panel;
         undoStack->undo();
         QVERIFY(!item->scene());
-        QTRY_VERIFY(!panel->isEnabled());
+        QTRY_VERIFY(!replaced);
+        verifyEmptyState();
         // The item comes back selected, and the selection installs a new
         // panel for it.
-        QPointer<BarcodeEditPanel> replaced = panel;
         undoStack->redo();
-        QVERIFY(!replaced);
         panel = qobject_cast<BarcodeEditPanel *>(editPanel());
         QVERIFY(panel && panel->isEnabled());
         QCOMPARE(panel->editedItem(), item);
+        replaced = panel;
         undoStack->undo();
-        QTRY_VERIFY(!panel->isEnabled());
+        QTRY_VERIFY(!replaced);
         // Dropping the history deletes the item with its command.
         undoStack->clear();
-        QVERIFY(!panel->editedItem());
-        QVERIFY(!panel->isEnabled());
-        panel->findChild<QPushButton *>("pushButton")->click();
+        verifyEmptyState();
         QTest::qWait(600);
     }
 
@@ -369,9 +422,11 @@ private slots:
         select(item);
         auto *panel = qobject_cast<BarcodeEditPanel *>(editPanel());
         QVERIFY(panel && panel->isEnabled());
+        QPointer<BarcodeEditPanel> replaced = panel;
         window->findChild<QAction *>("deleteAct")->trigger();
         QVERIFY(!item->scene());
-        QTRY_VERIFY(!panel->isEnabled());
+        QTRY_VERIFY(!replaced);
+        verifyEmptyState();
         // Undoing the deletion brings the item back selected, with a new panel.
         undoStack->undo();
         panel = qobject_cast<BarcodeEditPanel *>(editPanel());
@@ -381,10 +436,11 @@ private slots:
         ModalDialogs::setMessageHook(
             [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
                QMessageBox::StandardButton) { return QMessageBox::Discard; });
+        replaced = panel;
         mdiArea->closeAllSubWindows();
         QTRY_VERIFY(mdiArea->subWindowList().isEmpty());
-        QTRY_VERIFY(!panel->isEnabled());
-        panel->findChild<QSpinBox *>("spinBox_4")->setValue(2);
+        QTRY_VERIFY(!replaced);
+        verifyEmptyState();
     }
 
 private:
@@ -398,6 +454,36 @@ private:
     QLabel *previewLabel() const { return qobject_cast<QLabel *>(dock("previewDock")->widget()); }
     QPixmap shownPreview() const { return previewLabel()->pixmap(Qt::ReturnByValue); }
     QTextEdit *contentEdit() const { return dock("contentDock")->findChild<QTextEdit *>(); }
+    QToolBox *contentBox() const { return qobject_cast<QToolBox *>(dock("contentDock")->widget()); }
+    void verifyEmptyState() const
+    {
+        QCOMPARE(contentBox()->itemText(0), QStringLiteral("内容 "));
+        QVERIFY(contentEdit()->toPlainText().isEmpty());
+        QVERIFY(!contentEdit()->isEnabled());
+        QVERIFY(!contentEdit()->placeholderText().isEmpty());
+        QVERIFY(!qobject_cast<BarcodeEditPanel *>(editPanel()));
+        QVERIFY(!editPanel()->isEnabled());
+        QVERIFY(!propertyEditor()->editedObject());
+        QVERIFY(shownPreview().isNull());
+        QCOMPARE(previewLabel()->text(), QStringLiteral("设计预览 "));
+    }
+    QGraphicsItem *addSelected(const QString &kind, const QPointF &at)
+    {
+        QGraphicsItem *item = nullptr;
+        if (kind == QLatin1String("barcode")) {
+            auto *barcode = add<GraphicsOnedItem>(at);
+            barcode->value = QStringLiteral("CODE-1");
+            item = barcode;
+        } else if (kind == QLatin1String("text")) {
+            auto *text = add<GraphicsTextItem>(at);
+            text->value = QStringLiteral("标签文字");
+            item = text;
+        } else {
+            item = add<GraphicsRectItem>(at);
+        }
+        item->setSelected(true);
+        return item;
+    }
     QWidget *editPanel() const { return dock("editDialogDock")->widget(); }
     ObjectController *propertyEditor() const
     {

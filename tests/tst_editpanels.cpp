@@ -339,8 +339,10 @@ private slots:
             << "barcolor_pushButton" << QColor(0, 0, 255) << QColor(0, 0, 255);
         QTest::newRow("spaces, chosen")
             << "spacecolor_pushButton" << QColor(10, 200, 30, 128) << QColor(10, 200, 30, 128);
-        // A cancelled dialog still hands over its current colour: red.
-        QTest::newRow("bars, cancelled") << "barcolor_pushButton" << QColor() << QColor(Qt::red);
+        // The dialog opens on the item's colour, and cancelling keeps it.
+        QTest::newRow("bars, cancelled") << "barcolor_pushButton" << QColor() << QColor(40, 50, 60);
+        QTest::newRow("spaces, cancelled")
+            << "spacecolor_pushButton" << QColor() << QColor(40, 50, 60);
     }
     void colourButtonsTakeTheDialogsColour()
     {
@@ -356,10 +358,11 @@ private slots:
             return answer;
         });
         auto *item = label->add<GraphicsTwodItem>();
-        twoDesginDialog panel(item);
         const bool bars = buttonName == QLatin1String("barcolor_pushButton");
+        (bars ? item->Tbrush : item->Kbrush).setColor(QColor(40, 50, 60));
+        twoDesginDialog panel(item);
         QVERIFY(label->repaints([&] { button(&panel, buttonName.toLatin1())->click(); }));
-        QCOMPARE(initial, QColor(Qt::red));
+        QCOMPARE(initial, QColor(40, 50, 60));
         QVERIFY(options.testFlag(QColorDialog::ShowAlphaChannel));
         QCOMPARE(bars ? item->Tbrush.color() : item->Kbrush.color(), expected);
     }

@@ -3,17 +3,20 @@
 // item, and undoing a step changes nothing it did not touch.
 #include "support/editwindow.h"
 #include "support/testmain.h"
+#include "support/viewdriver.h"
 
 #include "commands/itemstate.h"
 #include "items/graphicsoneditem.h"
 #include "items/graphicstextitem.h"
 #include "items/graphicstwoditem.h"
 #include "items/shapekind.h"
+#include "ui/modaldialogs.h"
 
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -112,6 +115,46 @@ private slots:
         QCOMPARE(code128->whitespace, 5);
         w.stack->undo();
         QCOMPARE(code128->whitespace, 0);
+    }
+
+    // The editor opened by a double click: what it changed is taken back by
+    // cancelling, with no step; confirming is one step.
+    void theTextEditorsCancelLeavesNoStep_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("取消") << false << 0;
+        QTest::newRow("确定") << true << 1;
+    }
+    void theTextEditorsCancelLeavesNoStep()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(int, steps);
+        EditWindow w;
+        auto *text = addContentItem<GraphicsTextItem>(w, ShapeKind::text, {300, 200});
+        text->value = QStringLiteral("标签");
+        w.stack->clear();
+        const ItemState before = ItemState::capture(text);
+        ModalDialogs::setColorHook(
+            [](const QColor &, QWidget *, const QString &, QColorDialog::ColorDialogOptions) {
+                return QColor(Qt::green);
+            });
+        ModalDialogs::setExecHook([confirm](QDialog *dialog) {
+            dialog->findChild<QSpinBox *>(QStringLiteral("spinBox"))->setValue(50);
+            dialog->findChild<QPushButton *>(QStringLiteral("color_pushButton"))->click();
+            const QString button = confirm ? QStringLiteral("text_pushButton")
+                                           : QStringLiteral("text_pushButton_2");
+            dialog->findChild<QPushButton *>(button)->click();
+            return dialog->result();
+        });
+        ViewDriver::doubleClick(w.view, text->scenePos());
+        ModalDialogs::resetHooks();
+        QCOMPARE(w.stack->count(), steps);
+        QCOMPARE(ItemState::capture(text) == before, !confirm);
+        if (confirm) {
+            w.stack->undo();
+            QVERIFY(ItemState::capture(text) == before);
+        }
     }
 
     void aHeldArrowKeyIsOneStep()

@@ -1,9 +1,9 @@
-#include "ui/modaldialogs.h"
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"
 #include "dialogs/filmpreview.h"
 #include "dialogs/previewfile.h"
 #include "support/testmain.h"
+#include "ui/modaldialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(label.pixmap(Qt::ReturnByValue).size(), shown);
     }
 
-    void cancelledColourDialogGivesRed()
+    void cancelledColourDialogKeepsTheColour()
     {
         QColor initial;
         QString title;
@@ -239,8 +239,9 @@ private slots:
                 options = o;
                 return QColor();
             });
-        QCOMPARE(FilmDialogSupport::chooseColour(nullptr, "tmDialog"), QColor(Qt::red));
-        QCOMPARE(initial, QColor(Qt::red));
+        QCOMPARE(FilmDialogSupport::chooseColour(nullptr, "tmDialog", QColor(Qt::blue)),
+                 QColor(Qt::blue));
+        QCOMPARE(initial, QColor(Qt::blue));
         QCOMPARE(title, QString::fromUtf8("选择你要的颜色"));
         QVERIFY(options.testFlag(QColorDialog::ShowAlphaChannel));
 
@@ -248,7 +249,8 @@ private slots:
             [](const QColor &, QWidget *, const QString &, QColorDialog::ColorDialogOptions) {
                 return QColor(10, 20, 30, 40);
             });
-        QCOMPARE(FilmDialogSupport::chooseColour(nullptr, "tmDialog"), QColor(10, 20, 30, 40));
+        QCOMPARE(FilmDialogSupport::chooseColour(nullptr, "tmDialog", QColor(Qt::blue)),
+                 QColor(10, 20, 30, 40));
     }
 };
 

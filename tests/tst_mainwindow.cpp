@@ -346,7 +346,8 @@ private slots:
         QCOMPARE(actionTexts(design.at(1)->menu()->actions()).first(),
                  QStringLiteral("右侧对齐  "));
         QCOMPARE(actionTexts(menus.at(2)->menu()->actions()),
-                 QStringList({"放大 ", "缩小 ", "标尺以毫米显示", "适合窗口 ", "|", "属性面板"}));
+                 QStringList({"放大 ", "缩小 ", "标尺以毫米显示", "吸附与参考线", "适合窗口 ", "|",
+                              "属性面板"}));
         QCOMPARE(actionTexts(menus.at(9)->menu()->actions()), QStringList({"中文", "English"}));
         QCOMPARE(actionTexts(menus.at(10)->menu()->actions()),
                  QStringList({"&关于 ", "用户指南 ", "&用户手册 "}));

@@ -1,8 +1,8 @@
-#include "ui/modaldialogs.h"
 #include "dialogs/textdialog.h"
 #include "items/graphicstextitem.h"
 #include "support/filmdialogtesting.h"
 #include "support/testmain.h"
+#include "ui/modaldialogs.h"
 
 #include <QFontComboBox>
 #include <QGraphicsScene>
@@ -78,16 +78,43 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
-    void cancelDiscardsTheTextButKeepsTheFont()
+    // Whatever the dialog changed, cancelling (the button, Escape or the
+    // window's close box) takes back.
+    void cancelTakesBackEverything_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("取消") << "button";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+    void cancelTakesBackEverything()
+    {
+        QFETCH(QString, how);
+        ColourDialogRecorder colours;
+        colours.answer = QColor(200, 10, 10);
+        colours.install();
+        const QFont opened = item->font;
+        const QBrush openedBrush = item->brush;
         textDialog dialog(item);
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         child<QTextEdit>(&dialog, "textEdit")->setPlainText(QStringLiteral("discarded"));
         child<QSpinBox>(&dialog, "spinBox")->setValue(40);
-        child<QPushButton>(&dialog, "text_pushButton_2")->click();
+        child<QFontComboBox>(&dialog, "fontComboBox")
+            ->setCurrentFont(QFont(QStringLiteral("WenQuanYi Micro Hei")));
+        child<QPushButton>(&dialog, "color_pushButton")->click();
+        QCOMPARE(item->font.pixelSize(), 40); // shown on the canvas meanwhile
+        QCOMPARE(item->brush.color(), QColor(200, 10, 10));
+        if (how == QLatin1String("button"))
+            child<QPushButton>(&dialog, "text_pushButton_2")->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(item->value, QString::fromUtf8("标签文字"));
-        QCOMPARE(item->font.pixelSize(), 40);
+        QCOMPARE(item->font, opened);
+        QCOMPARE(item->brush, openedBrush);
     }
 
     void familyChangeKeepsThePixelSize()
@@ -114,7 +141,7 @@ private slots:
     {
         QTest::addColumn<QColor>("answer");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("cancelled") << QColor() << QColor(Qt::red);
+        QTest::newRow("cancelled") << QColor() << QColor(Qt::blue);
         QTest::newRow("chosen") << QColor(10, 200, 30, 128) << QColor(10, 200, 30, 128);
     }
     void colourChoice()
@@ -128,7 +155,7 @@ private slots:
         textDialog dialog(item);
         child<QPushButton>(&dialog, "color_pushButton")->click();
         QCOMPARE(colours.calls, 1);
-        QCOMPARE(colours.initial, QColor(Qt::red));
+        QCOMPARE(colours.initial, QColor(Qt::blue)); // the item's colour
         QCOMPARE(colours.title, QString::fromUtf8("选择你要的颜色"));
         QVERIFY(colours.alphaShown);
         QCOMPARE(item->brush.color(), expected);

@@ -206,8 +206,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QColor>("answer");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("bars cancelled") << "barcolor_pushButton" << QColor() << QColor(Qt::red);
-        QTest::newRow("spaces cancelled") << "spacecolor_pushButton" << QColor() << QColor(Qt::red);
+        // Cancelling keeps the colour the dialog opened on: the item's.
+        QTest::newRow("bars cancelled") << "barcolor_pushButton" << QColor() << QColor(Qt::black);
+        QTest::newRow("spaces cancelled")
+            << "spacecolor_pushButton" << QColor() << QColor(Qt::white);
         QTest::newRow("bars chosen")
             << "barcolor_pushButton" << QColor(0, 0, 255, 200) << QColor(0, 0, 255, 200);
         QTest::newRow("spaces chosen")
@@ -227,9 +229,9 @@ private slots:
         ::button(&dialog, button.toLatin1().constData())->click();
         QCOMPARE(colours.calls, 1);
         QCOMPARE(colours.title, QString::fromUtf8("选择你要的颜色"));
-        QCOMPARE(colours.initial, QColor(Qt::red));
-        QVERIFY(colours.alphaShown);
         const bool bars = button == QLatin1String("barcolor_pushButton");
+        QCOMPARE(colours.initial, QColor(bars ? Qt::black : Qt::white));
+        QVERIFY(colours.alphaShown);
         QCOMPARE((bars ? item->Tbrush : item->Kbrush).color(), expected);
         QCOMPARE((bars ? item->Kbrush : item->Tbrush).color(),
                  QColor(bars ? Qt::white : Qt::black));

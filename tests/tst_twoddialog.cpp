@@ -1,10 +1,10 @@
-#include "ui/modaldialogs.h"
 #include "dialogs/filmpreview.h"
 #include "dialogs/twoddialog.h"
 #include "items/graphicstwoditem.h"
 #include "support/barcodedecoder.h"
 #include "support/filmdialogtesting.h"
 #include "support/testmain.h"
+#include "ui/modaldialogs.h"
 
 #include <QLabel>
 
@@ -200,13 +200,15 @@ private slots:
         QCOMPARE(decoded.text, QStringLiteral("https://example.org/label"));
     }
 
-    void colourDialogCancelledGivesRedBars()
+    void colourDialogCancelledKeepsTheBars()
     {
         ColourDialogRecorder colours;
         colours.install();
+        item->Tbrush.setColor(QColor(Qt::darkBlue));
         twodDialog dialog(item);
         button(&dialog, "barcolor_pushButton")->click();
-        QCOMPARE(item->Tbrush.color(), QColor(Qt::red));
+        QCOMPARE(colours.initial, QColor(Qt::darkBlue));
+        QCOMPARE(item->Tbrush.color(), QColor(Qt::darkBlue));
         colours.answer = QColor(Qt::darkGreen);
         button(&dialog, "spacecolor_pushButton")->click();
         QCOMPARE(item->Kbrush.color(), QColor(Qt::darkGreen));

@@ -51,11 +51,21 @@ QGraphicsPathItem *DashedOutline::pathItem() const
 void DashedOutline::setPos(const QPointF &pos)
 {
     if (QGraphicsPathItem *outline = pathItem())
-        outline->setPos(pos);
+        repaintAround(outline, [&] { outline->setPos(pos); });
 }
 
 void DashedOutline::setRotation(qreal degrees)
 {
     if (QGraphicsPathItem *outline = pathItem())
-        outline->setRotation(degrees);
+        repaintAround(outline, [&] { outline->setRotation(degrees); });
+}
+
+template <class Change> void DashedOutline::repaintAround(QGraphicsPathItem *outline, Change change)
+{
+    // Where the outline was and where it goes are painted again in full:
+    // left to the views' own bookkeeping, pieces of the old dashes stayed
+    // on the canvas as trails.
+    const QRectF before = outline->sceneBoundingRect();
+    change();
+    pathScene->update((before | outline->sceneBoundingRect()).adjusted(-2, -2, 2, 2));
 }

@@ -31,6 +31,8 @@ public:
     void setRotation(qreal degrees);
 
 private:
+    template <class Change> void repaintAround(QGraphicsPathItem *outline, Change change);
+
     QGraphicsPathItem *path = nullptr;
     QPointer<QGraphicsScene> pathScene;
 };

@@ -16,6 +16,9 @@ namespace
 
 SelectTool selectTool;
 
+// How near, on screen, a line must come to be drawn onto another.
+constexpr double SnapTolerancePixels = 6;
+
 bool isSizeHandle(int handle)
 {
     return handle >= 1 && handle <= 8;
@@ -122,6 +125,23 @@ void SelectTool::startDragOnSelection(DrawScene *scene)
         outline.showOver(items.first(), scene);
         itemStartPos = items.first()->pos();
     }
+    if (selectMode == moving) {
+        dragStartBox = QRectF();
+        for (const QGraphicsItem *item : items)
+            dragStartBox |= DrawScene::boxOf(item);
+    }
+}
+
+void SelectTool::snapDrag(QGraphicsSceneMouseEvent *event, DrawScene *scene)
+{
+    // Alt held drags freely.
+    const bool free =
+        (event->modifiers() & Qt::AltModifier) || !(event->buttons() & Qt::LeftButton);
+    const SnapResult snap = free ? SnapResult()
+                                 : scene->snapSelection(dragStartBox.translated(lastPos - downPos),
+                                                        SnapTolerancePixels);
+    snapOffset = snap.offset;
+    scene->showGuides(snap.guides);
 }
 
 void SelectTool::mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
@@ -133,13 +153,20 @@ void SelectTool::mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scen
 
     if (selectMode == moving) {
         setViewCursor(scene, Qt::ClosedHandCursor);
+        snapDrag(event, scene);
         // The single item itself stays put until the release.
-        outline.setPos(itemStartPos + (lastPos - downPos));
+        outline.setPos(itemStartPos + (lastPos - downPos) + snapOffset);
     }
 
-    // Several selected items are dragged live by the default handling.
-    if (selectMode != sizing && items.size() > 1)
+    // Several selected items are dragged live by the default handling, from
+    // where they were at the press; the snap is added on top.
+    if (selectMode != sizing && items.size() > 1) {
         scene->mouseEvent(event);
+        if (selectMode == moving && !snapOffset.isNull()) {
+            for (QGraphicsItem *item : items)
+                item->moveBy(snapOffset.x(), snapOffset.y());
+        }
+    }
 }
 
 void SelectTool::dragSingleItem(QGraphicsItem *item, QGraphicsSceneMouseEvent *event,
@@ -196,8 +223,9 @@ void SelectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *s
     } else if (items.size() > 1) {
         // The default handling has already moved them.
         if (selectMode == moving && moved)
-            emit scene->itemMoved(nullptr, lastPos - downPos);
+            emit scene->itemMoved(nullptr, lastPos - downPos + snapOffset);
     }
+    scene->showGuides({});
     if (selectMode == rubberBand)
         setDragMode(scene, QGraphicsView::NoDrag);
     resetDrag();
@@ -207,7 +235,7 @@ void SelectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *s
 void SelectTool::finishSingleItem(QGraphicsItem *item, DrawScene *scene)
 {
     if (selectMode == moving && outline.isShown()) {
-        const QPointF delta = lastPos - downPos;
+        const QPointF delta = lastPos - downPos + snapOffset;
         item->setPos(itemStartPos + delta);
         emit scene->itemMoved(item, delta);
     } else if (selectMode == sizing || selectMode == editingPoint) {
@@ -222,6 +250,7 @@ void SelectTool::resetDrag()
     dragHandle = 0;
     overHandle = false;
     anchor = QPointF(0, 0);
+    snapOffset = QPointF();
 }
 
 void SelectTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *, DrawScene *scene)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 #include "canvas/drawtool.h"
 #include "tools/dashedoutline.h"
 
@@ -38,8 +40,13 @@ public:
     QPointF itemStartPos; // position of the single selected item at the press
     QPointF anchor;       // fixed point while sizing; (0, 0) when unset
     DashedOutline outline;
+    // The selection's box at the press, and the shift snapping adds to the
+    // drag now.
+    QRectF dragStartBox;
+    QPointF snapOffset;
 
 private:
+    void snapDrag(QGraphicsSceneMouseEvent *event, DrawScene *scene);
     void startDragOnSelection(DrawScene *scene);
     void dragSingleItem(QGraphicsItem *item, QGraphicsSceneMouseEvent *event, DrawScene *scene);
     void sizeItem(QGraphicsItem *item, DrawScene *scene);

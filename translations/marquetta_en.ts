@@ -1022,6 +1022,30 @@ Offset X %2 mm, Y %3 mm, scale %4%</translation>
         <translation>Barcode content </translation>
     </message>
     <message>
+        <source>文字内容 </source>
+        <translation>Text content </translation>
+    </message>
+    <message>
+        <source>内容 </source>
+        <translation>Content </translation>
+    </message>
+    <message>
+        <source>已选择 %1 个元素</source>
+        <translation>%1 items selected</translation>
+    </message>
+    <message>
+        <source>所选元素没有文字内容</source>
+        <translation>The selected item has no text content</translation>
+    </message>
+    <message>
+        <source>选择文字或条码元素后在此编辑内容</source>
+        <translation>Select a text or barcode item to edit its content here</translation>
+    </message>
+    <message>
+        <source>选择条码元素后在此编辑条码设置</source>
+        <translation>Select a barcode item to edit its settings here</translation>
+    </message>
+    <message>
         <source>条码内容</source>
         <translation>Barcode content</translation>
     </message>
@@ -1268,6 +1292,34 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
 %1
 
 Continue anyway?</translation>
+    </message>
+    <message>
+        <source>几何</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>毫米</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>吸附与参考线</source>
+        <translation>Snap with guides</translation>
     </message>
 </context>
 <context>

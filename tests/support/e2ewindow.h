@@ -46,6 +46,9 @@ public:
         window = new MainWindow;
         window->showMaximized();
         mdiArea = window->findChild<QMdiArea *>();
+        // The drags here check exact displacements; snapping has tests of
+        // its own.
+        window->findChild<QAction *>(QStringLiteral("snappingAct"))->setChecked(false);
     }
     ~E2eWindow()
     {
