@@ -46,6 +46,7 @@ public:
     void setInputMode(int mode);
     void setOption2(int option);
     void setScale(float scale);
+    float scale() const { return m_scale; }
     void setBwr(float bwr);
     void setDotSize(float dotSize);
     void setDotty(bool dotty);

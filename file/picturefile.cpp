@@ -62,6 +62,11 @@ QString sizeProblem(const QSize &size)
 
 Result load(const QString &path)
 {
+    return load(path, SizeChoice());
+}
+
+Result load(const QString &path, const SizeChoice &choose)
+{
     Result result;
     const int fd = openRegularFile(path, &result.errorText);
     if (fd < 0)
@@ -79,9 +84,16 @@ Result load(const QString &path)
         result.errorText = tr("不是可识别的图片格式");
         return result;
     }
-    result.errorText = sizeProblem(reader.size());
+    result.fileSize = reader.size();
+    result.errorText = sizeProblem(result.fileSize);
     if (!result.errorText.isEmpty())
         return result;
+    if (choose) {
+        const QSize size = choose(result.fileSize).boundedTo(result.fileSize).expandedTo({1, 1});
+        // Readers that cannot decode smaller decode whole and scale down.
+        if (size != result.fileSize)
+            reader.setScaledSize(size);
+    }
     if (!reader.read(&result.image)) {
         result.errorText = reader.errorString();
         result.image = QImage();

@@ -1,5 +1,6 @@
 #include "items/barcodeitem.h"
 
+#include "barcode/vectorscale.h"
 #include "barcode/zintrenderer.h"
 #include "items/barcodefilmoptions.h"
 #include "items/labelmerge.h"
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+
+#include <cmath>
 
 BarcodeItem::BarcodeItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
     : RectLikeItem(rect, rounded, parent)
@@ -54,6 +57,24 @@ bool BarcodeItem::writeFilmFile(const MergeRecord *record, const QString &path, 
 {
     Zint::QZint renderer;
     pushSettings(renderer, BarcodeOutput::Film, record);
+    const bool written = renderer.saveToFile(path);
+    if (!written && error)
+        *error = renderer.lastError();
+    return written;
+}
+
+bool BarcodeItem::writePreviewFilm(const QString &path, qint64 maxPixels, QString *error)
+{
+    Zint::QZint renderer;
+    pushSettings(renderer, BarcodeOutput::Film, recordShownFor(this));
+    if (renderer.encode()) {
+        // Painting's vector units are the film's pixels times the module
+        // factor, both two per module at scale 1.
+        const double pixels = double(renderer.vectorWidth()) * renderer.vectorHeight() /
+                              (double(kFilmModuleFactor) * kFilmModuleFactor);
+        if (pixels > double(maxPixels))
+            renderer.setScale(float(renderer.scale() * std::sqrt(double(maxPixels) / pixels)));
+    }
     const bool written = renderer.saveToFile(path);
     if (!written && error)
         *error = renderer.lastError();
