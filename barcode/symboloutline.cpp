@@ -1,6 +1,7 @@
 #include "barcode/symboloutline.h"
 
 #include "barcode/barwidthreduction.h"
+#include "barcode/vectorplot.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -42,18 +43,28 @@ QColor rectangleColour(int index, const QColor &barColour)
 
 // Every bar, border side and separator loses the same width about its
 // centre line; rectangles spanning more than half the symbol keep theirs.
-void paintRectangles(QPainter &painter, const zint_symbol *symbol, const Style &style)
+// One fill per layer: a painter call per module costs a state change each,
+// and in a PDF a graphics state each.
+void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorPlot &plot,
+                     const Style &style)
 {
     const zint_vector *vector = symbol->vector;
     const float module = vectorModule(symbol);
-    for (const zint_vector_rect *rect = vector->rectangles; rect; rect = rect->next) {
-        qreal cut = barReduction(rect->width, vector->width, module, style.bwr);
-        if (style.dotsPerUnit > 0)
-            cut = std::round(cut * style.dotsPerUnit / 2) * 2 / style.dotsPerUnit;
-        const QColor colour =
-            style.ultracodeColours ? rectangleColour(rect->colour, style.bar) : style.bar;
-        painter.fillRect(QRectF(rect->x + cut / 2, rect->y, rect->width - cut, rect->height),
-                         colour);
+    painter.setPen(Qt::NoPen);
+    QVector<QRectF> cut;
+    for (const VectorPlot::Layer &layer : plot.layers()) {
+        cut.resize(layer.rectangles.size());
+        for (int i = 0; i < layer.rectangles.size(); ++i) {
+            const QRectF &rect = layer.rectangles.at(i);
+            qreal reduction = barReduction(float(rect.width()), vector->width, module, style.bwr);
+            if (style.dotsPerUnit > 0)
+                reduction = std::round(reduction * style.dotsPerUnit / 2) * 2 / style.dotsPerUnit;
+            cut[i] = QRectF(rect.x() + reduction / 2, rect.y(), rect.width() - reduction,
+                            rect.height());
+        }
+        painter.setBrush(style.ultracodeColours ? rectangleColour(layer.colour, style.bar)
+                                                : style.bar);
+        painter.drawRects(cut);
     }
 }
 
@@ -106,10 +117,16 @@ void paintCircles(QPainter &painter, const zint_vector *vector, const Style &sty
 
 void paint(QPainter &painter, const zint_symbol *symbol, const Style &style)
 {
+    paint(painter, symbol, VectorPlot(symbol), style);
+}
+
+void paint(QPainter &painter, const zint_symbol *symbol, const VectorPlot &plot,
+           const Style &style)
+{
     if (!symbol || !symbol->vector)
         return;
     painter.fillRect(QRectF(0, 0, symbol->vector->width, symbol->vector->height), style.space);
-    paintRectangles(painter, symbol, style);
+    paintRectangles(painter, symbol, plot, style);
     paintHexagons(painter, symbol->vector, style.bar);
     paintCircles(painter, symbol->vector, style);
 }

@@ -211,6 +211,8 @@ void QZint::prepareSymbol()
     if (m_symbol)
         ZBarcode_Delete(m_symbol);
     m_paintedKey.clear();
+    m_plot = VectorPlot();
+    m_plotMade = false;
     m_texts.clear();
     m_lastError.clear();
     m_symbol = ZBarcode_Create();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/dotgrid.h"
+#include "barcode/vectorplot.h"
 #include "barcode/film/filmformat.h"
 #include "barcode/film/filmoptions.h"
 
@@ -231,6 +232,9 @@ private:
     // record was since used for a film) and whether it succeeded.
     QByteArray m_paintedKey;
     bool m_paintedOk = false;
+    // The painting encoding's rectangles merged, made at its first paint.
+    VectorPlot m_plot;
+    bool m_plotMade = false;
 
     // The human-readable text laid out in m_textFont at a device resolution.
     struct PaintedText {
