@@ -1,5 +1,7 @@
 #include "file/picturefile.h"
 
+#include "file/pngscaled.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -90,9 +92,18 @@ Result load(const QString &path, const SizeChoice &choose)
         return result;
     if (choose) {
         const QSize size = choose(result.fileSize).boundedTo(result.fileSize).expandedTo({1, 1});
-        // Readers that cannot decode smaller decode whole and scale down.
-        if (size != result.fileSize)
+        if (size != result.fileSize) {
+            // The toolkit's PNG reader decodes the whole picture before it
+            // makes it small; ours reads a row at a time.
+            const qint64 start = file.pos();
+            if (reader.format() == "png" && file.seek(0)) {
+                result.image = PngScaled::read(&file, size);
+                if (!result.image.isNull())
+                    return result;
+                file.seek(start);
+            }
             reader.setScaledSize(size);
+        }
     }
     if (!reader.read(&result.image)) {
         result.errorText = reader.errorString();
