@@ -3,6 +3,7 @@
 #include "barcode/barwidthreduction.h"
 #include "barcode/vectorplot.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <zint.h>
@@ -44,12 +45,21 @@ QColor rectangleColour(int index, const QColor &barColour)
 // Every bar, border side and separator loses the same width about its
 // centre line; rectangles spanning more than half the symbol keep theirs.
 // One fill per layer: a painter call per module costs a state change each,
-// and in a PDF a graphics state each.
+// and in a PDF a graphics state each. Vector outputs (PDF, printers) get the
+// rectangles in modules, mostly whole numbers: a Data Matrix's thousands of
+// rectangles then take a third of the bytes in the page.
 void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorPlot &plot,
                      const Style &style)
 {
     const zint_vector *vector = symbol->vector;
     const float module = vectorModule(symbol);
+    const QPaintEngine *engine = painter.paintEngine();
+    const bool inModules = engine && engine->type() != QPaintEngine::Raster &&
+                           painter.device()->devType() != QInternal::Image;
+    const qreal unit = inModules ? qreal(module) : 1.0;
+    painter.save();
+    if (inModules)
+        painter.scale(unit, unit);
     painter.setPen(Qt::NoPen);
     QVector<QRectF> cut;
     for (const VectorPlot::Layer &layer : plot.layers()) {
@@ -59,13 +69,14 @@ void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorP
             qreal reduction = barReduction(float(rect.width()), vector->width, module, style.bwr);
             if (style.dotsPerUnit > 0)
                 reduction = std::round(reduction * style.dotsPerUnit / 2) * 2 / style.dotsPerUnit;
-            cut[i] = QRectF(rect.x() + reduction / 2, rect.y(), rect.width() - reduction,
-                            rect.height());
+            cut[i] = QRectF((rect.x() + reduction / 2) / unit, rect.y() / unit,
+                            (rect.width() - reduction) / unit, rect.height() / unit);
         }
         painter.setBrush(style.ultracodeColours ? rectangleColour(layer.colour, style.bar)
                                                 : style.bar);
         painter.drawRects(cut);
     }
+    painter.restore();
 }
 
 void paintHexagons(QPainter &painter, const zint_vector *vector, const QColor &bar)

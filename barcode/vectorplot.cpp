@@ -4,8 +4,11 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -77,4 +80,132 @@ int VectorPlot::rectangleCount() const
     for (const Layer &layer : m_layers)
         count += layer.rectangles.size();
     return count;
+}
+
+namespace
+{
+
+// Symbols whose rows the vector stage draws each from its own modules only:
+// no dots, hexagons or coloured modules, no text beside the rows.
+bool plotsByRows(const zint_symbol *symbol)
+{
+    constexpr int minimumRows = 16;
+    const bool composite =
+        symbol->symbology >= BARCODE_EANX_CC && symbol->symbology <= BARCODE_DBAR_EXPSTK_CC;
+    return symbol->rows >= minimumRows && symbol->rows <= 200 && !composite &&
+           symbol->symbology != BARCODE_MAXICODE && symbol->symbology != BARCODE_ULTRA &&
+           symbol->symbology != BARCODE_DOTCODE &&
+           !(symbol->output_options & BARCODE_DOTTY_MODE);
+}
+
+bool sameRect(const zint_vector_rect *a, const zint_vector_rect *b)
+{
+    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height &&
+           a->colour == b->colour;
+}
+
+// Takes the rectangles out of the record's vector, which the next plot
+// would otherwise free.
+zint_vector_rect *takeRectangles(zint_symbol *symbol)
+{
+    zint_vector_rect *list = symbol->vector->rectangles;
+    symbol->vector->rectangles = nullptr;
+    return list;
+}
+
+void freeList(zint_vector_rect *list)
+{
+    while (list) {
+        zint_vector_rect *next = list->next;
+        std::free(list);
+        list = next;
+    }
+}
+
+struct RectList {
+    zint_vector_rect *head = nullptr;
+    zint_vector_rect *tail = nullptr;
+    void append(zint_vector_rect *rect)
+    {
+        rect->next = nullptr;
+        (tail ? tail->next : head) = rect;
+        tail = rect;
+    }
+};
+
+// Plots with only the rows of a band set; the rectangles that every plot
+// draws whatever the modules (borders, binding bars) are `fixed`, and are
+// left out of what the band adds.
+int plotBands(zint_symbol *symbol, const std::vector<unsigned char> &rows, int rowsPerBand)
+{
+    const size_t rowBytes = sizeof symbol->encoded_data[0];
+    std::memset(symbol->encoded_data, 0, rowBytes * size_t(symbol->rows));
+    int code = ZBarcode_Buffer_Vector(symbol, 0);
+    if (code >= ZINT_ERROR || !symbol->vector || symbol->vector->strings)
+        return -1; // text beside the rows: plotted whole
+    zint_vector_rect *fixed = takeRectangles(symbol);
+    RectList joined;
+    for (int first = 0; first < symbol->rows; first += rowsPerBand) {
+        const int last = std::min(symbol->rows, first + rowsPerBand);
+        std::memset(symbol->encoded_data, 0, rowBytes * size_t(symbol->rows));
+        std::memcpy(symbol->encoded_data[first], rows.data() + rowBytes * size_t(first),
+                    rowBytes * size_t(last - first));
+        code = ZBarcode_Buffer_Vector(symbol, 0);
+        if (code >= ZINT_ERROR || !symbol->vector) {
+            freeList(fixed);
+            freeList(joined.head);
+            return -1;
+        }
+        std::vector<bool> fixedSeen;
+        for (zint_vector_rect *rect = takeRectangles(symbol); rect;) {
+            zint_vector_rect *next = rect->next;
+            bool isFixed = false;
+            int index = 0;
+            for (const zint_vector_rect *f = fixed; f; f = f->next, ++index) {
+                if (size_t(index) >= fixedSeen.size())
+                    fixedSeen.push_back(false);
+                if (!fixedSeen[size_t(index)] && sameRect(f, rect)) {
+                    fixedSeen[size_t(index)] = isFixed = true;
+                    break;
+                }
+            }
+            if (isFixed)
+                std::free(rect);
+            else
+                joined.append(rect);
+            rect = next;
+        }
+    }
+    for (zint_vector_rect *rect = fixed; rect;) {
+        zint_vector_rect *next = rect->next;
+        joined.append(rect);
+        rect = next;
+    }
+    symbol->vector->rectangles = joined.head;
+    return code;
+}
+
+} // namespace
+
+int encodeAndBufferVector(zint_symbol *symbol, const QByteArray &content)
+{
+    const int encoded = ZBarcode_Encode(
+        symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size());
+    if (encoded >= ZINT_ERROR)
+        return encoded;
+    int plotted = -1;
+    if (plotsByRows(symbol)) {
+        const size_t rowBytes = sizeof symbol->encoded_data[0];
+        std::vector<unsigned char> rows(rowBytes * size_t(symbol->rows));
+        std::memcpy(rows.data(), symbol->encoded_data, rows.size());
+        // About three hundred rectangles a band: the library's time per
+        // band stays small, and the bands are not so many that its pass
+        // over every row costs more.
+        const int rowsPerBand = std::max(1, 1200 / std::max(1, symbol->width));
+        plotted = plotBands(symbol, rows, rowsPerBand);
+        std::memcpy(symbol->encoded_data, rows.data(), rows.size());
+    }
+    if (plotted < 0)
+        plotted = ZBarcode_Buffer_Vector(symbol, 0);
+    return plotted ? plotted : encoded;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRectF>
 #include <QVector>
 
@@ -36,3 +37,11 @@ private:
     std::vector<Layer> m_layers;
     int m_sourceCount = 0;
 };
+
+// ZBarcode_Encode_and_Buffer_Vector() for painting, with the same result
+// code and the same vector description, its rectangles possibly in another
+// order. The library's vector stage takes time that grows with the square
+// of a symbol's rectangles (a Data Matrix of 3,000 digits takes 25 ms, its
+// encoding 2 ms); a large matrix symbol is therefore plotted a band of rows
+// at a time, the other rows cleared, and the bands' rectangles joined.
+int encodeAndBufferVector(zint_symbol *symbol, const QByteArray &content);

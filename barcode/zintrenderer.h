@@ -86,6 +86,11 @@ public:
     // Encodes as for painting without painting; the vector description is
     // then in symbolRecord(). False on an encoding failure.
     bool encode() { return encodeForPainting(); }
+    // Whether the content can be encoded with these settings, without the
+    // vector description painting needs (a tenth of the time for a large
+    // matrix symbol); the error as after encode(). Keeps no record, and
+    // answers from the painting encoding when it has the same settings.
+    bool check();
     // Painting copies the human-readable text's pixels from the last paint
     // where that gives the very pixels drawing would (on unless told);
     // off, the text is drawn at every paint.
@@ -135,6 +140,7 @@ private:
     int outputOptions() const;
     int libraryInputMode() const;
     bool encodeForPainting();
+    bool paintedResult();
     bool encodePrepared();
     void recordFailure();
     // Our own content check before the library's; false (with the error
@@ -232,6 +238,8 @@ private:
     // record was since used for a film) and whether it succeeded.
     QByteArray m_paintedKey;
     bool m_paintedOk = false;
+    int m_paintedCode = 0;
+    QString m_paintedError;
     // The painting encoding's rectangles merged, made at its first paint.
     VectorPlot m_plot;
     bool m_plotMade = false;

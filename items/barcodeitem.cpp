@@ -143,12 +143,13 @@ QString BarcodeItem::encodeError() const
 
 QString BarcodeItem::encodeError(const MergeRecord *record) const
 {
-    Zint::QZint renderer;
+    // The item's own renderer: the encoding its paint keeps answers when
+    // the content is the one painted.
+    Zint::QZint &renderer = paintRenderer();
     pushSettings(renderer, BarcodeOutput::Paint, record);
-    // Encoding is all that is wanted; painting, even into one pixel, would
-    // lay out the text too, for every record a check walks.
-    renderer.encode();
-    return renderer.hasErrors() ? renderer.lastError() : QString();
+    // Whether it encodes is all that is wanted: neither the text painting
+    // lays out nor the vector description, for every record a check walks.
+    return renderer.check() ? QString() : renderer.lastError();
 }
 
 QGraphicsItem *BarcodeItem::cloneItem() const
