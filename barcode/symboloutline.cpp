@@ -42,6 +42,17 @@ QColor rectangleColour(int index, const QColor &barColour)
     }
 }
 
+// `value` in `unit`s; within a ten-thousandth of a whole number (the
+// library's single-precision positions), that number.
+qreal inUnits(qreal value, qreal unit)
+{
+    if (unit == 1.0)
+        return value;
+    const qreal units = value / unit;
+    const qreal whole = std::round(units);
+    return std::abs(units - whole) < 1e-4 ? whole : units;
+}
+
 // Every bar, border side and separator loses the same width about its
 // centre line; rectangles spanning more than half the symbol keep theirs.
 // One fill per layer: a painter call per module costs a state change each,
@@ -69,8 +80,8 @@ void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorP
             qreal reduction = barReduction(float(rect.width()), vector->width, module, style.bwr);
             if (style.dotsPerUnit > 0)
                 reduction = std::round(reduction * style.dotsPerUnit / 2) * 2 / style.dotsPerUnit;
-            cut[i] = QRectF((rect.x() + reduction / 2) / unit, rect.y() / unit,
-                            (rect.width() - reduction) / unit, rect.height() / unit);
+            cut[i] = QRectF(inUnits(rect.x() + reduction / 2, unit), inUnits(rect.y(), unit),
+                            inUnits(rect.width() - reduction, unit), inUnits(rect.height(), unit));
         }
         painter.setBrush(style.ultracodeColours ? rectangleColour(layer.colour, style.bar)
                                                 : style.bar);

@@ -76,6 +76,10 @@ void QZint::paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::
     painter.save();
     SymbolOutline::paint(painter, m_symbol, m_plot, style);
     painter.restore();
+    if (!m_keepPlot) {
+        m_plot = VectorPlot();
+        m_plotMade = false;
+    }
     if (!copyTexts(painter))
         paintTexts(painter);
 }

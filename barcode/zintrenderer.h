@@ -95,6 +95,10 @@ public:
     // where that gives the very pixels drawing would (on unless told);
     // off, the text is drawn at every paint.
     void setCopyTexts(bool on) { m_copyTexts = on; }
+    // Whether the merged rectangles of a paint are kept for the next one
+    // (on unless told): the canvas repaints often, an output run paints
+    // each item once and need not hold thousands of symbols' rectangles.
+    void setKeepPlot(bool on) { m_keepPlot = on; }
     // Encodes and writes a film file; the writer is chosen by the extension.
     bool saveToFile(const QString &path);
     // Encodes and makes the film in memory, for the formats filmInMemory()
@@ -243,6 +247,7 @@ private:
     // The painting encoding's rectangles merged, made at its first paint.
     VectorPlot m_plot;
     bool m_plotMade = false;
+    bool m_keepPlot = true;
 
     // The human-readable text laid out in m_textFont at a device resolution.
     struct PaintedText {

@@ -31,9 +31,10 @@ PY
 
 echo "$items Data Matrix items of 3,000 digits, $(stat -c %s "$work/distinct.xml") bytes"
 for name in distinct same; do
-  QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%M %e' -o "$work/time" \
+  QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%M %e %U %S' -o "$work/time" \
     "$app" --export "$work/$name.xml" "$work/$name.pdf" >/dev/null 2>"$work/log" || {
       cat "$work/log"; exit 1; }
-  read -r kb seconds <"$work/time"
-  echo "$name contents: $seconds s, peak $((kb / 1024)) MB, PDF $(( $(stat -c %s "$work/$name.pdf") / 1024 )) KB"
+  read -r kb seconds user system <"$work/time"
+  echo "$name contents: $seconds s ($user s user, $system s system), peak $((kb / 1024)) MB," \
+    "PDF $(( $(stat -c %s "$work/$name.pdf") / 1024 )) KB"
 done

@@ -31,6 +31,7 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     const RenderContext &context = renderContextFor(this, painter);
     const bool canvas = paintsCanvas(this, painter);
     pushSettings(renderer, BarcodeOutput::Paint, context.record);
+    renderer.setKeepPlot(canvas);
     if (renderer.encode()) {
         renderer.render(*painter, symbolTarget(renderer), context.dotGrid());
         if (canvas && !fitToBox && symbolTarget(renderer) != m_localRect)
