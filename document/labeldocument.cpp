@@ -251,6 +251,9 @@ int LabelDocument::mergeKey(EditSource source, const QString &control) const
 
 void LabelDocument::discardHistory()
 {
+    // With its window the label gives up its file: another may write it.
+    m_claimsFile = false;
+    m_lock.reset();
     if (!m_undoStack)
         return;
     // Clearing the history reports a change of its clean state that must

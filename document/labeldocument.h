@@ -105,7 +105,7 @@ public:
     ToolEdits *toolEdits() const { return m_toolEdits; }
 
     // The label's window closes: its history goes first, while the label is
-    // still whole, and reports nothing more.
+    // still whole, and reports nothing more; the lock of its file goes too.
     void discardHistory();
 
 signals:

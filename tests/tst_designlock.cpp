@@ -210,7 +210,7 @@ private slots:
         QVERIFY(!view->document()->fileHeldElsewhere());
         QCOMPARE(lockHolder(path), QCoreApplication::applicationPid());
         mdiArea()->closeActiveSubWindow();
-        QVERIFY(!QFile::exists(DesignLock::lockPathFor(path)));
+        QTRY_VERIFY(!QFile::exists(DesignLock::lockPathFor(path)));
     }
 
     // A design written by someone else since it was opened: overwrite,

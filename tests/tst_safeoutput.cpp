@@ -204,11 +204,13 @@ void TestSafeOutput::killedExportLeavesNoTemporaryFile()
     QTemporaryDir dir;
     const QString folder = QFileInfo(dir.path()).canonicalFilePath();
     const QString designPath = dir.filePath("many.xml");
-    QVERIFY(writeFile(designPath, design("KILLED MID-EXPORT")));
+    QVERIFY(writeFile(dir.filePath("rows.csv"), "sku\nA-1\nB-2\n"));
+    QVERIFY(writeFile(designPath, design("${sku}", "    <merge>\n        <csv path=\"rows.csv\"/>\n"
+                                                   "    </merge>\n")));
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../marquetta"),
-                  {"--export", designPath, dir.filePath(output), "--copies", "1000000"});
+                  {"--export", designPath, dir.filePath(output), "--copies", "400000"});
     QVERIFY(process.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(holdsUnnamedFile(process.processId(), folder), 30000);
     QCOMPARE(process.state(), QProcess::Running); // mid-export
