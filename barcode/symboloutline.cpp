@@ -142,8 +142,7 @@ void paint(QPainter &painter, const zint_symbol *symbol, const Style &style)
     paint(painter, symbol, VectorPlot(symbol), style);
 }
 
-void paint(QPainter &painter, const zint_symbol *symbol, const VectorPlot &plot,
-           const Style &style)
+void paint(QPainter &painter, const zint_symbol *symbol, const VectorPlot &plot, const Style &style)
 {
     if (!symbol || !symbol->vector)
         return;

@@ -94,8 +94,7 @@ bool plotsByRows(const zint_symbol *symbol)
         symbol->symbology >= BARCODE_EANX_CC && symbol->symbology <= BARCODE_DBAR_EXPSTK_CC;
     return symbol->rows >= minimumRows && symbol->rows <= 200 && !composite &&
            symbol->symbology != BARCODE_MAXICODE && symbol->symbology != BARCODE_ULTRA &&
-           symbol->symbology != BARCODE_DOTCODE &&
-           !(symbol->output_options & BARCODE_DOTTY_MODE);
+           symbol->symbology != BARCODE_DOTCODE && !(symbol->output_options & BARCODE_DOTTY_MODE);
 }
 
 bool sameRect(const zint_vector_rect *a, const zint_vector_rect *b)

@@ -325,8 +325,8 @@ bool QZint::check()
     zint_symbol *probe = ZBarcode_Create();
     applyPaintingSettings(probe);
     const QByteArray content = m_text.toUtf8();
-    m_errorCode = ZBarcode_Encode(probe, reinterpret_cast<const unsigned char *>(content.constData()),
-                                  content.size());
+    m_errorCode = ZBarcode_Encode(
+        probe, reinterpret_cast<const unsigned char *>(content.constData()), content.size());
     m_lastError = QString::fromUtf8(probe->errtxt);
     ZBarcode_Delete(probe);
     return m_errorCode < kFirstErrorCode;

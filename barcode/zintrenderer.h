@@ -1,9 +1,9 @@
 #pragma once
 
 #include "barcode/dotgrid.h"
-#include "barcode/vectorplot.h"
 #include "barcode/film/filmformat.h"
 #include "barcode/film/filmoptions.h"
+#include "barcode/vectorplot.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -212,11 +212,11 @@ bool linkUnnamed(int fd, const QFileInfo &target, QString *errorString)
     if (errno != EEXIST)
         return fail(errorString, systemError());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = temporaryTemplate(target.absolutePath(), target)
-                                 .replace(QStringLiteral("XXXXXX"),
-                                          QString::number(QRandomGenerator::global()->bounded(
-                                                              100000000u, 999999999u),
-                                                          36));
+        const QString name =
+            temporaryTemplate(target.absolutePath(), target)
+                .replace(QStringLiteral("XXXXXX"),
+                         QString::number(
+                             QRandomGenerator::global()->bounded(100000000u, 999999999u), 36));
         const QByteArray temporaryName = QFile::encodeName(name);
         if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, temporaryName.constData(),
                      AT_SYMLINK_FOLLOW) != 0) {

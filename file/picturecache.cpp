@@ -33,11 +33,12 @@ QSize PictureCache::decodeSize(const QSize &full, const QSize &needed)
 {
     if (full.isEmpty() || !needed.isValid())
         return full;
-    const double scale = std::max(double(needed.width()) / full.width(),
-                                  double(needed.height()) / full.height());
+    const double scale =
+        std::max(double(needed.width()) / full.width(), double(needed.height()) / full.height());
     if (scale >= 1)
         return full;
-    const double stepped = std::pow(std::sqrt(2.0), std::ceil(2 * std::log2(std::max(scale, 1e-6))));
+    const double stepped =
+        std::pow(std::sqrt(2.0), std::ceil(2 * std::log2(std::max(scale, 1e-6))));
     if (stepped >= 1)
         return full;
     return QSize(std::max(1, int(std::ceil(full.width() * stepped))),
@@ -56,8 +57,9 @@ bool PictureCache::covers(const Entry &entry, const QSize &needed)
 PictureFile::Result PictureCache::picture(const QString &path, const QSize &needed)
 {
     const FileKey key = keyOf(path);
-    const auto held = std::find_if(m_entries.begin(), m_entries.end(),
-                                   [&key](const Entry &entry) { return entry.key.path == key.path; });
+    const auto held = std::find_if(m_entries.begin(), m_entries.end(), [&key](const Entry &entry) {
+        return entry.key.path == key.path;
+    });
     if (held != m_entries.end()) {
         if (held->key == key && covers(*held, needed)) {
             m_entries.splice(m_entries.begin(), m_entries, held);
@@ -70,8 +72,8 @@ PictureFile::Result PictureCache::picture(const QString &path, const QSize &need
     }
     Entry entry;
     entry.key = key;
-    entry.result = PictureFile::load(
-        path, [needed](const QSize &full) { return decodeSize(full, needed); });
+    entry.result =
+        PictureFile::load(path, [needed](const QSize &full) { return decodeSize(full, needed); });
     entry.bytes = entry.result.image.sizeInBytes();
     ++m_decodes;
     const PictureFile::Result result = entry.result;

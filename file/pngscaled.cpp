@@ -68,7 +68,9 @@ void storeRow(const RowSums &sums, QRgb *line, int width)
             line[x] = 0;
             continue;
         }
-        const auto channel = [alpha](quint64 weighted) { return int((weighted + alpha / 2) / alpha); };
+        const auto channel = [alpha](quint64 weighted) {
+            return int((weighted + alpha / 2) / alpha);
+        };
         line[x] = qRgba(channel(sum[2]), channel(sum[1]), channel(sum[0]),
                         int((alpha + count / 2) / count));
     }

@@ -39,10 +39,10 @@ QSize neededPixels(const QPainter *painter, const QRectF &rect)
     QRectF covered = painter->deviceTransform().mapRect(rect);
     const QPaintDevice *device = painter->device();
     const QPaintEngine *engine = painter->paintEngine();
-    const bool raster = device && engine &&
-                        (engine->type() == QPaintEngine::Raster ||
-                         engine->type() == QPaintEngine::OpenGL2) &&
-                        device->devType() != QInternal::Printer;
+    const bool raster =
+        device && engine &&
+        (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::OpenGL2) &&
+        device->devType() != QInternal::Printer;
     if (!raster && device && device->logicalDpiX() > 0) {
         const qreal factor = std::max<qreal>(1, printDotsPerInch / device->logicalDpiX());
         covered.setSize(covered.size() * factor);

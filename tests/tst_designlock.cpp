@@ -108,10 +108,8 @@ private slots:
             questions << text;
             return answer;
         });
-        ModalDialogs::setSaveFileHook(
-            [this](QWidget *, const QString &, const QString &, const QString &) {
-                return saveAnswer;
-            });
+        ModalDialogs::setSaveFileHook([this](QWidget *, const QString &, const QString &,
+                                             const QString &) { return saveAnswer; });
     }
 
     void cleanup()

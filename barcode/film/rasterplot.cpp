@@ -47,8 +47,8 @@ double estimatedPixels(const zint_symbol *symbol, float scale)
     const double border = (symbol->output_options & (BARCODE_BIND | BARCODE_BOX))
                               ? 2.0 * std::max(0, symbol->border_width)
                               : 0.0;
-    const double width = symbol->width + 2.0 * std::max(0, symbol->whitespace_width) + border +
-                         quietAllowance;
+    const double width =
+        symbol->width + 2.0 * std::max(0, symbol->whitespace_width) + border + quietAllowance;
     const double height = std::max<double>(symbol->height, symbol->rows) +
                           2.0 * std::max(0, symbol->whitespace_height) + border +
                           (symbol->show_hrt ? quietAllowance : 0);
@@ -68,8 +68,8 @@ int encodeAndBuffer(zint_symbol *symbol, const QByteArray &content, RasterImage 
     const double pixels = estimatedPixels(symbol, filmScale);
     if (pixels > double(maxRasterFilmPixels)) {
         return filmError(symbol, ZINT_ERROR_MEMORY,
-                         "659: Film too large (about %.0f megapixels, at most %lld)",
-                         pixels / 1e6, static_cast<long long>(maxRasterFilmPixels / 1000000));
+                         "659: Film too large (about %.0f megapixels, at most %lld)", pixels / 1e6,
+                         static_cast<long long>(maxRasterFilmPixels / 1000000));
     }
     const int buffered = ZBarcode_Buffer(symbol, 0);
     code = buffered ? buffered : code;
