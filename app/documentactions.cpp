@@ -48,14 +48,39 @@ bool DocumentActions::openFile(const QString &fileName)
                               windowText("Cannot read file %1:\n%2.").arg(fileName, reason));
         return false;
     }
+    if (!document->claimFile() && !offerHeldDesign(document)) {
+        delete document;
+        return false;
+    }
     DrawView *child = m_windows->showLabel(document);
-    m_recentFiles->add(child->document()->fileName());
+    if (!document->isUntitled())
+        m_recentFiles->add(child->document()->fileName());
     m_window->statusBar()->showMessage(windowText("File loaded"), 2000);
     child->show();
     // A small label would otherwise open stamp-sized; the window has its
     // final size once the events now queued are handled.
     QTimer::singleShot(0, child, [child] { ViewNavigator::fitLabel(child); });
     return true;
+}
+
+bool DocumentActions::offerHeldDesign(LabelDocument *document)
+{
+    const QMessageBox::StandardButton answer = ModalDialogs::question(
+        m_window, windowText("设计已打开"),
+        windowText("设计 '%1' 已在另一个窗口或程序中打开, 两边保存会互相覆盖。\n"
+                   "是: 只读打开; 否: 打开为副本 (未命名); 取消: 不打开。")
+            .arg(document->displayName()),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        document->setReadOnly(true);
+        return true;
+    }
+    if (answer == QMessageBox::No) {
+        document->setUntitled();
+        document->setModified(true);
+        return true;
+    }
+    return false;
 }
 
 void DocumentActions::offerRecovery()

@@ -46,6 +46,9 @@ public:
 
 private:
     void openRecovered(const RecoveryStore::Entry &entry);
+    // Another process or window holds `document`'s file: opened read-only,
+    // as an untitled copy, or not at all (false), as the user chooses.
+    bool offerHeldDesign(LabelDocument *document);
     // The saved label's file goes to the recent files, and the status bar
     // says so.
     void noteSaved(DrawView *view);

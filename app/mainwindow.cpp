@@ -114,6 +114,9 @@ void MainWindow::newFile()
 DrawView *MainWindow::createMdiChild(LabelDocument *document)
 {
     DrawScene *scene = document->scene();
+    // From now on the label holds its file's lock, under every name it
+    // gets; a design opened elsewhere was offered read-only before.
+    document->claimFile();
     const QRectF rect = scene->sceneRect();
     qCDebug(marquettaDiag) << rect.bottomLeft() << rect.size() << rect.topLeft();
 

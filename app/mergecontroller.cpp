@@ -45,7 +45,10 @@ const int listedProblems = 20;
 } // namespace
 
 MergeController::MergeController(QMainWindow *window, QMdiArea *area, QAction *menuBefore)
-    : QObject(window), m_window(window), m_area(area)
+    : QObject(window), m_window(window), m_area(area),
+      m_passwords(m_keyring, [window](const SqlSettings &settings) {
+          return SourceConsentPrompt::askToRemember(window, settings);
+      })
 {
     buildMenu(menuBefore);
     buildNavigator();
@@ -153,8 +156,8 @@ MergeController::LabelData *MergeController::ensureSession()
     const QString notice = SourceConsentPrompt::ignoredPasswordNotice(settings.sql);
     if (settings.kind == MergeSettings::Kind::Sql && !notice.isEmpty())
         m_window->statusBar()->showMessage(notice, 5000);
-    const SourceAccess access =
-        SourceConsentPrompt::access(m_window, activeView()->document()->fileName());
+    const SourceAccess access = m_passwords.wrap(
+        SourceConsentPrompt::access(m_window, activeView()->document()->fileName()));
     if (settings.hasSource() && !session->open(settings, access, &error)) {
         data->error = error.toString();
         LabelMerge::showTypedContents(scene);

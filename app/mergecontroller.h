@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/keyringpasswords.h"
 #include "app/mergerun.h"
 
 #include <QHash>
@@ -78,6 +79,9 @@ private:
     QMdiArea *m_area;
     QMenu *m_menu = nullptr;
     QToolBar *m_navigator = nullptr;
+    // Database passwords the user let the keyring keep.
+    KeyringStore m_keyring;
+    KeyringPasswords m_passwords;
     QSpinBox *m_number = nullptr;
     QLabel *m_count = nullptr;
     QList<QAction *> m_runActions;

@@ -208,7 +208,10 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
         return false;
     };
     QString writeError;
-    if (!AtomicWrite::writeThrough(path, writeTemporary, &writeError) &&
+    // Long runs: the file has no name until it is whole, so that no kill
+    // leaves a part of it behind.
+    if (!AtomicWrite::writeThrough(path, writeTemporary, &writeError,
+                                   AtomicWrite::TemporaryName::Any) &&
         outcome.value_or(Outcome::Written) == Outcome::Written) {
         *error = writeError;
         return Outcome::Failed;
@@ -245,7 +248,10 @@ Outcome writeZpl(QGraphicsScene *scene, const MergeSession &session, const Plan 
         return outcome == Outcome::Written;
     };
     QString writeError;
-    if (!AtomicWrite::writeThrough(path, writeTemporary, &writeError) &&
+    // Long runs: the file has no name until it is whole, so that no kill
+    // leaves a part of it behind.
+    if (!AtomicWrite::writeThrough(path, writeTemporary, &writeError,
+                                   AtomicWrite::TemporaryName::Any) &&
         outcome.value_or(Outcome::Written) == Outcome::Written) {
         *error = writeError;
         return Outcome::Failed;

@@ -279,7 +279,7 @@ void SelectionDocks::showPreviewOf(QGraphicsItem *item)
     barcode->update();
     const QImage canvas =
         FilmPreview::itemPreview(barcode, [barcode](const QString &path, QString *error) {
-            return barcode->writeFilmFile(path, error);
+            return barcode->writePreviewFilm(path, FilmPreview::MaxPreviewPixels, error);
         });
     FilmPreview::showInLabel(m_previewLabel, canvas);
     // The preview brought the painted size up to date.

@@ -46,6 +46,16 @@ bool SourceConsentPrompt::ask(QWidget *parent, const QString &designPath,
                                   QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool SourceConsentPrompt::askToRemember(QWidget *parent, const SqlSettings &settings)
+{
+    const QString text =
+        tr("服务器已接受密码。在系统密钥环中记住 %1@%2 的密码吗?")
+            .arg(settings.user,
+                 settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host);
+    return ModalDialogs::question(parent, tr("数据"), text, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
 void SourceConsentPrompt::allowChosen(const QString &designPath, const SqlSettings &settings)
 {
     if (settings.isServer())

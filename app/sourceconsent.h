@@ -21,6 +21,10 @@ public:
     // choice: the server is allowed for the design without asking.
     static void allowChosen(const QString &designPath, const SqlSettings &settings);
 
+    // The server accepted the password typed for it: whether the keyring
+    // is to keep it.
+    static bool askToRemember(QWidget *parent, const SqlSettings &settings);
+
     // The status-bar notice for an older design's password variable; empty
     // when it names none.
     static QString ignoredPasswordNotice(const SqlSettings &settings);

@@ -1,7 +1,9 @@
 #include "barcode/symboloutline.h"
 
 #include "barcode/barwidthreduction.h"
+#include "barcode/vectorplot.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <zint.h>
@@ -40,21 +42,52 @@ QColor rectangleColour(int index, const QColor &barColour)
     }
 }
 
+// `value` in `unit`s; within a ten-thousandth of a whole number (the
+// library's single-precision positions), that number.
+qreal inUnits(qreal value, qreal unit)
+{
+    if (unit == 1.0)
+        return value;
+    const qreal units = value / unit;
+    const qreal whole = std::round(units);
+    return std::abs(units - whole) < 1e-4 ? whole : units;
+}
+
 // Every bar, border side and separator loses the same width about its
 // centre line; rectangles spanning more than half the symbol keep theirs.
-void paintRectangles(QPainter &painter, const zint_symbol *symbol, const Style &style)
+// One fill per layer: a painter call per module costs a state change each,
+// and in a PDF a graphics state each. Vector outputs (PDF, printers) get the
+// rectangles in modules, mostly whole numbers: a Data Matrix's thousands of
+// rectangles then take a third of the bytes in the page.
+void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorPlot &plot,
+                     const Style &style)
 {
     const zint_vector *vector = symbol->vector;
     const float module = vectorModule(symbol);
-    for (const zint_vector_rect *rect = vector->rectangles; rect; rect = rect->next) {
-        qreal cut = barReduction(rect->width, vector->width, module, style.bwr);
-        if (style.dotsPerUnit > 0)
-            cut = std::round(cut * style.dotsPerUnit / 2) * 2 / style.dotsPerUnit;
-        const QColor colour =
-            style.ultracodeColours ? rectangleColour(rect->colour, style.bar) : style.bar;
-        painter.fillRect(QRectF(rect->x + cut / 2, rect->y, rect->width - cut, rect->height),
-                         colour);
+    const QPaintEngine *engine = painter.paintEngine();
+    const bool inModules = engine && engine->type() != QPaintEngine::Raster &&
+                           painter.device()->devType() != QInternal::Image;
+    const qreal unit = inModules ? qreal(module) : 1.0;
+    painter.save();
+    if (inModules)
+        painter.scale(unit, unit);
+    painter.setPen(Qt::NoPen);
+    QVector<QRectF> cut;
+    for (const VectorPlot::Layer &layer : plot.layers()) {
+        cut.resize(layer.rectangles.size());
+        for (int i = 0; i < layer.rectangles.size(); ++i) {
+            const QRectF &rect = layer.rectangles.at(i);
+            qreal reduction = barReduction(float(rect.width()), vector->width, module, style.bwr);
+            if (style.dotsPerUnit > 0)
+                reduction = std::round(reduction * style.dotsPerUnit / 2) * 2 / style.dotsPerUnit;
+            cut[i] = QRectF(inUnits(rect.x() + reduction / 2, unit), inUnits(rect.y(), unit),
+                            inUnits(rect.width() - reduction, unit), inUnits(rect.height(), unit));
+        }
+        painter.setBrush(style.ultracodeColours ? rectangleColour(layer.colour, style.bar)
+                                                : style.bar);
+        painter.drawRects(cut);
     }
+    painter.restore();
 }
 
 void paintHexagons(QPainter &painter, const zint_vector *vector, const QColor &bar)
@@ -106,10 +139,15 @@ void paintCircles(QPainter &painter, const zint_vector *vector, const Style &sty
 
 void paint(QPainter &painter, const zint_symbol *symbol, const Style &style)
 {
+    paint(painter, symbol, VectorPlot(symbol), style);
+}
+
+void paint(QPainter &painter, const zint_symbol *symbol, const VectorPlot &plot, const Style &style)
+{
     if (!symbol || !symbol->vector)
         return;
     painter.fillRect(QRectF(0, 0, symbol->vector->width, symbol->vector->height), style.space);
-    paintRectangles(painter, symbol, style);
+    paintRectangles(painter, symbol, plot, style);
     paintHexagons(painter, symbol->vector, style.bar);
     paintCircles(painter, symbol->vector, style);
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 
 class QPainter;
+class VectorPlot;
 struct zint_symbol;
 
 // The one painter of a symbol's bars and shapes: the library's vector
@@ -28,5 +29,9 @@ struct Style {
 };
 
 void paint(QPainter &painter, const zint_symbol *symbol, const Style &style);
+// The same with the symbol's rectangles already merged (vectorplot.h), for
+// painters that paint one encoding many times.
+void paint(QPainter &painter, const zint_symbol *symbol, const VectorPlot &plot,
+           const Style &style);
 
 } // namespace SymbolOutline

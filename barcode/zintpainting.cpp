@@ -69,9 +69,17 @@ void QZint::paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::
     style.space = m_bgColor;
     style.bwr = m_bwr;
     style.dotsPerUnit = dotsPerUnit;
+    if (!m_plotMade) {
+        m_plot = VectorPlot(m_symbol);
+        m_plotMade = true;
+    }
     painter.save();
-    SymbolOutline::paint(painter, m_symbol, style);
+    SymbolOutline::paint(painter, m_symbol, m_plot, style);
     painter.restore();
+    if (!m_keepPlot) {
+        m_plot = VectorPlot();
+        m_plotMade = false;
+    }
     if (!copyTexts(painter))
         paintTexts(painter);
 }

@@ -3,6 +3,7 @@
 #include "barcode/film/filmwriter.h"
 #include "barcode/film/marginmarks.h"
 #include "barcode/retailcontent.h"
+#include "barcode/vectorplot.h"
 #include "barcode/vectorscale.h"
 
 #include <QPainter>
@@ -211,6 +212,8 @@ void QZint::prepareSymbol()
     if (m_symbol)
         ZBarcode_Delete(m_symbol);
     m_paintedKey.clear();
+    m_plot = VectorPlot();
+    m_plotMade = false;
     m_texts.clear();
     m_lastError.clear();
     m_symbol = ZBarcode_Create();
@@ -293,12 +296,40 @@ bool QZint::encodeForPainting()
 {
     QByteArray key = paintingKey();
     if (!m_paintedKey.isEmpty() && key == m_paintedKey)
-        return m_paintedOk;
+        return paintedResult();
     prepareSymbol();
     applyPaintingSettings(m_symbol);
     m_paintedOk = encodePrepared();
     m_paintedKey = std::move(key);
+    m_paintedCode = m_errorCode;
+    m_paintedError = m_lastError;
     return m_paintedOk;
+}
+
+// The kept painting encoding's result, its error as it was (a check of
+// other content may have reported another since).
+bool QZint::paintedResult()
+{
+    m_errorCode = m_paintedCode;
+    m_lastError = m_paintedError;
+    return m_paintedOk;
+}
+
+bool QZint::check()
+{
+    // The painting encoding at hand answers for the same settings.
+    if (!m_paintedKey.isEmpty() && paintingKey() == m_paintedKey)
+        return paintedResult();
+    if (!contentAccepted())
+        return false;
+    zint_symbol *probe = ZBarcode_Create();
+    applyPaintingSettings(probe);
+    const QByteArray content = m_text.toUtf8();
+    m_errorCode = ZBarcode_Encode(
+        probe, reinterpret_cast<const unsigned char *>(content.constData()), content.size());
+    m_lastError = QString::fromUtf8(probe->errtxt);
+    ZBarcode_Delete(probe);
+    return m_errorCode < kFirstErrorCode;
 }
 
 bool QZint::contentAccepted()
@@ -322,9 +353,7 @@ bool QZint::encodePrepared()
         return false;
     }
     const QByteArray content = m_text.toUtf8();
-    m_errorCode = ZBarcode_Encode_and_Buffer_Vector(
-        m_symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(),
-        kRotation);
+    m_errorCode = encodeAndBufferVector(m_symbol, content);
     m_lastError = QString::fromUtf8(m_symbol->errtxt);
     if (m_errorCode >= kFirstErrorCode || !m_symbol->vector) {
         recordFailure();

@@ -3,6 +3,7 @@
 #include "barcode/dotgrid.h"
 #include "barcode/film/filmformat.h"
 #include "barcode/film/filmoptions.h"
+#include "barcode/vectorplot.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -46,6 +47,7 @@ public:
     void setInputMode(int mode);
     void setOption2(int option);
     void setScale(float scale);
+    float scale() const { return m_scale; }
     void setBwr(float bwr);
     void setDotSize(float dotSize);
     void setDotty(bool dotty);
@@ -84,10 +86,19 @@ public:
     // Encodes as for painting without painting; the vector description is
     // then in symbolRecord(). False on an encoding failure.
     bool encode() { return encodeForPainting(); }
+    // Whether the content can be encoded with these settings, without the
+    // vector description painting needs (a tenth of the time for a large
+    // matrix symbol); the error as after encode(). Keeps no record, and
+    // answers from the painting encoding when it has the same settings.
+    bool check();
     // Painting copies the human-readable text's pixels from the last paint
     // where that gives the very pixels drawing would (on unless told);
     // off, the text is drawn at every paint.
     void setCopyTexts(bool on) { m_copyTexts = on; }
+    // Whether the merged rectangles of a paint are kept for the next one
+    // (on unless told): the canvas repaints often, an output run paints
+    // each item once and need not hold thousands of symbols' rectangles.
+    void setKeepPlot(bool on) { m_keepPlot = on; }
     // Encodes and writes a film file; the writer is chosen by the extension.
     bool saveToFile(const QString &path);
     // Encodes and makes the film in memory, for the formats filmInMemory()
@@ -133,6 +144,7 @@ private:
     int outputOptions() const;
     int libraryInputMode() const;
     bool encodeForPainting();
+    bool paintedResult();
     bool encodePrepared();
     void recordFailure();
     // Our own content check before the library's; false (with the error
@@ -230,6 +242,12 @@ private:
     // record was since used for a film) and whether it succeeded.
     QByteArray m_paintedKey;
     bool m_paintedOk = false;
+    int m_paintedCode = 0;
+    QString m_paintedError;
+    // The painting encoding's rectangles merged, made at its first paint.
+    VectorPlot m_plot;
+    bool m_plotMade = false;
+    bool m_keepPlot = true;
 
     // The human-readable text laid out in m_textFont at a device resolution.
     struct PaintedText {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,7 +119,7 @@ bool checkTarget(const QFileInfo &target, QString *errorString)
 // anything: writers that cannot report a full disk (the PDF engine) leave
 // an empty or cut-off file. The data is flushed to the disk, so that a
 // failure there is known before the rename, not after.
-bool checkWritten(const QString &temporaryPath, QString *errorString)
+bool checkWritten(const QString &temporaryPath, const QString &suffix, QString *errorString)
 {
     QFile file(temporaryPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -125,7 +127,7 @@ bool checkWritten(const QString &temporaryPath, QString *errorString)
     const qint64 size = file.size();
     if (size == 0)
         return fail(errorString, tr("The file came out empty (is the disk full?)"));
-    if (QFileInfo(temporaryPath).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
         file.seek(qMax<qint64>(0, size - 1024));
         if (!file.read(1024).contains("%%EOF"))
             return fail(errorString, tr("The PDF file came out incomplete (is the disk full?)"));
@@ -197,6 +199,67 @@ bool writeInPlace(const QFileInfo &target, const QByteArray &data, QString *erro
         tr("%1; the earlier file is kept in %2").arg(reason, QDir::toNativeSeparators(backupPath)));
 }
 
+// The finished unnamed file `fd` given the target's name: linked straight
+// to it when there is none yet, else under a temporary name that the rename
+// then puts in its place.
+bool linkUnnamed(int fd, const QFileInfo &target, QString *errorString)
+{
+    const QByteArray procPath = QByteArray("/proc/self/fd/") + QByteArray::number(fd);
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, targetName.constData(),
+                 AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != EEXIST)
+        return fail(errorString, systemError());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name =
+            temporaryTemplate(target.absolutePath(), target)
+                .replace(QStringLiteral("XXXXXX"),
+                         QString::number(
+                             QRandomGenerator::global()->bounded(100000000u, 999999999u), 36));
+        const QByteArray temporaryName = QFile::encodeName(name);
+        if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, temporaryName.constData(),
+                     AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return fail(errorString, systemError());
+        }
+        // Named only for the moment of the rename.
+        const TemporaryFiles::Registration registered(name);
+        if (std::rename(temporaryName.constData(), targetName.constData()) == 0)
+            return true;
+        const QString reason = systemError();
+        ::unlink(temporaryName.constData());
+        return fail(errorString, reason);
+    }
+    return fail(errorString, tr("No temporary name is free in the folder"));
+}
+
+// writeThrough() with an unnamed temporary file. False with `unsupported`
+// set when the file system has none (the caller then names one); otherwise
+// the result of the whole write.
+bool writeUnnamed(const QFileInfo &target, const PathWriter &writer, bool *unsupported,
+                  QString *errorString)
+{
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    *unsupported = fd < 0;
+    if (fd < 0)
+        return false;
+    const QString procPath = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    QString reason;
+    bool ok = writer(procPath) && checkWritten(procPath, target.suffix(), &reason);
+    if (ok) {
+        const QFileDevice::Permissions permissions =
+            target.exists() ? target.permissions() : newFilePermissions();
+        ok = QFile::setPermissions(procPath, permissions) && linkUnnamed(fd, target, &reason);
+    }
+    ::close(fd);
+    if (!ok)
+        return fail(errorString, reason.isEmpty() ? tr("The file could not be written") : reason);
+    return true;
+}
+
 } // namespace
 
 QString resolvedPath(const QString &path)
@@ -241,11 +304,18 @@ bool writeBytes(const QString &path, const QByteArray &data, QString *errorStrin
     return true;
 }
 
-bool writeThrough(const QString &path, const PathWriter &writer, QString *errorString)
+bool writeThrough(const QString &path, const PathWriter &writer, QString *errorString,
+                  TemporaryName name)
 {
     const QFileInfo target(resolvedPath(path));
     if (!checkTarget(target, errorString))
         return false;
+    if (name == TemporaryName::Any) {
+        bool unsupported = false;
+        const bool written = writeUnnamed(target, writer, &unsupported, errorString);
+        if (!unsupported)
+            return written;
+    }
     // The writer always writes a file of its own: beside the target when the
     // folder takes new files, else in the temporary folder, to be copied
     // over an existing target in place.
@@ -266,7 +336,7 @@ bool writeThrough(const QString &path, const PathWriter &writer, QString *errorS
     const TemporaryFiles::Registration registered(temporaryPath);
 
     QString reason;
-    if (!writer(temporaryPath) || !checkWritten(temporaryPath, &reason)) {
+    if (!writer(temporaryPath) || !checkWritten(temporaryPath, target.suffix(), &reason)) {
         QFile::remove(temporaryPath);
         return fail(errorString, reason.isEmpty() ? tr("The file could not be written") : reason);
     }

@@ -31,9 +31,21 @@ bool writeBytes(const QString &path, const QByteArray &data, QString *errorStrin
 
 using PathWriter = std::function<bool(const QString &temporaryPath)>;
 
+// What the writer needs of its temporary file's name.
+enum class TemporaryName {
+    // Its suffix, to choose the format by (pictures, films).
+    WithSuffix,
+    // Nothing: the writer only opens the path. Where the file system allows
+    // it, the temporary file then has no name at all until it is complete
+    // (O_TMPFILE, given to the writer as /proc/self/fd/N), so that not even
+    // a kill -9 leaves it behind.
+    Any,
+};
+
 // Returns false, with a message in `errorString` when it is not null, when
 // the temporary file cannot be created, the writer fails or the rename fails.
-bool writeThrough(const QString &path, const PathWriter &writer, QString *errorString);
+bool writeThrough(const QString &path, const PathWriter &writer, QString *errorString,
+                  TemporaryName name = TemporaryName::WithSuffix);
 
 // Whether the file at `path` (through links) may be written: not a folder,
 // not read-only. The writers above check it first themselves; a run of many

@@ -1,5 +1,7 @@
 #include "base/filenames.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -69,6 +71,14 @@ bool isUnsafe(QChar c)
 // Drops whole characters from the end until the UTF-8 form fits `maxBytes`.
 QString fitUtf8(QString text, int maxBytes)
 {
+    // Every character takes a byte at least: what lies beyond the first
+    // `maxBytes` can never fit, and a long value must not be cut one
+    // character at a time.
+    if (text.size() > maxBytes) {
+        text.truncate(std::max(0, maxBytes));
+        if (!text.isEmpty() && text.at(text.size() - 1).isHighSurrogate())
+            text.chop(1);
+    }
     while (!text.isEmpty() && text.toUtf8().size() > maxBytes) {
         text.chop(1);
         if (!text.isEmpty() && text.at(text.size() - 1).isHighSurrogate())

@@ -740,8 +740,9 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
         command.film.applyTo(*barcode);
         const QString path = directory.filePath(used.take(barcode->value, command.format));
         QString reason;
-        const auto write = [barcode](const QString &temporary) {
-            return barcode->writeFilmFile(temporary);
+        QString filmError;
+        const auto write = [barcode, &filmError](const QString &temporary) {
+            return barcode->writeFilmFile(temporary, &filmError);
         };
         if (AtomicWrite::writeThrough(path, write, &reason)) {
             out << path << '\n';
@@ -752,7 +753,9 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
                 allVerified = VerifyReport::report(out, err, number, result) && allVerified;
             }
         } else {
-            reportWriteFailure(path, reason, err);
+            // The library's reason (a film too large, ...) says more than
+            // that the file was not written.
+            reportWriteFailure(path, filmError.isEmpty() ? reason : filmError, err);
             ++failed;
         }
     }

@@ -74,6 +74,7 @@ bool SqlSource::open(const SqlSettings &settings, const SourceAccess &access, Da
         return false;
     const QString connection = nextConnectionName();
     bool ok = false;
+    QString password;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(settings.driver, connection);
         db.setDatabaseName(settings.database);
@@ -82,11 +83,15 @@ bool SqlSource::open(const SqlSettings &settings, const SourceAccess &access, Da
             if (settings.port > 0)
                 db.setPort(settings.port);
             db.setUserName(settings.user);
-            db.setPassword(access.password ? access.password(settings) : QString());
+            password = access.password ? access.password(settings) : QString();
+            db.setPassword(password);
         }
         // Reading records must never create or change the database.
         db.setConnectOptions(ReadOnlyQuery::connectOptions(settings.driver));
-        if (!db.open()) {
+        const bool connected = db.open();
+        if (settings.isServer() && access.outcome)
+            access.outcome(settings, password, connected);
+        if (!connected) {
             // The driver's text may name the user and host, never the password.
             error->message = db.lastError().text();
         } else {

@@ -38,6 +38,12 @@ using PasswordPrompt = std::function<QString(const SqlSettings &)>;
 // with the reason in `refusal`.
 using SourceConsent = std::function<bool(const SqlSettings &, QString *refusal)>;
 
+// Told whether the server took the password `password` gave for a
+// connection: a password is remembered only once a server accepted it, and
+// a remembered one the server refuses is forgotten.
+using PasswordOutcome =
+    std::function<void(const SqlSettings &, const QString &password, bool accepted)>;
+
 // What connecting to a server needs from the user: consent, then the
 // password. Without a consent function servers are refused; files
 // (SQLite) need neither.
@@ -49,6 +55,7 @@ struct SourceAccess {
     }
     PasswordPrompt password;
     SourceConsent consent;
+    PasswordOutcome outcome;
 };
 
 // The rows of a table or a SELECT through Qt SQL. The result is fetched once

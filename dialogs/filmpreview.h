@@ -17,6 +17,10 @@ namespace FilmPreview
 // Millimetres per library vector unit (the vector units are points).
 constexpr double MillimetresPerUnit = 0.35277778;
 
+// The most pixels a preview's film has; larger symbols are previewed at a
+// smaller magnification (their size labels still give the true size).
+constexpr qint64 MaxPreviewPixels = 2 * 1000 * 1000;
+
 // Writes a film file to the path it is given and reports success; barcode
 // items pass their writeFilmFile.
 using FilmWriter = std::function<bool(const QString &path)>;

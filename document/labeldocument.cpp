@@ -6,6 +6,7 @@
 #include "canvas/scenestock.h"
 #include "commands/changeitemcommand.h"
 #include "commands/commandstring.h"
+#include "document/designlock.h"
 #include "document/tooledits.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
@@ -103,6 +104,9 @@ bool LabelDocument::save(const QString &fileName, QString *reason)
 void LabelDocument::setUntitled()
 {
     m_untitled = true;
+    m_readOnly = false;
+    m_heldElsewhere = false;
+    m_lock.reset();
     m_fileName = QStringLiteral("Marquetta-design%1.xml").arg(nextUntitledNumber++);
     emit fileNameChanged();
 }
@@ -111,8 +115,56 @@ void LabelDocument::setFileName(const QString &fileName)
 {
     m_fileName = QFileInfo(fileName).canonicalFilePath();
     m_untitled = false;
+    m_readOnly = false;
+    m_diskState = diskStateOf(m_fileName);
+    if (m_claimsFile)
+        lockFile();
     setModified(false);
     emit fileNameChanged();
+}
+
+bool LabelDocument::claimFile()
+{
+    if (!m_claimsFile) {
+        m_claimsFile = true;
+        if (!m_untitled && !m_readOnly)
+            lockFile();
+    }
+    return !m_heldElsewhere;
+}
+
+void LabelDocument::lockFile()
+{
+    if (m_lock && m_lock->designPath() == m_fileName && !m_heldElsewhere)
+        return;
+    m_lock.reset(); // the old name's lock goes first: it may be this one's
+    auto lock = std::make_unique<DesignLock>(m_fileName);
+    m_heldElsewhere = lock->acquire() == DesignLock::State::Elsewhere;
+    if (!m_heldElsewhere)
+        m_lock = std::move(lock);
+}
+
+void LabelDocument::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    if (readOnly)
+        m_lock.reset();
+}
+
+LabelDocument::DiskState LabelDocument::diskStateOf(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    DiskState state;
+    if (info.exists()) {
+        state.size = info.size();
+        state.modified = info.lastModified();
+    }
+    return state;
+}
+
+bool LabelDocument::changedOnDisk() const
+{
+    return !m_untitled && !(diskStateOf(m_fileName) == m_diskState);
 }
 
 QString LabelDocument::displayName() const
@@ -199,6 +251,9 @@ int LabelDocument::mergeKey(EditSource source, const QString &control) const
 
 void LabelDocument::discardHistory()
 {
+    // With its window the label gives up its file: another may write it.
+    m_claimsFile = false;
+    m_lock.reset();
     if (!m_undoStack)
         return;
     // Clearing the history reports a change of its clean state that must

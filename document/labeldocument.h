@@ -3,13 +3,16 @@
 #include "commands/itemstate.h"
 #include "stock/labelstock.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class DesignLock;
 class DrawScene;
 class QGraphicsItem;
 class QUndoStack;
@@ -65,6 +68,19 @@ public:
     // outside the history.
     void setModified(bool modified);
 
+    // One writer per design (designlock.h). A label shown in a window
+    // claims its file: it holds the file's lock from then on, under every
+    // name it is given. False when another process or window holds it; the
+    // label then holds none, and the window offers it read-only or as a copy.
+    bool claimFile();
+    bool fileHeldElsewhere() const { return m_heldElsewhere; }
+    // A read-only label is never saved under its own name: saving asks for
+    // another. Naming it anew makes it writable.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    // The file was written by someone else since this label read or saved it.
+    bool changedOnDisk() const;
+
     std::optional<LabelStock> stock() const;
     MergeSettings mergeSettings() const;
     // The record the canvas shows, or null when it shows contents as typed.
@@ -89,7 +105,7 @@ public:
     ToolEdits *toolEdits() const { return m_toolEdits; }
 
     // The label's window closes: its history goes first, while the label is
-    // still whole, and reports nothing more.
+    // still whole, and reports nothing more; the lock of its file goes too.
     void discardHistory();
 
 signals:
@@ -102,6 +118,17 @@ signals:
 
 private:
     void updateModified();
+    void lockFile();
+    // The file as this label last read or wrote it.
+    struct DiskState {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const DiskState &other) const
+        {
+            return size == other.size && modified == other.modified;
+        }
+    };
+    static DiskState diskStateOf(const QString &fileName);
     // The key under which edits of one control in one selection session
     // merge.
     int mergeKey(EditSource source, const QString &control) const;
@@ -113,6 +140,11 @@ private:
     bool m_untitled = true;
     bool m_changedOutsideHistory = false;
     bool m_wasModified = false;
+    bool m_claimsFile = false;
+    bool m_heldElsewhere = false;
+    bool m_readOnly = false;
+    std::unique_ptr<DesignLock> m_lock;
+    DiskState m_diskState;
 
     QGraphicsItem *m_editedItem = nullptr;
     // Null once the item is deleted, before its pointer could be used.

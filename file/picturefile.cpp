@@ -1,5 +1,7 @@
 #include "file/picturefile.h"
 
+#include "file/pngscaled.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +64,11 @@ QString sizeProblem(const QSize &size)
 
 Result load(const QString &path)
 {
+    return load(path, SizeChoice());
+}
+
+Result load(const QString &path, const SizeChoice &choose)
+{
     Result result;
     const int fd = openRegularFile(path, &result.errorText);
     if (fd < 0)
@@ -79,9 +86,25 @@ Result load(const QString &path)
         result.errorText = tr("不是可识别的图片格式");
         return result;
     }
-    result.errorText = sizeProblem(reader.size());
+    result.fileSize = reader.size();
+    result.errorText = sizeProblem(result.fileSize);
     if (!result.errorText.isEmpty())
         return result;
+    if (choose) {
+        const QSize size = choose(result.fileSize).boundedTo(result.fileSize).expandedTo({1, 1});
+        if (size != result.fileSize) {
+            // The toolkit's PNG reader decodes the whole picture before it
+            // makes it small; ours reads a row at a time.
+            const qint64 start = file.pos();
+            if (reader.format() == "png" && file.seek(0)) {
+                result.image = PngScaled::read(&file, size);
+                if (!result.image.isNull())
+                    return result;
+                file.seek(start);
+            }
+            reader.setScaledSize(size);
+        }
+    }
     if (!reader.read(&result.image)) {
         result.errorText = reader.errorString();
         result.image = QImage();

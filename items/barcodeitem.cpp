@@ -1,5 +1,6 @@
 #include "items/barcodeitem.h"
 
+#include "barcode/vectorscale.h"
 #include "barcode/zintrenderer.h"
 #include "items/barcodefilmoptions.h"
 #include "items/labelmerge.h"
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+
+#include <cmath>
 
 BarcodeItem::BarcodeItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
     : RectLikeItem(rect, rounded, parent)
@@ -28,6 +31,7 @@ void BarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     const RenderContext &context = renderContextFor(this, painter);
     const bool canvas = paintsCanvas(this, painter);
     pushSettings(renderer, BarcodeOutput::Paint, context.record);
+    renderer.setKeepPlot(canvas);
     if (renderer.encode()) {
         renderer.render(*painter, symbolTarget(renderer), context.dotGrid());
         if (canvas && !fitToBox && symbolTarget(renderer) != m_localRect)
@@ -54,6 +58,24 @@ bool BarcodeItem::writeFilmFile(const MergeRecord *record, const QString &path, 
 {
     Zint::QZint renderer;
     pushSettings(renderer, BarcodeOutput::Film, record);
+    const bool written = renderer.saveToFile(path);
+    if (!written && error)
+        *error = renderer.lastError();
+    return written;
+}
+
+bool BarcodeItem::writePreviewFilm(const QString &path, qint64 maxPixels, QString *error)
+{
+    Zint::QZint renderer;
+    pushSettings(renderer, BarcodeOutput::Film, recordShownFor(this));
+    if (renderer.encode()) {
+        // Painting's vector units are the film's pixels times the module
+        // factor, both two per module at scale 1.
+        const double pixels = double(renderer.vectorWidth()) * renderer.vectorHeight() /
+                              (double(kFilmModuleFactor) * kFilmModuleFactor);
+        if (pixels > double(maxPixels))
+            renderer.setScale(float(renderer.scale() * std::sqrt(double(maxPixels) / pixels)));
+    }
     const bool written = renderer.saveToFile(path);
     if (!written && error)
         *error = renderer.lastError();
@@ -122,12 +144,13 @@ QString BarcodeItem::encodeError() const
 
 QString BarcodeItem::encodeError(const MergeRecord *record) const
 {
-    Zint::QZint renderer;
+    // The item's own renderer: the encoding its paint keeps answers when
+    // the content is the one painted.
+    Zint::QZint &renderer = paintRenderer();
     pushSettings(renderer, BarcodeOutput::Paint, record);
-    // Encoding is all that is wanted; painting, even into one pixel, would
-    // lay out the text too, for every record a check walks.
-    renderer.encode();
-    return renderer.hasErrors() ? renderer.lastError() : QString();
+    // Whether it encodes is all that is wanted: neither the text painting
+    // lays out nor the vector description, for every record a check walks.
+    return renderer.check() ? QString() : renderer.lastError();
 }
 
 QGraphicsItem *BarcodeItem::cloneItem() const

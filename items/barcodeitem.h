@@ -41,6 +41,10 @@ public:
     // ... with the content merged with `record` (as typed when null) instead
     // of the record the canvas shows, for runs over records.
     bool writeFilmFile(const MergeRecord *record, const QString &path, QString *error = nullptr);
+    // The bitmap film of a preview: as writeFilmFile(), but at a smaller
+    // magnification when the film would have more than `maxPixels`, so that
+    // showing a symbol of any size takes a moment, not seconds.
+    bool writePreviewFilm(const QString &path, qint64 maxPixels, QString *error = nullptr);
     // The film of `format` for `record` in memory (Zint::filmInMemory
     // formats), for runs that write many films themselves.
     bool filmBytes(const MergeRecord *record, Zint::FilmFormat format, QByteArray *bytes,

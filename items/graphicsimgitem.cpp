@@ -1,16 +1,21 @@
 #include "items/graphicsimgitem.h"
 
 #include "file/designpaths.h"
-#include "file/picturefile.h"
+#include "file/picturecache.h"
+#include "items/rendercontext.h"
 #include "items/selectionframe.h"
 #include "items/shapekind.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
 
 GraphicsImgItem::GraphicsImgItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
     : RectLikeItem(rect, rounded, parent)
@@ -19,6 +24,34 @@ GraphicsImgItem::GraphicsImgItem(const QRect &rect, bool rounded, QGraphicsItem 
         addControlHandle(11);
 }
 
+GraphicsImgItem::~GraphicsImgItem() = default;
+
+namespace
+{
+
+// What vector outputs (PDF, printers) get: they keep the picture at its
+// decoded resolution, and print wants more dots than a screen.
+constexpr qreal printDotsPerInch = 600;
+
+// The device pixels `rect` covers when painted with `painter`.
+QSize neededPixels(const QPainter *painter, const QRectF &rect)
+{
+    QRectF covered = painter->deviceTransform().mapRect(rect);
+    const QPaintDevice *device = painter->device();
+    const QPaintEngine *engine = painter->paintEngine();
+    const bool raster =
+        device && engine &&
+        (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::OpenGL2) &&
+        device->devType() != QInternal::Printer;
+    if (!raster && device && device->logicalDpiX() > 0) {
+        const qreal factor = std::max<qreal>(1, printDotsPerInch / device->logicalDpiX());
+        covered.setSize(covered.size() * factor);
+    }
+    return QSize(int(std::ceil(covered.width())), int(std::ceil(covered.height())));
+}
+
+} // namespace
+
 void GraphicsImgItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                             QWidget *widget)
 {
@@ -26,7 +59,7 @@ void GraphicsImgItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     painter->setPen(pen);
     painter->setBrush(brush);
     paintStretchOrigin(painter);
-    const QImage &image = currentImage();
+    const QImage image = currentImage(neededPixels(painter, m_localRect.normalized()));
     if (!image.isNull())
         painter->drawImage(m_localRect, image);
     else
@@ -35,30 +68,31 @@ void GraphicsImgItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         paintSelectionFrame(this, painter, option);
 }
 
-const QImage &GraphicsImgItem::currentImage()
+PictureCache &GraphicsImgItem::pictures()
 {
-    // A stat per paint is cheap next to decoding the file; a replaced file
-    // changes its size or its times.
-    const QFileInfo info(filepath);
-    const qint64 size = info.exists() ? info.size() : -1;
-    const QDateTime modified = info.lastModified();
-    const QDateTime metadataChanged = info.metadataChangeTime();
-    if (m_cache.path != filepath || m_cache.size != size || m_cache.modified != modified ||
-        m_cache.metadataChanged != metadataChanged) {
-        m_cache.path = filepath;
-        m_cache.size = size;
-        m_cache.modified = modified;
-        m_cache.metadataChanged = metadataChanged;
-        PictureFile::Result picture = PictureFile::load(filepath);
-        m_cache.image = picture.image;
-        m_cache.errorText = picture.errorText;
-        // Once per change of the file, not per paint: the cache holds the
-        // refusal until the file or the path changes.
+    if (LabelContext *label = labelContextOf(scene()))
+        return label->pictures();
+    if (!m_ownPictures)
+        m_ownPictures = std::make_unique<PictureCache>();
+    return *m_ownPictures;
+}
+
+QString GraphicsImgItem::pictureError()
+{
+    return pictures().picture(filepath, QSize(1, 1)).errorText;
+}
+
+QImage GraphicsImgItem::currentImage(const QSize &needed)
+{
+    PictureFile::Result picture = pictures().picture(filepath, needed);
+    // Once per change of the refusal, not per paint.
+    if (picture.errorText != m_loggedError) {
+        m_loggedError = picture.errorText;
         if (!picture.errorText.isEmpty())
             qWarning().noquote()
                 << QStringLiteral("Picture not shown: %1: %2").arg(filepath, picture.errorText);
     }
-    return m_cache.image;
+    return picture.image;
 }
 
 void GraphicsImgItem::paintPlaceholder(QPainter *painter) const

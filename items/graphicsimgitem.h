@@ -2,15 +2,19 @@
 
 #include "items/rectlikeitem.h"
 
-#include <QDateTime>
 #include <QImage>
 
+#include <memory>
+
+class PictureCache;
+
 // A raster image file stretched over the item's rectangle. The decoded
-// picture is kept while the path and the file's size and times stay the same,
-// so a new `filepath` or a file replaced on disk shows at the next repaint
-// without decoding the file on every paint. Only regular files of bounded
-// size are read (see PictureFile); a path that cannot be read or is refused
-// shows a crossed placeholder box with the file name.
+// picture comes from its label's picture cache (file/picturecache.h), shared
+// with every item showing the same file and decoded at the resolution the
+// paint needs, so a new `filepath` or a file replaced on disk shows at the
+// next repaint without decoding the file on every paint. Only regular files
+// of bounded size are read (see PictureFile); a path that cannot be read or
+// is refused shows a crossed placeholder box with the file name.
 class GraphicsImgItem : public RectLikeItem
 {
     Q_OBJECT
@@ -19,6 +23,7 @@ class GraphicsImgItem : public RectLikeItem
 public:
     // With rounded, control handles 9, 10 and 11 are created.
     GraphicsImgItem(const QRect &rect, bool rounded, QGraphicsItem *parent = nullptr);
+    ~GraphicsImgItem() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -34,23 +39,17 @@ public:
         filepath; // the image file shown, absolute (stored relative to the design when below it)
 
     // Why the picture is not shown, empty while it is.
-    QString pictureError()
-    {
-        currentImage();
-        return m_cache.errorText;
-    }
+    QString pictureError();
 
 private:
-    // The picture of `filepath`, decoded again only when the file changed.
-    const QImage &currentImage();
+    // The picture of `filepath` covering `needed` pixels.
+    QImage currentImage(const QSize &needed);
+    PictureCache &pictures();
     void paintPlaceholder(QPainter *painter) const;
 
-    struct ImageCache {
-        QString path;
-        qint64 size = -1;
-        QDateTime modified;
-        QDateTime metadataChanged;
-        QImage image;
-        QString errorText;
-    } m_cache;
+    // Outside a label (a copy on the clipboard, a test's bare item) the
+    // item keeps its own.
+    std::unique_ptr<PictureCache> m_ownPictures;
+    // The refusal last logged, so it is logged once per change of the file.
+    QString m_loggedError;
 };

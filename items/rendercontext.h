@@ -3,6 +3,7 @@
 #include "barcode/dotgrid.h"
 #include "data/mergerecord.h"
 #include "data/mergesettings.h"
+#include "file/picturecache.h"
 
 #include <optional>
 #include <vector>
@@ -51,6 +52,10 @@ public:
         return &renderContext(painter) == &m_canvas;
     }
 
+    // The decoded pictures of the label's image items, shared by the canvas
+    // and every output of the label.
+    PictureCache &pictures() const { return m_pictures; }
+
     MergeSettings mergeSettings() const { return m_settings; }
     void setMergeSettings(const MergeSettings &settings) { m_settings = settings; }
 
@@ -86,6 +91,7 @@ private:
     std::optional<MergeRecord> m_shown;
     RenderContext m_canvas;
     std::vector<Output> m_outputs;
+    mutable PictureCache m_pictures;
 };
 
 // The label context of `scene`; null for a scene that is not a label's.

@@ -169,7 +169,8 @@ bool writePdf(const LabelJob &job, const QString &path, QString *errorString)
         }
         return PdfPageBox::correctFile(temporaryPath, pagePoints, &pageError);
     };
-    if (AtomicWrite::writeThrough(path, writeTo, errorString))
+    // The PDF writer only opens its path: no name until the file is whole.
+    if (AtomicWrite::writeThrough(path, writeTo, errorString, AtomicWrite::TemporaryName::Any))
         return true;
     if (!pageError.isEmpty() && errorString)
         *errorString = pageError;

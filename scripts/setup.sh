@@ -11,6 +11,7 @@ PACKAGES=(
   poppler-utils ghostscript
   qt5-image-formats-plugins
   libcsv-dev libqt5sql5-sqlite libqt5sql5-psql postgresql libpq-dev libsqlite3-dev
+  qtkeychain-qt5-dev libpng-dev
   cups cups-bsd printer-driver-cups-pdf libcups2-dev
   qttools5-dev-tools qttools5-dev qttranslations5-l10n
   desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin

@@ -474,6 +474,13 @@ void TestCommandLine::safeFileNames_data()
     QTest::newRow("long") << QString(300, QLatin1Char('x')) << QString(255, QLatin1Char('x'));
     QTest::newRow("long chinese cut on a character")
         << QString(100, QChar(0x6761)) << QString(85, QChar(0x6761)); // 3 bytes each
+    // A design's longest value, cut at once rather than a character at a time.
+    QTest::newRow("megabyte value")
+        << QString(1024 * 1024, QChar(0x6761)) << QString(85, QChar(0x6761));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xA6"); // 2 UTF-16 units, 4 bytes
+    QTest::newRow("surrogate pair at the cut")
+        << QString(254, QLatin1Char('y')) + emoji.repeated(10) << QString(254, QLatin1Char('y'));
+    QTest::newRow("pairs only") << emoji.repeated(200) << emoji.repeated(63);
 }
 
 void TestCommandLine::safeFileNames()

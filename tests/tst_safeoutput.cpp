@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -64,6 +65,8 @@ private slots:
     void failedWritesKeepTheOldFile();
     void mergedPicturesWriteThroughLinks();
     void signalRemovesTemporaryFile();
+    void killedExportLeavesNoTemporaryFile_data();
+    void killedExportLeavesNoTemporaryFile();
 
 private:
     // The command for `output`, with the design and data in `dir`.
@@ -172,6 +175,50 @@ void TestSafeOutput::signalRemovesTemporaryFile()
     QVERIFY(WIFSIGNALED(status));
     QCOMPARE(WTERMSIG(status), SIGTERM);
     QVERIFY(!QFile::exists(path));
+}
+
+// Whether process `pid` has a file open in `folder` that has no name yet.
+static bool holdsUnnamedFile(qint64 pid, const QString &folder)
+{
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo &entry : descriptors.entryInfoList(QDir::System | QDir::Files)) {
+        const QString target = QFile::symLinkTarget(entry.absoluteFilePath());
+        if (target.startsWith(folder + QStringLiteral("/#")))
+            return true;
+    }
+    return false;
+}
+
+void TestSafeOutput::killedExportLeavesNoTemporaryFile_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("pdf") << "labels.pdf";
+    QTest::newRow("zpl") << "labels.zpl";
+}
+
+// A long export killed with SIGKILL, which no handler sees: its unfinished
+// file never had a name, so nothing is left, and no output appears.
+void TestSafeOutput::killedExportLeavesNoTemporaryFile()
+{
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString designPath = dir.filePath("many.xml");
+    QVERIFY(writeFile(dir.filePath("rows.csv"), "sku\nA-1\nB-2\n"));
+    QVERIFY(writeFile(designPath, design("${sku}", "    <merge>\n        <csv path=\"rows.csv\"/>\n"
+                                                   "    </merge>\n")));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../marquetta"),
+                  {"--export", designPath, dir.filePath(output), "--copies", "400000"});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(holdsUnnamedFile(process.processId(), folder), 30000);
+    QCOMPARE(process.state(), QProcess::Running); // mid-export
+    ::kill(pid_t(process.processId()), SIGKILL);
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(leftovers(dir.path()), QStringList());
+    QVERIFY(!QFile::exists(dir.filePath(output)));
 }
 
 MARQUETTA_TEST_MAIN(TestSafeOutput)

@@ -1,6 +1,5 @@
 #include "tools/imgtool.h"
 
-#include "file/picturefile.h"
 #include "items/graphicsimgitem.h"
 #include "ui/modaldialogs.h"
 
@@ -45,13 +44,16 @@ bool ImgTool::completeItem()
     // dialog places nothing.
     if (!item || path.isEmpty())
         return false;
-    const PictureFile::Result picture = PictureFile::load(path);
-    if (picture.image.isNull()) {
+    // Checked through the label's picture cache, whose small decode is kept
+    // for the first paint rather than decoding the whole file here.
+    image->filepath = QFileInfo(path).absoluteFilePath();
+    const QString problem = image->pictureError();
+    if (!problem.isEmpty()) {
+        image->filepath.clear();
         ModalDialogs::warning(nullptr, QStringLiteral("Marquetta"),
                               QCoreApplication::translate("ImgTool", "无法使用图片 %1：%2")
-                                  .arg(QFileInfo(path).fileName(), picture.errorText));
+                                  .arg(QFileInfo(path).fileName(), problem));
         return false;
     }
-    image->filepath = QFileInfo(path).absoluteFilePath();
     return true;
 }

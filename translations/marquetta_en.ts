@@ -375,6 +375,12 @@
 <context>
     <name>DrawView</name>
     <message>
+        <source>&apos;%1&apos; 在打开后已被其他程序修改。
+是: 覆盖那些修改; 否: 另存为其他文件; 取消: 不保存。</source>
+        <translation>&apos;%1&apos; was changed by another program since it was opened.
+Yes: overwrite those changes; No: save under another name; Cancel: do not save.</translation>
+    </message>
+    <message>
         <source>Marquetta</source>
         <translation type="unfinished"></translation>
     </message>
@@ -657,6 +663,16 @@ Offset X %2 mm, Y %3 mm, scale %4%</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>设计 &apos;%1&apos; 已在另一个窗口或程序中打开, 两边保存会互相覆盖。
+是: 只读打开; 否: 打开为副本 (未命名); 取消: 不打开。</source>
+        <translation>The design &apos;%1&apos; is open in another window or program; saves on both sides would overwrite each other.
+Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</translation>
+    </message>
+    <message>
+        <source>设计已打开</source>
+        <translation>Design already open</translation>
+    </message>
     <message>
         <source>Marquetta2022</source>
         <translation type="unfinished"></translation>
@@ -2960,6 +2976,17 @@ Skip these records and go on?</translation>
     <message>
         <source>内容无法编码</source>
         <translation>Content cannot be encoded</translation>
+    </message>
+</context>
+<context>
+    <name>SourceConsentPrompt</name>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>服务器已接受密码。在系统密钥环中记住 %1@%2 的密码吗?</source>
+        <translation>The server accepted the password. Remember the password of %1@%2 in the system keyring?</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,11 @@
 <context>
     <name>DrawView</name>
     <message>
+        <source>&apos;%1&apos; 在打开后已被其他程序修改。
+是: 覆盖那些修改; 否: 另存为其他文件; 取消: 不保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Marquetta</source>
         <translation type="unfinished"></translation>
     </message>
@@ -655,6 +660,15 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>设计 &apos;%1&apos; 已在另一个窗口或程序中打开, 两边保存会互相覆盖。
+是: 只读打开; 否: 打开为副本 (未命名); 取消: 不打开。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设计已打开</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>These barcodes cannot be encoded and will be left out:
 %1
@@ -2859,6 +2873,17 @@ Continue anyway?</source>
     <message>
         <source>the file takes no more data</source>
         <translation>文件无法再写入数据</translation>
+    </message>
+</context>
+<context>
+    <name>SourceConsentPrompt</name>
+    <message>
+        <source>数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器已接受密码。在系统密钥环中记住 %1@%2 的密码吗?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

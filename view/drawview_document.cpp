@@ -31,7 +31,7 @@ void DrawView::rememberFolderOf(const QString &fileName)
 
 bool DrawView::save()
 {
-    if (!m_document->isUntitled())
+    if (!m_document->isUntitled() && !m_document->isReadOnly())
         return saveFile(m_document->fileName());
     return saveAs();
 }
@@ -49,6 +49,20 @@ bool DrawView::saveAs()
 
 bool DrawView::saveFile(const QString &fileName)
 {
+    const bool ownFile = !m_document->isUntitled() &&
+                         QFileInfo(fileName).canonicalFilePath() == m_document->fileName();
+    if (ownFile && m_document->changedOnDisk()) {
+        const QMessageBox::StandardButton answer = ModalDialogs::warning(
+            this, tr("Marquetta"),
+            tr("'%1' 在打开后已被其他程序修改。\n"
+               "是: 覆盖那些修改; 否: 另存为其他文件; 取消: 不保存。")
+                .arg(m_document->displayName()),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer == QMessageBox::No)
+            return saveAs();
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
     // Written to a temporary file that replaces the design only when
     // complete, so a failed save leaves the earlier design intact.
     QString reason;

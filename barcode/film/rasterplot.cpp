@@ -37,10 +37,42 @@ private:
     int m_showText;
 };
 
-int encodeAndBuffer(zint_symbol *symbol, const QByteArray &content, RasterImage &image)
+// The film's pixels as the encoded symbol will have them at `scale` (two
+// pixels per module at scale 1), from its size in modules with the white
+// space, border and a margin for quiet zones and text. An estimate a little
+// above the plot's size, made before the plot takes any memory.
+double estimatedPixels(const zint_symbol *symbol, float scale)
 {
-    const int code = ZBarcode_Encode_and_Buffer(
-        symbol, reinterpret_cast<const unsigned char *>(content.constData()), content.size(), 0);
+    constexpr int quietAllowance = 2 * 10;
+    const double border = (symbol->output_options & (BARCODE_BIND | BARCODE_BOX))
+                              ? 2.0 * std::max(0, symbol->border_width)
+                              : 0.0;
+    const double width =
+        symbol->width + 2.0 * std::max(0, symbol->whitespace_width) + border + quietAllowance;
+    const double height = std::max<double>(symbol->height, symbol->rows) +
+                          2.0 * std::max(0, symbol->whitespace_height) + border +
+                          (symbol->show_hrt ? quietAllowance : 0);
+    const double perModule = 2.0 * std::max(0.5f, scale);
+    return width * perModule * height * perModule;
+}
+
+// Encodes, then plots unless the film would be larger than the limit: a
+// small design must not be able to make a film of gigabytes.
+int encodeAndBuffer(zint_symbol *symbol, const QByteArray &content, RasterImage &image,
+                    float filmScale)
+{
+    int code = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(content.constData()),
+                               content.size());
+    if (code >= ZINT_ERROR)
+        return code;
+    const double pixels = estimatedPixels(symbol, filmScale);
+    if (pixels > double(maxRasterFilmPixels)) {
+        return filmError(symbol, ZINT_ERROR_MEMORY,
+                         "659: Film too large (about %.0f megapixels, at most %lld)", pixels / 1e6,
+                         static_cast<long long>(maxRasterFilmPixels / 1000000));
+    }
+    const int buffered = ZBarcode_Buffer(symbol, 0);
+    code = buffered ? buffered : code;
     if (code < ZINT_ERROR) {
         image.width = symbol->bitmap_width;
         image.height = symbol->bitmap_height;
@@ -84,7 +116,7 @@ int plotRasterFilm(zint_symbol *symbol, const QByteArray &content, float bwr, Ra
     const RecordOverride restore(symbol);
     symbol->output_options |= OUT_BUFFER_INTERMEDIATE;
     if (bwr == 0.0f || !hasReducibleBars(symbol)) {
-        return encodeAndBuffer(symbol, content, image);
+        return encodeAndBuffer(symbol, content, image, symbol->scale);
     }
     const float scale = std::max(0.5f, symbol->scale);
     const float doubled = scale * 2.0f;
@@ -103,7 +135,7 @@ int plotRasterFilm(zint_symbol *symbol, const QByteArray &content, float bwr, Ra
             symbol->show_hrt = 0;
         }
     }
-    const int code = encodeAndBuffer(symbol, content, image);
+    const int code = encodeAndBuffer(symbol, content, image, scale);
     if (code >= ZINT_ERROR) {
         return code;
     }
