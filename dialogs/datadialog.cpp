@@ -36,13 +36,16 @@ DataDialog::DataDialog(const MergeSettings &settings, QWidget *parent) : QDialog
     m_pages->addWidget(new QWidget);
     m_pages->addWidget(buildCsvPage());
     m_pages->addWidget(buildSqlPage());
-    connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), m_pages,
-            &QStackedWidget::setCurrentIndex);
+    connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DataDialog::showPage);
 
     m_preview = new QTableWidget;
+    m_preview->setObjectName(QStringLiteral("previewTable"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->verticalHeader()->setVisible(false);
+    m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_message = new QLabel;
+    m_message->setObjectName(QStringLiteral("previewMessage"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *refresh = new QPushButton(tr("刷新预览"));
@@ -167,7 +170,7 @@ QWidget *DataDialog::buildCounters()
 void DataDialog::showSettings(const MergeSettings &settings)
 {
     m_kind->setCurrentIndex(int(settings.kind));
-    m_pages->setCurrentIndex(int(settings.kind));
+    showPage(int(settings.kind));
     m_csvPath->setText(settings.csvPath);
     m_delimiter->setCurrentIndex(qMax(0, m_delimiter->findData(int(settings.csv.delimiter))));
     m_header->setChecked(settings.csv.headerRow);
@@ -258,6 +261,34 @@ MergeSettings DataDialog::settings() const
     return settings;
 }
 
+// A stacked widget is as high as its highest page; the database form would
+// push the preview down to a row or two under an empty file form.
+void DataDialog::showPage(int index)
+{
+    m_pages->setCurrentIndex(index);
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget *page = m_pages->widget(i);
+        page->setSizePolicy(QSizePolicy::Preferred,
+                            i == index ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+    }
+    m_pages->setMaximumHeight(qMax(0, m_pages->currentWidget()->sizeHint().height()));
+}
+
+// Nothing is read, and so nothing can be wrong, before a file or a
+// database has been named.
+bool DataDialog::sourceChosen(const MergeSettings &settings)
+{
+    switch (settings.kind) {
+    case MergeSettings::Kind::Csv:
+        return !settings.csvPath.isEmpty();
+    case MergeSettings::Kind::Sql:
+        return !settings.sql.database.isEmpty();
+    case MergeSettings::Kind::None:
+        break;
+    }
+    return false;
+}
+
 void DataDialog::refreshPreview()
 {
     const MergeSettings current = settings();
@@ -265,6 +296,10 @@ void DataDialog::refreshPreview()
     QVector<QStringList> rows;
     DataError error;
     bool ok = true;
+    if (!sourceChosen(current)) {
+        fillPreview(rows);
+        return;
+    }
     if (current.kind == MergeSettings::Kind::Csv) {
         ok = CsvSource::previewRows(current.csvPath, current.csv, previewRows + 1, &rows, &error);
     } else if (current.kind == MergeSettings::Kind::Sql) {
@@ -308,6 +343,7 @@ void DataDialog::fillPreview(const QVector<QStringList> &rows)
             m_preview->setItem(r, c, item);
         }
     }
+    m_preview->resizeColumnsToContents();
 }
 
 int DataDialog::previewRowCount() const

@@ -6,6 +6,7 @@
 #include <memory>
 
 class GraphicsTextItem;
+class QCheckBox;
 
 namespace Ui
 {
@@ -33,7 +34,9 @@ public slots:
 
 private:
     void setItemFont(QFont font, int pixelSize);
+    void addDataControls();
 
     std::unique_ptr<Ui::textDialog> ui;
     GraphicsTextItem *item;
+    QCheckBox *shrinkCheckBox = nullptr;
 };
