@@ -5,8 +5,8 @@
 #include "items/shapekind.h"
 
 #include <QPainter>
-
 #include <QStyleOptionGraphicsItem>
+
 #include <algorithm>
 
 GraphicsTextItem::GraphicsTextItem(const QRect &rect, bool rounded, QGraphicsItem *parent)
