@@ -36,7 +36,7 @@ jpDialog::jpDialog(GraphicsJpItem *item, QWidget *parent)
 {
     ui->setupUi(this);
     reductionNote = CompositeAndReduction::addReductionNote(ui->tab, QRect(220, 180, 195, 36));
-    addInsertFieldButton(ui->textEdit_2, QRect(236, 57, 80, 26));
+    addInsertFieldButton(ui->textEdit_2, QRect(70, 83, 80, 25));
     openOnItem();
 }
 
