@@ -340,9 +340,14 @@ void TestDataFields::itemDialogsOfferTheLabelsFields()
     editor->setPlainText(QString());
     QVERIFY(choose(button, QStringLiteral("${sku}")));
     QCOMPARE(editor->toPlainText(), QStringLiteral("${sku}"));
-    // The button sits on the form beside the editor, not over it.
-    QVERIFY(!button->geometry().intersects(editor->geometry()));
+    // The button sits on the fixed form beside the editor, over nothing else.
     QCOMPARE(button->parentWidget(), editor->parentWidget());
+    for (QWidget *other : button->parentWidget()->findChildren<QWidget *>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != button && !other->isHidden())
+            QVERIFY2(!button->geometry().intersects(other->geometry()),
+                     qPrintable(other->objectName()));
+    }
 }
 
 void TestDataFields::contentDockInsertsIntoTheSelectedItem()
