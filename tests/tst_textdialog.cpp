@@ -1,8 +1,8 @@
-#include "ui/modaldialogs.h"
 #include "dialogs/textdialog.h"
 #include "items/graphicstextitem.h"
 #include "support/filmdialogtesting.h"
 #include "support/testmain.h"
+#include "ui/modaldialogs.h"
 
 #include <QFontComboBox>
 #include <QGraphicsScene>
@@ -54,7 +54,8 @@ private slots:
     {
         textDialog dialog(item);
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("文字内容"));
-        QCOMPARE(dialog.size(), QSize(400, 300));
+        // One row taller than its form for the shrink option.
+        QCOMPARE(dialog.size(), QSize(400, 328));
         QCOMPARE(child<QPushButton>(&dialog, "text_pushButton")->text(), QString::fromUtf8("确定"));
         QCOMPARE(child<QPushButton>(&dialog, "text_pushButton_2")->text(),
                  QString::fromUtf8("取消"));
