@@ -68,7 +68,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     createDesktopFeatures();
     documentActions = new DocumentActions(this, this, m_autosaver, recentFiles);
     // The data menu and the record navigator look after themselves.
-    new MergeController(this, mdiArea, windowMenu->menuAction());
+    auto *merge = new MergeController(this, mdiArea, windowMenu->menuAction());
+    printActions->setActiveSession([merge] { return merge->activeSession(); });
 
     newFile();
     mdiArea->tileSubWindows();

@@ -7,6 +7,7 @@
 #include "canvas/drawscene.h"
 #include "cli/commandline.h"
 #include "commands/mergesettingscommand.h"
+#include "data/mergefieldlist.h"
 #include "dialogs/datadialog.h"
 #include "dialogs/recordrundialog.h"
 #include "document/labeldocument.h"
@@ -202,6 +203,12 @@ void MergeController::refresh()
     for (QAction *action : qAsConst(m_runActions))
         action->setEnabled(count > 0);
     m_menu->actions().first()->setEnabled(data != nullptr);
+}
+
+std::shared_ptr<const MergeSession> MergeController::activeSession()
+{
+    const LabelData *data = ensureSession();
+    return data ? data->session : nullptr;
 }
 
 int MergeController::currentRecord() const
@@ -447,6 +454,23 @@ void MergeController::exportRecordsImages()
     reportOutcome(outcome, error);
 }
 
+// Beside the design: the first column and the item, so the films of a label
+// with several barcodes tell which is which ("${sku}-${ITEM}.eps").
+QString MergeController::proposedFilmPattern()
+{
+    DrawView *view = activeView();
+    const LabelData *data = activeData();
+    const QStringList columns = data && data->session ? data->session->fieldNames() : QStringList();
+    const QString first = columns.isEmpty()
+                              ? QStringLiteral("RECORD")
+                              : MergeFieldList::fieldText(columns.first()).mid(2).chopped(1);
+    const QString name = QStringLiteral("${%1}-${ITEM}.eps").arg(first);
+    const LabelDocument *document = view ? view->document() : nullptr;
+    if (!document || document->isUntitled())
+        return name;
+    return QFileInfo(document->fileName()).dir().filePath(name);
+}
+
 void MergeController::exportRecordFilms()
 {
     MergeRun::Plan plan;
@@ -456,7 +480,7 @@ void MergeController::exportRecordFilms()
     // is the pattern of the film names, otherwise each film is named after
     // its merged content.
     const QString path = ModalDialogs::getSaveFileName(
-        m_window, tr("选择胶片文件夹、格式和命名"), QStringLiteral("${sku}.eps"),
+        m_window, tr("选择胶片文件夹、格式和命名"), proposedFilmPattern(),
         tr("EPS (*.eps);;PDF (*.pdf);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF "
            "(*.gif);;TIF "
            "(*.tif);;TXT (*.txt)"));

@@ -36,6 +36,10 @@ public:
     int currentRecord() const;
     int recordCount() const;
 
+    // The opened source of the active label (opened now when its settings
+    // changed); null without a label or when it cannot be read.
+    std::shared_ptr<const MergeSession> activeSession();
+
     // Applies data settings to the active label, as the dialog does.
     void applySettings(const MergeSettings &settings);
 
@@ -73,6 +77,7 @@ private:
     bool planRun(MergeRun::Plan *plan);
     bool acceptProblems(MergeRun::Plan *plan);
     MergeProgress progressDialog(const QString &what);
+    QString proposedFilmPattern();
     void reportOutcome(MergeRun::Outcome outcome, const QString &error);
 
     QMainWindow *m_window;

@@ -8,6 +8,7 @@
 #include "canvas/scenestock.h"
 #include "data/mergetemplate.h"
 #include "items/barcodeitem.h"
+#include "items/filmnames.h"
 #include "output/labelfiles.h"
 #include "output/labeljob.h"
 #include "output/labelrenderer.h"
@@ -405,21 +406,35 @@ Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Pla
         return Outcome::Failed;
     }
     const QDir dir(directory);
-    // Parsed here, not taken from the paint cache, which may be emptied while
-    // the run paints.
-    const MergeTemplate nameTemplate = MergeTemplate::parse(namePattern);
+    // Each barcode has its own pattern, naming its item where the label has
+    // more than one, so the films of a record tell which barcode each is.
+    // Parsed here, not taken from the paint cache, which may be emptied
+    // while the run paints.
+    QList<BarcodeItem *> barcodes;
+    for (QGraphicsItem *item : MergeCheck::mergeableItems(scene)) {
+        if (auto *barcode = dynamic_cast<BarcodeItem *>(item))
+            barcodes << barcode;
+    }
+    const bool several = barcodes.size() > 1;
+    QVector<MergeTemplate> nameTemplates;
+    for (BarcodeItem *barcode : qAsConst(barcodes))
+        nameTemplates << MergeTemplate::parse(
+            namePattern.isEmpty() ? QString()
+                                  : FilmNames::itemPattern(namePattern, *barcode, several));
     FileNames::UniqueNames used;
     Plan onePerRecord = plan;
     onePerRecord.copies = 1;
     LabelWalk walk(session, onePerRecord);
     const Outcome outcome = walk.run(
         [&](int, const MergeRecord &record, QString *message) {
-            for (QGraphicsItem *item : MergeCheck::mergeableItems(scene)) {
-                auto *barcode = dynamic_cast<BarcodeItem *>(item);
-                if (!barcode)
-                    continue;
-                const QString base = namePattern.isEmpty() ? barcode->effectiveValue(&record)
-                                                           : nameTemplate.resolve(record);
+            for (int i = 0; i < barcodes.size(); ++i) {
+                BarcodeItem *barcode = barcodes.at(i);
+                QString base = nameTemplates.at(i).resolve(record);
+                if (namePattern.isEmpty()) {
+                    base = barcode->effectiveValue(&record);
+                    if (several)
+                        base += QLatin1Char('-') + FilmNames::itemTag(*barcode);
+                }
                 const QString name = used.take(base, suffix);
                 const QString path = dir.filePath(name);
                 if (!writeRecordFilm(*barcode, record, path, message)) {

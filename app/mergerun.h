@@ -53,8 +53,10 @@ Outcome print(QGraphicsScene *scene, const MergeSession &session, const Plan &pl
 
 // One film file per record and barcode item in `directory`, in the format
 // `suffix` (".eps", ...), named by `namePattern` merged with the record
-// (e.g. "${sku}") or, when it is empty, by the barcode's merged content;
-// made safe as file names and numbered where two would clash. Every file is
+// (e.g. "${sku}") or, when it is empty, by the barcode's merged content.
+// `${ITEM}` in the pattern names the item (FilmNames::itemTag); a label of
+// several barcodes names it anyway, after the rest ("A-1001-code128").
+// Names are made safe as file names and numbered where two would clash. Every file is
 // written whole or not at all; `written` lists the paths.
 Outcome writeFilms(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
                    const QString &directory, const QString &suffix, const QString &namePattern,

@@ -273,8 +273,10 @@ void PrintActions::verifyAll()
         m_verifyAllDialog->setObjectName(QStringLiteral("m_verifyAllDialog"));
     }
     DrawView *view = m_activeView();
-    m_verifyAllDialog->verifyScene(view ? view->scene() : nullptr);
+    // Shown first: the check of a large source reports its progress over it.
     m_verifyAllDialog->show();
+    m_verifyAllDialog->verifyRecords(view ? view->scene() : nullptr,
+                                     view && m_activeSession ? m_activeSession() : nullptr);
     m_verifyAllDialog->raise();
     m_verifyAllDialog->activateWindow();
 }

@@ -4,8 +4,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class DrawView;
+class MergeSession;
 class QGraphicsScene;
 class QPrinter;
 class QMainWindow;
@@ -20,6 +22,12 @@ class PrintActions : public QObject
 public:
     using ActiveView = std::function<DrawView *()>;
     PrintActions(QMainWindow *window, ActiveView activeView);
+    // Where the active label's records come from, for checks over all of them.
+    using ActiveSession = std::function<std::shared_ptr<const MergeSession>()>;
+    void setActiveSession(ActiveSession activeSession)
+    {
+        m_activeSession = std::move(activeSession);
+    }
 
     // Paints the active label for a print preview on `printer`.
     void printPreview(QPrinter *printer);
@@ -31,7 +39,8 @@ public:
     void chooseStock();
     // The printer calibration dialog and its calibration page.
     void calibratePrinter();
-    // Lists every barcode of the active label with its verification status.
+    // Lists every barcode of the active label with its verification status
+    // on every record of its data source.
     void verifyAll();
 
 private:
@@ -42,5 +51,6 @@ private:
 
     QMainWindow *m_window;
     ActiveView m_activeView;
+    ActiveSession m_activeSession;
     QPointer<VerifyAllDialog> m_verifyAllDialog;
 };

@@ -6,6 +6,7 @@
 #include "canvas/drawscene.h"
 #include "dialogs/desgindialog.h"
 #include "dialogs/filmpreview.h"
+#include "dialogs/insertfieldmenu.h"
 #include "dialogs/onedesgindialog.h"
 #include "dialogs/twodesgindialog.h"
 #include "items/barcodeitem.h"
@@ -84,7 +85,13 @@ SelectionDocks::SelectionDocks(QMainWindow *window, QUndoGroup *undoGroup, Activ
     m_contentBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Ignored);
     m_contentEdit = new QTextEdit;
     m_contentEdit->setPlainText(windowText("请在此处输入你要生成条码内容 "));
-    m_contentBox->addItem(m_contentEdit, QIcon(), windowText("条码内容 "));
+    // The fields offered are those of the label active when the menu opens.
+    const auto activeFields = [this] {
+        LabelDocument *label = m_activeLabel();
+        return InsertFieldButton::fieldsOfLabel(label ? label->scene() : nullptr)();
+    };
+    m_contentBox->addItem(InsertFieldButton::withButton(m_contentEdit, activeFields), QIcon(),
+                          windowText("条码内容 "));
     addRightDock(window, m_contentBox, "contentDock", windowText("条码内容"));
 
     m_editPanel = createEmptyPanel();

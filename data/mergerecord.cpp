@@ -1,17 +1,24 @@
 #include "data/mergerecord.h"
 
+#include "data/mergefieldlist.h"
+
 MergeFields::MergeFields(const QStringList &names) : m_names(names)
 {
     for (int i = names.size() - 1; i >= 0; --i)
         m_index.insert(names.at(i), i);
 }
 
-bool isBuiltInFieldName(const QString &name)
+const QStringList &builtInFieldNames()
 {
     static const QStringList builtIns = {QStringLiteral("RECORD"), QStringLiteral("COPY"),
                                          QStringLiteral("PAGE"), QStringLiteral("DATE"),
                                          QStringLiteral("TIME")};
-    return builtIns.contains(name);
+    return builtIns;
+}
+
+bool isBuiltInFieldName(const QString &name)
+{
+    return builtInFieldNames().contains(name);
 }
 
 bool MergeRecord::lookUp(const QString &name, const QString &format, QString *value) const

@@ -277,10 +277,10 @@ void BarcodeEditPanel::followItemPresence()
 
 QString BarcodeEditPanel::proposedExportName() const
 {
-    QString content = item ? item->value : QString();
+    QString content = item ? item->effectiveValue() : QString();
     if (kind.productFilm && ui->tm_comboBox->currentIndex() == Itf14Index)
         content = content.left(Itf14NameLength);
-    return FilmExport::proposedFileName(content, ui->filecomboBox->currentText());
+    return FilmExport::proposedFilmPath(item, content, ui->filecomboBox->currentText());
 }
 
 void BarcodeEditPanel::exportFilm()

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -36,13 +37,16 @@ DataDialog::DataDialog(const MergeSettings &settings, QWidget *parent) : QDialog
     m_pages->addWidget(new QWidget);
     m_pages->addWidget(buildCsvPage());
     m_pages->addWidget(buildSqlPage());
-    connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), m_pages,
-            &QStackedWidget::setCurrentIndex);
+    connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DataDialog::showPage);
 
     m_preview = new QTableWidget;
+    m_preview->setObjectName(QStringLiteral("previewTable"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->verticalHeader()->setVisible(false);
+    m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_message = new QLabel;
+    m_message->setObjectName(QStringLiteral("previewMessage"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *refresh = new QPushButton(tr("刷新预览"));
@@ -52,21 +56,27 @@ DataDialog::DataDialog(const MergeSettings &settings, QWidget *parent) : QDialog
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The preview and the counters share the room below the source's form,
+    // so the preview shows many rows rather than one or two.
+    auto *previewPage = new QWidget;
+    auto *previewLayout = new QVBoxLayout(previewPage);
+    previewLayout->addWidget(m_preview, 1);
+    previewLayout->addWidget(m_message);
+    m_message->hide();
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("previewTabs"));
+    tabs->addTab(previewPage, tr("预览(前 %1 行)").arg(previewRows));
+    tabs->addTab(buildCounters(), tr("计数器"));
+    tabs->setCornerWidget(refresh);
+
     auto *layout = new QVBoxLayout(this);
     auto *kindRow = new QFormLayout;
     kindRow->addRow(tr("数据源:"), m_kind);
     layout->addLayout(kindRow);
     layout->addWidget(m_pages);
-    layout->addWidget(buildCounters());
-    auto *previewHead = new QHBoxLayout;
-    previewHead->addWidget(new QLabel(tr("预览(前 %1 行):").arg(previewRows)));
-    previewHead->addStretch();
-    previewHead->addWidget(refresh);
-    layout->addLayout(previewHead);
-    layout->addWidget(m_preview, 1);
-    layout->addWidget(m_message);
+    layout->addWidget(tabs, 1);
     layout->addWidget(buttons);
-    resize(720, 640);
+    resize(720, 660);
 
     showSettings(settings);
     connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -85,6 +95,7 @@ QWidget *DataDialog::buildCsvPage()
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
     m_csvPath = new QLineEdit;
+    m_csvPath->setObjectName(QStringLiteral("csvPath"));
     auto *browse = new QPushButton(tr("浏览..."));
     connect(browse, &QPushButton::clicked, this, &DataDialog::browseCsv);
     auto *pathRow = new QHBoxLayout;
@@ -144,12 +155,10 @@ QWidget *DataDialog::buildCounters()
 {
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
     m_counters = new QTableWidget(0, ColumnCount);
     m_counters->setHorizontalHeaderLabels(
         {tr("计数器"), tr("起始"), tr("步长"), tr("位数"), tr("前缀"), tr("后缀"), tr("递增")});
     m_counters->verticalHeader()->setVisible(false);
-    m_counters->setMaximumHeight(120);
     auto *add = new QPushButton(tr("添加计数器"));
     auto *remove = new QPushButton(tr("删除计数器"));
     connect(add, &QPushButton::clicked, this, &DataDialog::addCounter);
@@ -160,14 +169,14 @@ QWidget *DataDialog::buildCounters()
     buttons->addWidget(add);
     buttons->addWidget(remove);
     layout->addLayout(buttons);
-    layout->addWidget(m_counters);
+    layout->addWidget(m_counters, 1);
     return box;
 }
 
 void DataDialog::showSettings(const MergeSettings &settings)
 {
     m_kind->setCurrentIndex(int(settings.kind));
-    m_pages->setCurrentIndex(int(settings.kind));
+    showPage(int(settings.kind));
     m_csvPath->setText(settings.csvPath);
     m_delimiter->setCurrentIndex(qMax(0, m_delimiter->findData(int(settings.csv.delimiter))));
     m_header->setChecked(settings.csv.headerRow);
@@ -258,13 +267,46 @@ MergeSettings DataDialog::settings() const
     return settings;
 }
 
+// A stacked widget is as high as its highest page; the database form would
+// push the preview down to a row or two under an empty file form.
+void DataDialog::showPage(int index)
+{
+    m_pages->setCurrentIndex(index);
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget *page = m_pages->widget(i);
+        page->setSizePolicy(QSizePolicy::Preferred,
+                            i == index ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+    }
+    m_pages->setMaximumHeight(qMax(0, m_pages->currentWidget()->sizeHint().height()));
+}
+
+// Nothing is read, and so nothing can be wrong, before a file or a
+// database has been named.
+bool DataDialog::sourceChosen(const MergeSettings &settings)
+{
+    switch (settings.kind) {
+    case MergeSettings::Kind::Csv:
+        return !settings.csvPath.isEmpty();
+    case MergeSettings::Kind::Sql:
+        return !settings.sql.database.isEmpty();
+    case MergeSettings::Kind::None:
+        break;
+    }
+    return false;
+}
+
 void DataDialog::refreshPreview()
 {
     const MergeSettings current = settings();
     m_message->clear();
+    m_message->hide();
     QVector<QStringList> rows;
     DataError error;
     bool ok = true;
+    if (!sourceChosen(current)) {
+        fillPreview(rows);
+        return;
+    }
     if (current.kind == MergeSettings::Kind::Csv) {
         ok = CsvSource::previewRows(current.csvPath, current.csv, previewRows + 1, &rows, &error);
     } else if (current.kind == MergeSettings::Kind::Sql) {
@@ -287,6 +329,7 @@ void DataDialog::refreshPreview()
     fillPreview(ok ? rows : QVector<QStringList>());
     if (!ok)
         m_message->setText(tr("无法读取: %1").arg(error.toString()));
+    m_message->setVisible(!ok);
 }
 
 void DataDialog::fillPreview(const QVector<QStringList> &rows)
@@ -308,6 +351,7 @@ void DataDialog::fillPreview(const QVector<QStringList> &rows)
             m_preview->setItem(r, c, item);
         }
     }
+    m_preview->resizeColumnsToContents();
 }
 
 int DataDialog::previewRowCount() const

@@ -35,6 +35,7 @@ public slots:
     void refreshPreview();
 
 private slots:
+    void showPage(int index);
     void browseCsv();
     void browseDatabase();
     void addCounter();
@@ -48,6 +49,7 @@ private:
     void showCounter(int row, const MergeCounter &counter);
     MergeCounters counters() const;
     void fillPreview(const QVector<QStringList> &rows);
+    static bool sourceChosen(const MergeSettings &settings);
 
     QComboBox *m_kind = nullptr;
     QStackedWidget *m_pages = nullptr;

@@ -5,6 +5,7 @@
 #include "dialogs/filmdialogsupport.h"
 #include "dialogs/filmexport.h"
 #include "dialogs/filmplatepage.h"
+#include "dialogs/insertfieldmenu.h"
 #include "dialogs/verificationstatus.h"
 #include "items/barcodeitem.h"
 
@@ -78,7 +79,7 @@ void FilmDialogBase::storeContent()
 void FilmDialogBase::exportFilm(const QString &caption, const QString &fileType)
 {
     settings().value = enteredContent();
-    const QString proposed = FilmExport::proposedFileName(settings().value, fileType);
+    const QString proposed = FilmExport::proposedFilmPath(item, item->effectiveValue(), fileType);
     const auto outcome = FilmExport::exportWithDialog(
         this, caption, proposed, [this](const QString &path) { return item->writeFilmFile(path); },
         item);
@@ -141,4 +142,10 @@ void FilmDialogBase::connectBorderAndDataMode(QComboBox *borderKind, QComboBox *
         settings().inputMode = index;
         refreshTwice();
     });
+}
+
+void FilmDialogBase::addInsertFieldButton(QWidget *contentEditor, const QRect &geometry)
+{
+    InsertFieldButton::placeBeside(contentEditor, geometry,
+                                   InsertFieldButton::fieldsOfLabel(item->scene()));
 }

@@ -2,7 +2,9 @@
 
 #include "base/atomicwrite.h"
 #include "base/filenames.h"
+#include "document/labeldocument.h"
 #include "items/barcodeitem.h"
+#include "items/filmnames.h"
 #include "ui/modaldialogs.h"
 #include "verify/barcodeverifier.h"
 #include "verify/filmverifier.h"
@@ -52,6 +54,17 @@ void warnUnlessReadBack(QWidget *parent, const QString &target, const BarcodeIte
 QString proposedFileName(const QString &content, const QString &fileType)
 {
     return FileNames::safeStem(content, fileType.toUtf8().size()) + fileType;
+}
+
+QString proposedFilmPath(const BarcodeItem *item, const QString &content, const QString &fileType)
+{
+    const LabelDocument *design = item ? LabelDocument::of(item->scene()) : nullptr;
+    const QString stem = design && !design->isUntitled()
+                             ? FilmNames::designStem(*item, design->fileName())
+                             : QString();
+    if (stem.isEmpty())
+        return proposedFileName(content, fileType);
+    return QFileInfo(design->fileName()).dir().filePath(proposedFileName(stem, fileType));
 }
 
 bool writeReplacing(const QString &target, const FilmPreview::FilmWriter &writer)

@@ -19,6 +19,12 @@ namespace FilmExport
 // empty content proposes "barcode".
 QString proposedFileName(const QString &content, const QString &fileType);
 
+// The path proposed for a film of `item`: beside its saved design, named
+// after the design and the item ("shelf-label-code128.eps", see
+// FilmNames::designStem); for an item of a label never saved, the name
+// proposedFileName() makes of `content`.
+QString proposedFilmPath(const BarcodeItem *item, const QString &content, const QString &fileType);
+
 // Writes a film file to `target` through `writer` without putting the previous
 // file at risk: the writer writes a temporary file beside the target (with
 // the target's suffix, which chooses the film format) that replaces the

@@ -1,8 +1,8 @@
 #include "dialogs/jpdialog.h"
 #include "ui_jpdialog.h"
 
-#include "base/diagnostics.h"
 #include "barcode/symbologycatalogue.h"
+#include "base/diagnostics.h"
 #include "dialogs/compositeandreduction.h"
 #include "dialogs/filmdialogcontrols.h"
 #include "dialogs/filmdialogsupport.h"
@@ -36,6 +36,7 @@ jpDialog::jpDialog(GraphicsJpItem *item, QWidget *parent)
 {
     ui->setupUi(this);
     reductionNote = CompositeAndReduction::addReductionNote(ui->tab, QRect(220, 180, 195, 36));
+    addInsertFieldButton(ui->textEdit_2, QRect(70, 83, 80, 25));
     openOnItem();
 }
 

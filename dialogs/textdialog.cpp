@@ -2,11 +2,14 @@
 #include "ui_textdialog.h"
 
 #include "dialogs/filmdialogsupport.h"
+#include "dialogs/insertfieldmenu.h"
 #include "items/graphicstextitem.h"
+
+#include <QCheckBox>
 
 textDialog::textDialog(GraphicsTextItem *item, QWidget *parent)
     : QDialog(parent), ui(new Ui::textDialog), item(item), openedFont(item->font),
-      openedBrush(item->brush)
+      openedBrush(item->brush), openedShrink(item->shrinksToFit())
 {
     ui->setupUi(this);
     ui->textEdit->setPlainText(item->value);
@@ -14,6 +17,7 @@ textDialog::textDialog(GraphicsTextItem *item, QWidget *parent)
     // A font given in points has no pixel size; the spin box then shows its
     // minimum and the item keeps its font until a font control changes.
     ui->spinBox->setValue(item->font.pixelSize());
+    addDataControls();
 
     connect(ui->text_pushButton, &QPushButton::clicked, this, &textDialog::yes_btn_clicked);
     connect(ui->text_pushButton_2, &QPushButton::clicked, this, &textDialog::no_btn_clicked);
@@ -25,6 +29,27 @@ textDialog::textDialog(GraphicsTextItem *item, QWidget *parent)
 }
 
 textDialog::~textDialog() = default;
+
+// The field menu beside the text and the shrink option below it, on the
+// fixed form made one row taller for them.
+void textDialog::addDataControls()
+{
+    InsertFieldButton::placeBeside(ui->textEdit, QRect(10, 172, 78, 26),
+                                   InsertFieldButton::fieldsOfLabel(item->scene()));
+    shrinkCheckBox = new QCheckBox(tr("缩小文字以适应方框"), this);
+    shrinkCheckBox->setObjectName(QStringLiteral("shrinkCheckBox"));
+    shrinkCheckBox->setGeometry(90, 246, 271, 22);
+    shrinkCheckBox->setChecked(item->shrinksToFit());
+    connect(shrinkCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+        this->item->setShrinkToFit(on);
+        this->item->update();
+    });
+    const int extra = 28;
+    for (QWidget *button : {static_cast<QWidget *>(ui->text_pushButton),
+                            static_cast<QWidget *>(ui->text_pushButton_2)})
+        button->move(button->x(), button->y() + extra);
+    resize(width(), height() + extra);
+}
 
 void textDialog::yes_btn_clicked()
 {
@@ -40,11 +65,13 @@ void textDialog::no_btn_clicked()
 
 void textDialog::reject()
 {
-    // Font and colour went into the item as they were chosen, for the
-    // canvas to show them; cancelling takes them back.
-    if (item->font != openedFont || item->brush != openedBrush) {
+    // Font, colour and the shrink option went into the item as they were
+    // chosen, for the canvas to show them; cancelling takes them back.
+    if (item->font != openedFont || item->brush != openedBrush ||
+        item->shrinksToFit() != openedShrink) {
         item->font = openedFont;
         item->brush = openedBrush;
+        item->setShrinkToFit(openedShrink);
         item->update();
     }
     QDialog::reject();

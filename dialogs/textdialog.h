@@ -7,6 +7,7 @@
 #include <memory>
 
 class GraphicsTextItem;
+class QCheckBox;
 
 namespace Ui
 {
@@ -36,10 +37,13 @@ public slots:
 
 private:
     void setItemFont(QFont font, int pixelSize);
+    void addDataControls();
 
     std::unique_ptr<Ui::textDialog> ui;
     GraphicsTextItem *item;
+    QCheckBox *shrinkCheckBox = nullptr;
     // What cancelling puts back.
     QFont openedFont;
     QBrush openedBrush;
+    bool openedShrink;
 };

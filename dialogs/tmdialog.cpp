@@ -18,6 +18,7 @@ tmDialog::tmDialog(GraphicsOnedItem *item, QWidget *parent)
     reductionNote = CompositeAndReduction::addReductionNote(ui->tab_2, QRect(30, 232, 360, 20));
     primaryRow = CompositeAndReduction::addPrimaryRow(ui->tab, QRect(20, 244, 70, 21),
                                                       QRect(90, 242, 251, 24));
+    addInsertFieldButton(ui->textEdit, QRect(8, 172, 80, 26));
     openOnItem();
 }
 

@@ -2,15 +2,20 @@
 
 #include "barcode/symbologycatalogue.h"
 #include "items/barcodeitem.h"
-#include "verify/barcodeverifier.h"
+#include "items/recordverification.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -39,11 +44,25 @@ QString symbologyName(int symbology)
     return QString::number(symbology);
 }
 
+QString recordList(const QVector<int> &records, int total)
+{
+    QStringList numbers;
+    for (const int index : records)
+        numbers << QString::number(index + 1);
+    if (total > records.size())
+        numbers << QStringLiteral("…");
+    return numbers.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-VerifyAllDialog::VerifyAllDialog(QWidget *parent) : QDialog(parent), m_table(new QTableWidget(this))
+VerifyAllDialog::VerifyAllDialog(QWidget *parent)
+    : QDialog(parent), m_summary(new QLabel(this)), m_table(new QTableWidget(this))
 {
     setWindowTitle(tr("验证全部条码"));
+    m_summary->setObjectName(QStringLiteral("verificationSummary"));
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_table->setObjectName(QStringLiteral("verificationTable"));
     m_table->setColumnCount(6);
     m_table->setHorizontalHeaderLabels(
@@ -57,13 +76,14 @@ VerifyAllDialog::VerifyAllDialog(QWidget *parent) : QDialog(parent), m_table(new
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *again = buttons->addButton(tr("重新验证"), QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("verifyAgainButton"));
-    connect(again, &QPushButton::clicked, this, [this] { verifyScene(m_scene); });
+    connect(again, &QPushButton::clicked, this, [this] { verifyRecords(m_scene, m_session); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_table);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_table, 1);
     layout->addWidget(buttons);
-    resize(760, 360);
+    resize(760, 400);
 }
 
 int VerifyAllDialog::rowCount() const
@@ -71,37 +91,105 @@ int VerifyAllDialog::rowCount() const
     return m_table->rowCount();
 }
 
-void VerifyAllDialog::verifyScene(QGraphicsScene *scene)
+QString VerifyAllDialog::summaryText() const
+{
+    return m_summary->text();
+}
+
+MergeProgress VerifyAllDialog::progressDialog()
+{
+    if (m_progress)
+        return m_progress;
+    auto dialog =
+        std::make_shared<QProgressDialog>(tr("正在验证条码..."), tr("取消"), 0, 100, this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(400);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    return [dialog](int done, int total) {
+        dialog->setMaximum(qMax(total, 1));
+        dialog->setValue(done);
+        if (done == total)
+            dialog->hide();
+        QApplication::processEvents();
+        return !dialog->wasCanceled();
+    };
+}
+
+void VerifyAllDialog::verifyRecords(QGraphicsScene *scene,
+                                    std::shared_ptr<const MergeSession> session)
 {
     m_scene = scene;
+    m_session = std::move(session);
     m_items.clear();
     m_table->setRowCount(0);
-    if (!scene)
-        return;
-    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
-        if (auto *barcode = dynamic_cast<BarcodeItem *>(item))
-            addRow(barcode);
-    }
+    const RecordVerification::Summary summary =
+        RecordVerification::verify(scene, m_session.get(), progressDialog());
+    addRows(summary);
+    showSummary(summary);
     m_table->resizeColumnsToContents();
 }
 
-void VerifyAllDialog::addRow(BarcodeItem *item)
+void VerifyAllDialog::addRows(const RecordVerification::Summary &summary)
 {
-    const Verification::Result result =
-        Verification::verifyBarcode(item->mergedSettings(), item->barcodeKind());
-    const int row = m_table->rowCount();
-    m_table->insertRow(row);
-    m_items.append(item);
-    m_table->setItem(row, ItemColumn, cell(QString::number(row + 1)));
-    m_table->setItem(row, SymbologyColumn, cell(symbologyName(result.symbology)));
-    m_table->setItem(row, ExpectedColumn, cell(result.expected));
-    m_table->setItem(row, ReadColumn, cell(result.read));
-    m_table->setItem(row, StatusColumn, cell(Verification::outcomeText(result)));
-    m_table->setItem(row, GradeColumn, cell(Verification::contrastText(result.contrast)));
-    const QColor ink = result.acceptable() && result.contrast.grade != Verification::Grade::F
-                           ? QColor(0x1a, 0x7f, 0x37)
-                           : QColor(0xc6, 0x28, 0x28);
-    m_table->item(row, StatusColumn)->setForeground(ink);
+    for (const RecordVerification::ItemFindings &findings : summary.items) {
+        const Verification::Result &result = findings.shown;
+        const int row = m_table->rowCount();
+        m_table->insertRow(row);
+        m_items.append(findings.item);
+        QString status =
+            findings.problem.isEmpty() ? Verification::outcomeText(result) : findings.problem;
+        if (summary.perRecord)
+            status =
+                findings.failedRecords == 0
+                    ? tr("%1 条记录全部通过: %2").arg(summary.recordsChecked).arg(status)
+                    : tr("%1 条记录有问题(第 %2 条): %3")
+                          .arg(findings.failedRecords)
+                          .arg(recordList(findings.failedExamples, findings.failedRecords), status);
+        m_table->setItem(row, ItemColumn,
+                         cell(QStringLiteral("%1  %2").arg(row + 1).arg(findings.description)));
+        m_table->setItem(row, SymbologyColumn, cell(symbologyName(result.symbology)));
+        m_table->setItem(row, ExpectedColumn, cell(result.expected));
+        m_table->setItem(row, ReadColumn, cell(result.read));
+        m_table->setItem(row, StatusColumn, cell(status));
+        m_table->setItem(row, GradeColumn, cell(Verification::contrastText(result.contrast)));
+        const QColor ink =
+            findings.failedRecords == 0 ? QColor(0x1a, 0x7f, 0x37) : QColor(0xc6, 0x28, 0x28);
+        m_table->item(row, StatusColumn)->setForeground(ink);
+    }
+}
+
+void VerifyAllDialog::showSummary(const RecordVerification::Summary &summary)
+{
+    QStringList lines;
+    if (!m_scene) {
+        lines << tr("没有打开的标签。");
+    } else if (summary.items.isEmpty()) {
+        lines << tr("此标签上没有条码，没有可验证的内容。");
+    } else if (!summary.perRecord) {
+        const int failed = int(std::count_if(
+            summary.items.cbegin(), summary.items.cend(),
+            [](const RecordVerification::ItemFindings &f) { return f.failedRecords > 0; }));
+        lines << (failed == 0
+                      ? tr("%1 个条码全部通过验证。").arg(summary.items.size())
+                      : tr("%1 个条码中 %2 个有问题。").arg(summary.items.size()).arg(failed));
+    } else {
+        QString line = tr("已检查 %1 条记录(共 %2 条)上的 %3 个条码: ")
+                           .arg(summary.recordsChecked)
+                           .arg(summary.recordCount)
+                           .arg(summary.items.size());
+        line += summary.failedRecords.isEmpty()
+                    ? tr("全部通过。")
+                    : tr("%1 条记录有问题(第 %2 条)。")
+                          .arg(summary.failedRecords.size())
+                          .arg(recordList(summary.failedRecords.mid(0, 10),
+                                          summary.failedRecords.size()));
+        lines << line;
+    }
+    if (summary.cancelled)
+        lines << tr("已取消: 其余记录未检查。");
+    lines += summary.sourceProblems;
+    m_summary->setText(lines.join(QLatin1Char('\n')));
 }
 
 // The barcode may have been deleted or moved to no label since it was listed.

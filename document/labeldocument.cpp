@@ -45,6 +45,12 @@ LabelDocument::LabelDocument(QObject *parent)
             [this] { recordItemEdit(EditSource::Dialog); });
 }
 
+const LabelDocument *LabelDocument::of(const QGraphicsScene *scene)
+{
+    // The document made its scene and owns it.
+    return scene ? qobject_cast<const LabelDocument *>(scene->parent()) : nullptr;
+}
+
 LabelDocument::~LabelDocument()
 {
     discardHistory();

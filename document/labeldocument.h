@@ -15,6 +15,7 @@
 class DesignLock;
 class DrawScene;
 class QGraphicsItem;
+class QGraphicsScene;
 class QUndoStack;
 class ToolEdits;
 struct MergeRecord;
@@ -35,6 +36,8 @@ public:
     ~LabelDocument() override;
 
     DrawScene *scene() const { return m_scene; }
+    // The document of a label's scene; null for a scene of no document.
+    static const LabelDocument *of(const QGraphicsScene *scene);
     // The label's own undo history; null once discardHistory() was called.
     QUndoStack *undoStack() const { return m_undoStack; }
 

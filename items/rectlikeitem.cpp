@@ -162,9 +162,14 @@ bool RectLikeItem::writeRectLikeStart(QXmlStreamWriter *xml, const QString &roun
 
 void RectLikeItem::writeRectLikeEnd(QXmlStreamWriter *xml, ItemAttributes::Family ownFamily)
 {
+    writeRectLikeAttributes(xml, ownFamily);
+    xml->writeEndElement();
+}
+
+void RectLikeItem::writeRectLikeAttributes(QXmlStreamWriter *xml, ItemAttributes::Family ownFamily)
+{
     writeOptionalXml(xml, rounded ? ownFamily : ItemAttributes::Shape);
     writeCommonXml(xml);
-    xml->writeEndElement();
 }
 
 bool RectLikeItem::readRectLikeStart(QXmlStreamReader *xml, const QString &roundedName)

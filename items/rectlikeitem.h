@@ -60,6 +60,8 @@ protected:
     // is not rounded), the common attributes and the end of the element.
     void writeRectLikeEnd(QXmlStreamWriter *xml,
                           ItemAttributes::Family ownFamily = ItemAttributes::Shape);
+    // The same without ending the element, for a kind with attributes after them.
+    void writeRectLikeAttributes(QXmlStreamWriter *xml, ItemAttributes::Family ownFamily);
     // rounded = (element name is roundedName); reads "rx", "ry" when rounded;
     // returns rounded, that is whether the kind's own attributes are read.
     bool readRectLikeStart(QXmlStreamReader *xml, const QString &roundedName);

@@ -110,7 +110,8 @@ bool writeText(GraphicsTextItem *item, const MergeRecord *record, const Placemen
     const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
         return c.unicode() >= 0x20 && c.unicode() < 0x7f;
     });
-    if (!plain || !printerFontStandsIn(item->font))
+    // A text shrunk to its box is painted: the printer's font would not shrink.
+    if (!plain || !printerFontStandsIn(item->font) || item->shrinksToFit())
         return false;
     if (text.trimmed().isEmpty() || !printsAsInk(item->brush.color()))
         return true;

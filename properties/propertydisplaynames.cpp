@@ -26,6 +26,7 @@ const Entry properties[] = {
     {"Tbrush", QT_TRANSLATE_NOOP("PropertyDisplayNames", "条色")},
     {"Kbrush", QT_TRANSLATE_NOOP("PropertyDisplayNames", "空色")},
     {"filepath", QT_TRANSLATE_NOOP("PropertyDisplayNames", "图片文件")},
+    {"shrinkToFit", QT_TRANSLATE_NOOP("PropertyDisplayNames", "缩小文字以适应")},
 };
 
 const Entry classes[] = {

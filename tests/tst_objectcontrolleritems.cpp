@@ -88,7 +88,7 @@ private slots:
         const QRect rect(0, 0, 120, 40);
         QTest::newRow("text") << ItemMaker([rect] { return new GraphicsTextItem(rect, false); })
                               << QStringList({"QObject", "GraphicsItem", "GraphicsTextItem"})
-                              << QStringList({"font", "value"});
+                              << QStringList({"font", "value", "shrinkToFit"});
         QTest::newRow("image") << ItemMaker([rect] { return new GraphicsImgItem(rect, false); })
                                << QStringList({"QObject", "GraphicsItem", "GraphicsImgItem"})
                                << QStringList({"filepath"});

@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 #include "ui/modaldialogs.h"
 
+#include <QCheckBox>
 #include <QFontComboBox>
 #include <QGraphicsScene>
 #include <QPushButton>
@@ -54,7 +55,8 @@ private slots:
     {
         textDialog dialog(item);
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("文字内容"));
-        QCOMPARE(dialog.size(), QSize(400, 300));
+        // One row taller than its form for the shrink option.
+        QCOMPARE(dialog.size(), QSize(400, 328));
         QCOMPARE(child<QPushButton>(&dialog, "text_pushButton")->text(), QString::fromUtf8("确定"));
         QCOMPARE(child<QPushButton>(&dialog, "text_pushButton_2")->text(),
                  QString::fromUtf8("取消"));
@@ -103,6 +105,7 @@ private slots:
         child<QFontComboBox>(&dialog, "fontComboBox")
             ->setCurrentFont(QFont(QStringLiteral("WenQuanYi Micro Hei")));
         child<QPushButton>(&dialog, "color_pushButton")->click();
+        child<QCheckBox>(&dialog, "shrinkCheckBox")->setChecked(true);
         QCOMPARE(item->font.pixelSize(), 40); // shown on the canvas meanwhile
         QCOMPARE(item->brush.color(), QColor(200, 10, 10));
         if (how == QLatin1String("button"))
@@ -115,6 +118,7 @@ private slots:
         QCOMPARE(item->value, QString::fromUtf8("标签文字"));
         QCOMPARE(item->font, opened);
         QCOMPARE(item->brush, openedBrush);
+        QVERIFY(!item->shrinksToFit());
     }
 
     void familyChangeKeepsThePixelSize()

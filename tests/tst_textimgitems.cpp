@@ -79,7 +79,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QStringList>("properties");
         QTest::newRow("text") << "text"
-                              << "GraphicsTextItem" << QStringList{"font", "value"};
+                              << "GraphicsTextItem" << QStringList{"font", "value", "shrinkToFit"};
         QTest::newRow("image") << "img"
                                << "GraphicsImgItem" << QStringList{"filepath"};
     }

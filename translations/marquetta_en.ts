@@ -371,6 +371,10 @@
         <source>序号%1</source>
         <translation>serial%1</translation>
     </message>
+    <message>
+        <source>预览(前 %1 行)</source>
+        <translation>Preview (first %1 rows)</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -1684,6 +1688,10 @@ Skip these records and go on?</translation>
         <source>数字胶片</source>
         <translation>Retail film</translation>
     </message>
+    <message>
+        <source>缩小文字以适应</source>
+        <translation>Shrink to fit</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2054,6 +2062,54 @@ Skip these records and go on?</translation>
         <source>重新验证</source>
         <translation>Verify again</translation>
     </message>
+    <message>
+        <source>正在验证条码...</source>
+        <translation>Verifying barcodes...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 条记录全部通过: %2</source>
+        <translation>all %1 records pass: %2</translation>
+    </message>
+    <message>
+        <source>%1 条记录有问题(第 %2 条): %3</source>
+        <translation>%1 records with problems (records %2): %3</translation>
+    </message>
+    <message>
+        <source>没有打开的标签。</source>
+        <translation>No label is open.</translation>
+    </message>
+    <message>
+        <source>此标签上没有条码，没有可验证的内容。</source>
+        <translation>This label has no barcodes: there is nothing to verify.</translation>
+    </message>
+    <message>
+        <source>%1 个条码全部通过验证。</source>
+        <translation>All %1 barcodes pass verification.</translation>
+    </message>
+    <message>
+        <source>%1 个条码中 %2 个有问题。</source>
+        <translation>%2 of %1 barcodes have problems.</translation>
+    </message>
+    <message>
+        <source>已检查 %1 条记录(共 %2 条)上的 %3 个条码: </source>
+        <translation>Checked %3 barcodes on %1 records (of %2): </translation>
+    </message>
+    <message>
+        <source>全部通过。</source>
+        <translation>all pass.</translation>
+    </message>
+    <message>
+        <source>%1 条记录有问题(第 %2 条)。</source>
+        <translation>%1 records with problems (records %2).</translation>
+    </message>
+    <message>
+        <source>已取消: 其余记录未检查。</source>
+        <translation>Cancelled: the other records were not checked.</translation>
+    </message>
 </context>
 <context>
     <name>desginDialog</name>
@@ -2314,6 +2370,10 @@ Skip these records and go on?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>缩小文字以适应方框</source>
+        <translation>Shrink text to fit its box</translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3047,68 @@ Skip these records and go on?</translation>
     <message>
         <source>服务器已接受密码。在系统密钥环中记住 %1@%2 的密码吗?</source>
         <translation>The server accepted the password. Remember the password of %1@%2 in the system keyring?</translation>
+    </message>
+</context>
+<context>
+    <name>InsertFieldButton</name>
+    <message>
+        <source>记录号</source>
+        <translation>record number</translation>
+    </message>
+    <message>
+        <source>份数序号</source>
+        <translation>copy number</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>page number</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>插入字段</source>
+        <translation>Insert field</translation>
+    </message>
+    <message>
+        <source>在光标处插入数据字段、计数器或内置字段</source>
+        <translation>Inserts a data field, a counter or a built-in field at the cursor</translation>
+    </message>
+    <message>
+        <source>数据字段</source>
+        <translation>Data fields</translation>
+    </message>
+    <message>
+        <source>未设置数据源(菜单“数据”)</source>
+        <translation>No data source (menu "Data")</translation>
+    </message>
+    <message>
+        <source>连接数据库后列出字段</source>
+        <translation>Fields are listed once the database is connected</translation>
+    </message>
+    <message>
+        <source>无法读取数据源: %1</source>
+        <translation>Cannot read the data source: %1</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Counters</translation>
+    </message>
+    <message>
+        <source>内置</source>
+        <translation>Built-in</translation>
+    </message>
+</context>
+<context>
+    <name>RecordVerification</name>
+    <message>
+        <source>第 %1 条记录: %2</source>
+        <translation>record %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -371,6 +371,10 @@
         <source>序号%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>预览(前 %1 行)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -1629,6 +1633,10 @@ Continue anyway?</source>
         <source>数字胶片</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>缩小文字以适应</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1997,6 +2005,54 @@ Continue anyway?</source>
         <source>重新验证</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>正在验证条码...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 条记录全部通过: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 条记录有问题(第 %2 条): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有打开的标签。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此标签上没有条码，没有可验证的内容。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个条码全部通过验证。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个条码中 %2 个有问题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已检查 %1 条记录(共 %2 条)上的 %3 个条码: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部通过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 条记录有问题(第 %2 条)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消: 其余记录未检查。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>desginDialog</name>
@@ -2256,6 +2312,10 @@ Continue anyway?</source>
     </message>
     <message>
         <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小文字以适应方框</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2883,6 +2943,67 @@ Continue anyway?</source>
     </message>
     <message>
         <source>服务器已接受密码。在系统密钥环中记住 %1@%2 的密码吗?</source>
+    </message>
+</context>
+<context>
+    <name>InsertFieldButton</name>
+    <message>
+        <source>记录号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>份数序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>插入字段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在光标处插入数据字段、计数器或内置字段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据字段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未设置数据源(菜单“数据”)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接数据库后列出字段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取数据源: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordVerification</name>
+    <message>
+        <source>第 %1 条记录: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
