@@ -185,6 +185,9 @@ void SelectionDocks::showContentOf(QGraphicsItem *item, int selectedCount)
     // Showing an item is not an edit: the item keeps its text as it is.
     const QSignalBlocker quiet(m_contentEdit);
     m_contentEdit->setEnabled(hasContent);
+    // The page holds the insert-field button too: nothing to insert into.
+    if (m_contentEdit->parentWidget() != m_contentBox)
+        m_contentEdit->parentWidget()->setEnabled(hasContent);
     if (hasContent) {
         m_contentEdit->setPlaceholderText(QString());
         m_contentEdit->setPlainText(ShapeOps::barcodeSettings(item)->value);
