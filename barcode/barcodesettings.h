@@ -43,6 +43,9 @@ struct BarcodeSettings {
     // EAN/UPC and ITF-14 content shorter than its symbology takes is padded
     // with leading zeros instead of refused.
     bool padZeros = false;
+    // Where the symbol is scanned, which chooses the table of its size limits
+    // (SymbolLimits::Application); 0 leaves it to the symbology.
+    int application = 0;
     float vectorWidth = 0.0f;  // size of the symbol last painted,
     float vectorHeight = 0.0f; // in library vector units (points)
 

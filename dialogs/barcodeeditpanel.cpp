@@ -36,7 +36,7 @@ constexpr int Itf14NameLength = 13;
 const QRect kStatusPlace(0, 136, 285, 44);
 // The printed size below the status, and the fit switch below the other
 // settings; the form grows by this much to take them.
-const int kSizeRowGrowth = 36;
+const int kSizeRowGrowth = 36 + SymbolSizeRow::kApplicationHeight;
 const QRect kSizePlace(0, 180, 285, 34);
 const QRect kFitPlace(0, 172, 285, 20);
 
@@ -191,12 +191,24 @@ void BarcodeEditPanel::connectControls()
     if (primaryRow.edit)
         connect(primaryRow.edit, &QLineEdit::textEdited, this, &BarcodeEditPanel::setPrimary);
     connect(sizeRow.fitToBox, &QCheckBox::clicked, this, &BarcodeEditPanel::setFitToBox);
+    connect(sizeRow.application, QOverload<int>::of(&QComboBox::activated), this,
+            &BarcodeEditPanel::setApplication);
 }
 
 void BarcodeEditPanel::setFitToBox(bool on)
 {
     if (BarcodeSettings *s = settings()) {
         s->fitToBox = on;
+        repaintItem();
+    }
+}
+
+void BarcodeEditPanel::setApplication(int index)
+{
+    if (BarcodeSettings *s = settings()) {
+        s->application = index;
+        // The verification key knows nothing of the application.
+        verifiedKey.clear();
         repaintItem();
     }
 }
@@ -242,7 +254,7 @@ void BarcodeEditPanel::refreshVerification()
     if (key == verifiedKey)
         return;
     verifiedKey = key;
-    VerificationStatus::show(verificationLabel, merged, item->barcodeKind());
+    VerificationStatus::showItem(verificationLabel, item);
 }
 
 void BarcodeEditPanel::refreshFromItem()

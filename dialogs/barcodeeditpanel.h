@@ -125,6 +125,7 @@ private:
     void refreshCompositeAndReduction();
     void setPrimary(const QString &primary);
     void setFitToBox(bool on);
+    void setApplication(int index);
 
     QPointer<BarcodeItem> item;
     // The item's verification status, below the form.

@@ -41,6 +41,7 @@ enum class Type {
     InkCmyk,  // QColor in CMYK, "c,m,y,k" in percent; written with an ink
     OnlyFlag, // bool, written when on
     OnlyReal, // double, written when above 0; clamped as Real
+    OnlyInteger, // int, written when above 0; clamped as Integer
 };
 
 // What the attributes of one item act on.

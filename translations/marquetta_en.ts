@@ -658,6 +658,34 @@ Offset X %2 mm, Y %3 mm, scale %4%</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>居中 %1</source>
+        <translation>Centre %1</translation>
+    </message>
+    <message>
+        <source>这些条码无法编码，不会出现在输出中：
+%1
+
+</source>
+        <translation>These barcodes cannot be encoded and will be left out:
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>这些条码不符合标准尺寸，可能难以扫描：
+%1
+
+</source>
+        <translation>These barcodes are outside their standard sizes and may scan badly:
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>仍要继续吗？</source>
+        <translation>Continue anyway?</translation>
+    </message>
+    <message>
         <source>Marquetta2022</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1257,21 +1285,21 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
         <source>垂直翻转 %1</source>
         <translation>Flip %1 vertically</translation>
     </message>
-    <message>
-        <source>居中 %1</source>
-        <translation>Centre %1</translation>
-        <source>这些条码无法编码，不会出现在输出中：
-%1
-
-仍要继续吗？</source>
-        <translation>These barcodes cannot be encoded and will be left out:
-%1
-
-Continue anyway?</translation>
-    </message>
 </context>
 <context>
     <name>MergeCheck</name>
+    <message>
+        <source>%1 columns, the header has %2</source>
+        <translation>%1 columns, the header has %2</translation>
+    </message>
+    <message>
+        <source>records %1, %2: %3</source>
+        <translation>records %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>text does not fit its box: it needs %1 × %2 mm, the box is %3 × %4 mm</source>
+        <translation>text does not fit its box: it needs %1 × %2 mm, the box is %3 × %4 mm</translation>
+    </message>
     <message>
         <source>record %1, %2: %3</source>
         <translation type="unfinished"></translation>
@@ -1943,6 +1971,10 @@ Skip these records and go on?</translation>
 </context>
 <context>
     <name>VerificationStatus</name>
+    <message>
+        <source>（另有 %1 项）</source>
+        <translation> (%1 more)</translation>
+    </message>
     <message>
         <source>应读出：%1</source>
         <translation>Expected: %1</translation>
@@ -2875,6 +2907,10 @@ Skip these records and go on?</translation>
 <context>
     <name>RetailContent</name>
     <message>
+        <source>%1 的数制位只能是 0 或 1（现为 %2）</source>
+        <translation>%1 number system must be 0 or 1 (is %2)</translation>
+    </message>
+    <message>
         <source>%1 附加码须为 2 或 5 位数字</source>
         <translation>%1 add-on must be 2 or 5 digits</translation>
     </message>
@@ -2894,6 +2930,10 @@ Skip these records and go on?</translation>
 <context>
     <name>SymbolSizeRow</name>
     <message>
+        <source>条码的使用场合：决定检查所依据的尺寸标准</source>
+        <translation>Where the barcode is scanned: the size standard it is checked against</translation>
+    </message>
+    <message>
         <source>模块 %1 mm · 放大 %2% · %3 × %4 mm</source>
         <translation>Module %1 mm · %2% · %3 × %4 mm</translation>
     </message>
@@ -2908,6 +2948,69 @@ Skip these records and go on?</translation>
     <message>
         <source>内容无法编码</source>
         <translation>Content cannot be encoded</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolLimits</name>
+    <message>
+        <source>GS1 零售 POS 规格</source>
+        <translation>the GS1 retail POS specification</translation>
+    </message>
+    <message>
+        <source>GS1 通用分销规格</source>
+        <translation>the GS1 general distribution specification</translation>
+    </message>
+    <message>
+        <source>GS1 零售与通用分销规格</source>
+        <translation>the GS1 retail and general distribution specification</translation>
+    </message>
+    <message>
+        <source>ISO 码制规范</source>
+        <translation>the ISO symbology specification</translation>
+    </message>
+    <message>
+        <source>零售 POS</source>
+        <translation>Retail point of sale</translation>
+    </message>
+    <message>
+        <source>通用分销</source>
+        <translation>General distribution</translation>
+    </message>
+    <message>
+        <source>零售与通用分销</source>
+        <translation>Retail and general distribution</translation>
+    </message>
+    <message>
+        <source>按码制</source>
+        <translation>By symbology</translation>
+    </message>
+    <message>
+        <source>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</source>
+        <translation>module of only %1 printer dots (%2 dpi), 2 at least</translation>
+    </message>
+    <message>
+        <source>X 尺寸 %1 mm 小于%2的下限 %3 mm</source>
+        <translation>X-dimension %1 mm below the minimum %3 mm of %2</translation>
+    </message>
+    <message>
+        <source>X 尺寸 %1 mm 大于%2的上限 %3 mm</source>
+        <translation>X-dimension %1 mm above the maximum %3 mm of %2</translation>
+    </message>
+    <message>
+        <source>条高 %1 mm 低于%2要求的 %3 mm</source>
+        <translation>bar height %1 mm below the %3 mm of %2</translation>
+    </message>
+    <message>
+        <source>图形</source>
+        <translation>shape</translation>
+    </message>
+    <message>
+        <source>空白区被标签边缘截断（左右各需 %1 / %2 个模块）</source>
+        <translation>quiet zone cut by the label's edge (%1 / %2 modules needed left / right)</translation>
+    </message>
+    <message>
+        <source>空白区被其他项目遮挡：%1</source>
+        <translation>quiet zone covered by %1</translation>
     </message>
 </context>
 </TS>
