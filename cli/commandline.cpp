@@ -785,18 +785,17 @@ int runCheck(const Command &command, QTextStream &out, QTextStream &err)
     LabelDocument label;
     if (!loadLabel(label, command.input, err))
         return Failure;
+    // The output's dots are known only when --dpi names them.
+    const int dotsPerInch = command.dpiGiven ? command.dpi : 0;
     // Contents with fields need records; the merge check says where from.
     if (MergeCommand::wanted(label.scene(), command.merge) ||
-        !MergeCheck::unknownNames(label.scene(), MergeSession()).isEmpty())
-        return MergeCommand::check(label.scene(), command.input, command.merge, out, err);
-    // Without fields the label's own barcodes are checked.
-    const QStringList problems = LabelCheck::problems(label.scene());
-    for (const QString &problem : problems)
-        out << problem << '\n';
-    if (!problems.isEmpty())
-        return Failure;
-    out << "label checked, no problems" << '\n';
-    return Success;
+        !MergeCheck::unknownNames(label.scene(), MergeSession()).isEmpty()) {
+        MergeCommand::Options merge = command.merge;
+        merge.dotsPerInch = dotsPerInch;
+        return MergeCommand::check(label.scene(), command.input, merge, out, err);
+    }
+    // Without fields the label's own barcodes, texts, sizes and quiet zones.
+    return CheckCommand::checkLabel(label.scene(), dotsPerInch, out) == 0 ? Success : Failure;
 }
 
 } // namespace

@@ -124,13 +124,20 @@ bool checkRecords(QGraphicsScene *scene, const MergeSession &session, const QVec
                 RecordProblem{records.at(i), session.source()->description(), error.toString()});
             continue;
         }
-        const int columns = record.fields ? record.fields->names().size() : 0;
-        if (options.full && record.values.size() > columns)
-            problems->append(RecordProblem{
-                records.at(i), session.source()->description(),
-                QCoreApplication::translate("MergeCheck", "%1 columns, the header has %2")
-                    .arg(record.values.size())
-                    .arg(columns)});
+        if (options.full) {
+            // Short rows are filled up with empty values; a value beyond the
+            // header is a column of the row's own.
+            const int header = session.source()->headerColumns();
+            int used = record.values.size();
+            while (used > header && record.values.at(used - 1).isEmpty())
+                --used;
+            if (used > header)
+                problems->append(RecordProblem{
+                    records.at(i), session.source()->description(),
+                    QCoreApplication::translate("MergeCheck", "%1 columns, the header has %2")
+                        .arg(used)
+                        .arg(header)});
+        }
         *problems += checkRecord(scene, &record, records.at(i), options);
     }
     if (progress)

@@ -295,7 +295,7 @@ void TestSymbolLimits::upce_data()
     QTest::newRow("check type: six and the check digit")
         << BARCODE_UPCE_CHK << "1123456" << false << true;
     QTest::newRow("check type: wrong check digit")
-        << BARCODE_UPCE_CHK << "1234565" << false << false;
+        << BARCODE_UPCE_CHK << "1234566" << false << false;
     QTest::newRow("check type: six digits lack the check digit")
         << BARCODE_UPCE_CHK << "123456" << false << false;
     QTest::newRow("check type: number system 1 with its check digit")
