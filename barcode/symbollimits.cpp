@@ -293,8 +293,7 @@ QString dotsWarning(double moduleMm, int dotsPerInch)
         .arg(dotsPerInch);
 }
 
-QStringList warnings(const std::optional<Limits> &limits, const Printed &printed,
-                     int dotsPerInch)
+QStringList warnings(const std::optional<Limits> &limits, const Printed &printed, int dotsPerInch)
 {
     QStringList lines;
     // A hair's tolerance: 80 % is 0.264 mm, computed as 0.26399....
@@ -309,9 +308,9 @@ QStringList warnings(const std::optional<Limits> &limits, const Printed &printed
                          .arg(millimetres(printed.moduleMm), limits->source,
                               millimetres(limits->maxModuleMm));
         if (printed.barHeightMm > 0) {
-            const double least = std::max({limits->minBarModules * printed.moduleMm,
-                                           limits->minBarMm,
-                                           limits->minBarShareOfLength * printed.lengthMm});
+            const double least =
+                std::max({limits->minBarModules * printed.moduleMm, limits->minBarMm,
+                          limits->minBarShareOfLength * printed.lengthMm});
             if (printed.barHeightMm < least - 0.005)
                 lines << tr("条高 %1 mm 低于%2要求的 %3 mm")
                              .arg(printed.barHeightMm, 0, 'f', 2)

@@ -36,9 +36,9 @@ struct QuietZones {
 };
 
 struct Limits {
-    QString source;          // the table the limits come from, translated
-    double minModuleMm = 0;  // 0: none
-    double maxModuleMm = 0;  // 0: none
+    QString source;           // the table the limits come from, translated
+    double minModuleMm = 0;   // 0: none
+    double maxModuleMm = 0;   // 0: none
     double minBarModules = 0; // bar height in modules, so it grows with X; 0: none
     double minBarMm = 0;      // bar height in mm whatever X; 0: none
     // Bar height as a share of the symbol's length (the 15 % rule of the
@@ -66,8 +66,7 @@ constexpr double kMinimumModuleDots = 2.0;
 // What the printed symbol breaks of `limits`, one translated line each: X
 // below or above the range, bar height too low. `dotsPerInch` > 0 adds the
 // check of at least two printer dots a module.
-QStringList warnings(const std::optional<Limits> &limits, const Printed &printed,
-                     int dotsPerInch);
+QStringList warnings(const std::optional<Limits> &limits, const Printed &printed, int dotsPerInch);
 
 // "模块只有 1.3 个打印点（203 dpi）…" when a module of `moduleMm` is under two
 // dots at `dotsPerInch`; empty otherwise or when the resolution is unknown.

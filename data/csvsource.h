@@ -63,7 +63,7 @@ private:
     qint64 m_dataStart = 0; // after a byte order mark
     qint64 m_size = 0;
     QStringList m_fieldNames;
-    int m_headerColumns = 0; // the header row's, or every column without one
+    int m_headerColumns = 0;   // the header row's, or every column without one
     QVector<qint64> m_offsets; // start of each record (header excluded)
 };
 

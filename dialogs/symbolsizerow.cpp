@@ -58,7 +58,7 @@ Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
     row.application = new QComboBox(checkParent);
     row.application->setObjectName(QStringLiteral("applicationCombo"));
     row.application->setGeometry(checkGeometry.x(), checkGeometry.bottom() + 3,
-                                  checkGeometry.width(), kApplicationHeight - 3);
+                                 checkGeometry.width(), kApplicationHeight - 3);
     for (int i = 0; i <= SymbolLimits::kLastApplication; ++i)
         row.application->addItem(SymbolLimits::applicationName(SymbolLimits::Application(i)));
     row.application->setToolTip(tr("条码的使用场合：决定检查所依据的尺寸标准"));

@@ -134,6 +134,8 @@ const std::vector<Attribute> attributes = {
     // Where the symbol is scanned (SymbolLimits::Application).
     {"application", Barcode, Type::OnlyInteger, 0, 3, getInt<&BarcodeSettings::application>,
      setInt<&BarcodeSettings::application>},
+    {"utf8_bytes", Barcode, Type::OnlyFlag, 0, 1, getFlag<&BarcodeSettings::utf8Bytes>,
+     setFlag<&BarcodeSettings::utf8Bytes>},
 };
 
 // Printable ASCII of PDF and PostScript names, as the film writers take it.

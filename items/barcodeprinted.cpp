@@ -32,7 +32,8 @@ QRectF darkExtent(const zint_symbol *symbol, bool bordered)
 
 } // namespace
 
-std::optional<BarcodeItem::PrintedSymbol> BarcodeItem::printedSymbol(const MergeRecord *record) const
+std::optional<BarcodeItem::PrintedSymbol>
+BarcodeItem::printedSymbol(const MergeRecord *record) const
 {
     Zint::QZint renderer;
     pushSettings(renderer, BarcodeOutput::Paint, record);

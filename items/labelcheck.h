@@ -33,8 +33,7 @@ namespace LabelCheck
 
 // The warnings of one barcode item, without its name; the quiet zones are
 // checked when it is in a scene.
-QStringList barcodeWarnings(const BarcodeItem *barcode, const MergeRecord *record,
-                            int dotsPerInch);
+QStringList barcodeWarnings(const BarcodeItem *barcode, const MergeRecord *record, int dotsPerInch);
 
 // Why the text of `text` merged with `record` (as typed when null) does not
 // fit its box, with the size it needs; empty when it fits. Text is drawn

@@ -45,8 +45,8 @@ QList<QGraphicsItem *> printedShapes(QGraphicsScene *scene)
 }
 
 struct Zone {
-    QPainterPath ring;     // the quiet zones, bars cut out, in scene coordinates
-    QPolygonF outline;     // the zone's outer edge, in scene coordinates
+    QPainterPath ring;         // the quiet zones, bars cut out, in scene coordinates
+    QPolygonF outline;         // the zone's outer edge, in scene coordinates
     bool paintsItself = false; // the symbol's own opaque background covers it
 };
 
@@ -71,8 +71,7 @@ QStringList coveringItems(const BarcodeItem *barcode, const Zone &zone)
     return names;
 }
 
-QStringList quietZoneWarnings(const BarcodeItem *barcode,
-                              const BarcodeItem::PrintedSymbol &printed,
+QStringList quietZoneWarnings(const BarcodeItem *barcode, const BarcodeItem::PrintedSymbol &printed,
                               const SymbolLimits::QuietZones &quiet)
 {
     QStringList lines;
@@ -80,9 +79,8 @@ QStringList quietZoneWarnings(const BarcodeItem *barcode,
         return lines;
     const double m = printed.moduleUnits;
     const double sides = printed.boxed ? 0 : 1;
-    const QRectF zone =
-        printed.bars.adjusted(-quiet.left * m * sides, -quiet.top * m, quiet.right * m * sides,
-                              quiet.bottom * m);
+    const QRectF zone = printed.bars.adjusted(-quiet.left * m * sides, -quiet.top * m,
+                                              quiet.right * m * sides, quiet.bottom * m);
     Zone z;
     z.outline = barcode->mapToScene(zone);
     QPainterPath outer;
@@ -107,8 +105,7 @@ QStringList quietZoneWarnings(const BarcodeItem *barcode,
 
 } // namespace
 
-QStringList barcodeWarnings(const BarcodeItem *barcode, const MergeRecord *record,
-                            int dotsPerInch)
+QStringList barcodeWarnings(const BarcodeItem *barcode, const MergeRecord *record, int dotsPerInch)
 {
     const std::optional<BarcodeItem::PrintedSymbol> printed = barcode->printedSymbol(record);
     if (!printed)

@@ -104,7 +104,8 @@ QVector<RecordProblem> checkRecord(QGraphicsScene *scene, const MergeRecord *rec
         const auto *barcode = dynamic_cast<const BarcodeItem *>(item);
         if (!options.full || !barcode)
             continue;
-        for (const QString &line : LabelCheck::barcodeWarnings(barcode, record, options.dotsPerInch))
+        for (const QString &line :
+             LabelCheck::barcodeWarnings(barcode, record, options.dotsPerInch))
             problems.append(RecordProblem{recordIndex, describeItem(item), line, true});
     }
     return problems;

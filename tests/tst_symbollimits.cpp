@@ -30,8 +30,8 @@ using App = SymbolLimits::Application;
 QStringList kindsOf(const QStringList &warnings)
 {
     const std::pair<const char *, const char *> words[] = {
-        {"小于", "x-low"},    {"大于", "x-high"},    {"条高", "height"},
-        {"打印点", "dots"},   {"边缘", "edge"},      {"遮挡", "covered"},
+        {"小于", "x-low"},  {"大于", "x-high"}, {"条高", "height"},
+        {"打印点", "dots"}, {"边缘", "edge"},   {"遮挡", "covered"},
     };
     QStringList kinds;
     for (const QString &warning : warnings) {
@@ -61,8 +61,9 @@ struct LabelFixture {
     explicit LabelFixture(const Symbol &s)
     {
         const bool matrix = s.type == BARCODE_QRCODE || s.type == BARCODE_DATAMATRIX;
-        barcode = matrix ? static_cast<BarcodeItem *>(new GraphicsTwodItem(QRect(0, 0, 10, 10), true))
-                         : new GraphicsOnedItem(QRect(0, 0, 10, 10), true);
+        barcode = matrix
+                      ? static_cast<BarcodeItem *>(new GraphicsTwodItem(QRect(0, 0, 10, 10), true))
+                      : new GraphicsOnedItem(QRect(0, 0, 10, 10), true);
         barcode->barcode_type = s.type;
         barcode->value = s.content;
         barcode->scale = SymbolSize::scaleOfPercent(s.percent);
@@ -136,6 +137,7 @@ private slots:
     void checkGroupsRecords();
     void recordPicturesAtTheGivenDpiRead();
     void recordRunsDrawOutlines();
+    void chineseCode128CarriedAsUtf8FromTheDesign();
 
 private:
     QTemporaryDir dir;
@@ -156,10 +158,9 @@ void TestSymbolLimits::limitCases_data()
     QTest::newRow("ean-13 100 % full height") << Symbol{BARCODE_EANX, ean, 100, 70} << 0 << none;
     QTest::newRow("ean-13 80 % is the smallest") << Symbol{BARCODE_EANX, ean, 80, 70} << 0 << none;
     QTest::newRow("ean-13 75 %") << Symbol{BARCODE_EANX, ean, 75, 70} << 0 << QStringList{"x-low"};
-    QTest::newRow("ean-13 200 % is the largest")
-        << Symbol{BARCODE_EANX, ean, 200, 70} << 0 << none;
-    QTest::newRow("ean-13 210 %")
-        << Symbol{BARCODE_EANX, ean, 210, 70} << 0 << QStringList{"x-high"};
+    QTest::newRow("ean-13 200 % is the largest") << Symbol{BARCODE_EANX, ean, 200, 70} << 0 << none;
+    QTest::newRow("ean-13 210 %") << Symbol{BARCODE_EANX, ean, 210, 70} << 0
+                                  << QStringList{"x-high"};
     QTest::newRow("ean-13 100 % in general distribution")
         << Symbol{BARCODE_EANX, ean, 100, 70, App::GeneralDistribution} << 0
         << QStringList{"x-low"};
@@ -170,16 +171,15 @@ void TestSymbolLimits::limitCases_data()
     QTest::newRow("ean-8 full height") << Symbol{BARCODE_EANX, "1234567", 100, 56} << 0 << none;
     QTest::newRow("upc-a full height") << Symbol{BARCODE_UPCA, "01234567890", 100, 70} << 0 << none;
     // ITF-14 and GS1-128: general distribution, X from 0.495 mm, bars 31.75 mm.
-    QTest::newRow("itf-14 100 %")
-        << Symbol{BARCODE_ITF14, itf, 100} << 0 << QStringList{"height", "x-low"};
+    QTest::newRow("itf-14 100 %") << Symbol{BARCODE_ITF14, itf, 100} << 0
+                                  << QStringList{"height", "x-low"};
     QTest::newRow("itf-14 at retail POS keeps its own table")
         << Symbol{BARCODE_ITF14, itf, 100, 0, App::RetailPos} << 0
         << QStringList{"height", "x-low"};
     QTest::newRow("itf-14 150 % 32 mm bars") << Symbol{BARCODE_ITF14, itf, 150, 65} << 0 << none;
-    QTest::newRow("itf-14 310 %")
-        << Symbol{BARCODE_ITF14, itf, 310, 65} << 0 << QStringList{"x-high"};
-    QTest::newRow("gs1-128 150 % 32 mm bars")
-        << Symbol{BARCODE_GS1_128, gs1, 150, 65} << 0 << none;
+    QTest::newRow("itf-14 310 %") << Symbol{BARCODE_ITF14, itf, 310, 65} << 0
+                                  << QStringList{"x-high"};
+    QTest::newRow("gs1-128 150 % 32 mm bars") << Symbol{BARCODE_GS1_128, gs1, 150, 65} << 0 << none;
     // ISO: Code 128 from 0.191 mm, bars 15 % of the length and 6.35 mm.
     QTest::newRow("code 128 100 %") << Symbol{BARCODE_CODE128, "ABC-123", 100} << 0 << none;
     QTest::newRow("code 128 50 %")
@@ -191,11 +191,10 @@ void TestSymbolLimits::limitCases_data()
         << QStringList{"height"};
     // 2D: no X limits outside GS1; GS1 QR at retail POS 0.396 to 0.990 mm.
     QTest::newRow("qr 60 %") << Symbol{BARCODE_QRCODE, "Marquetta", 60} << 0 << none;
-    QTest::newRow("gs1 qr 100 %")
-        << Symbol{BARCODE_QRCODE, gs1, 100, 0, App::Default, GS1_MODE} << 0
-        << QStringList{"x-low"};
-    QTest::newRow("gs1 qr 150 %")
-        << Symbol{BARCODE_QRCODE, gs1, 150, 0, App::Default, GS1_MODE} << 0 << none;
+    QTest::newRow("gs1 qr 100 %") << Symbol{BARCODE_QRCODE, gs1, 100, 0, App::Default, GS1_MODE}
+                                  << 0 << QStringList{"x-low"};
+    QTest::newRow("gs1 qr 150 %") << Symbol{BARCODE_QRCODE, gs1, 150, 0, App::Default, GS1_MODE}
+                                  << 0 << none;
     QTest::newRow("gs1 data matrix 310 %")
         << Symbol{BARCODE_DATAMATRIX, gs1, 310, 0, App::Default, GS1_MODE} << 0
         << QStringList{"x-high"};
@@ -218,8 +217,8 @@ void TestSymbolLimits::limitCases()
     QVERIFY2(kindsOf(warnings) == expected, qPrintable(warnings.join(QLatin1Char('\n'))));
     // Every warning names the table or the resolution it comes from.
     for (const QString &warning : warnings)
-        QVERIFY(warning.contains(QStringLiteral("GS1")) || warning.contains(QStringLiteral("ISO")) ||
-                warning.contains(QStringLiteral("dpi")));
+        QVERIFY(warning.contains(QStringLiteral("GS1")) ||
+                warning.contains(QStringLiteral("ISO")) || warning.contains(QStringLiteral("dpi")));
 }
 
 void TestSymbolLimits::quietZones_data()
@@ -322,9 +321,9 @@ void TestSymbolLimits::upce()
 void TestSymbolLimits::applicationIsStoredOnlyWhenChosen()
 {
     const QString path = dir.filePath(QStringLiteral("application.xml"));
-    QVERIFY(writeAll(path, mergeDesign(oned(BARCODE_EANX, "6901234560015", 150, 100,
-                                            "application=\"2\" "),
-                                       "none.csv")));
+    QVERIFY(writeAll(
+        path, mergeDesign(oned(BARCODE_EANX, "6901234560015", 150, 100, "application=\"2\" "),
+                          "none.csv")));
     // Read and written again: the choice stays, after the attributes before it.
     const QString again = dir.filePath(QStringLiteral("again.xml"));
     const CommandResult result = runCommand({"--export", path, again});
@@ -379,15 +378,16 @@ void TestSymbolLimits::checkGroupsRecords()
     for (int i = 1; i <= 300; ++i) {
         const bool letters = i >= 10 && i <= 250;
         rows += (letters ? QByteArray("ABC") : QByteArray("690123456001")) + ",n" +
-                QByteArray::number(i) + (i == 7 ? ",extra" : "") + (i == 12 ? QByteArray(400, 'W') : "") +
-                "\n";
+                QByteArray::number(i) + (i == 7 ? ",extra" : "") +
+                (i == 12 ? QByteArray(400, 'W') : "") + "\n";
     }
     QVERIFY(writeAll(dir.filePath(QStringLiteral("rows.csv")), rows));
     const QString design = dir.filePath(QStringLiteral("rows.xml"));
-    QVERIFY(writeAll(design, mergeDesign(oned(BARCODE_EANX, "${sku}", 150, 60, "bar_height=\"70\" ") +
-                                             text(QStringLiteral("${name}"), 150, 150, 250) +
-                                             text(QStringLiteral("${nosuch}"), 150, 180, 250),
-                                         "rows.csv")));
+    QVERIFY(
+        writeAll(design, mergeDesign(oned(BARCODE_EANX, "${sku}", 150, 60, "bar_height=\"70\" ") +
+                                         text(QStringLiteral("${name}"), 150, 150, 250) +
+                                         text(QStringLiteral("${nosuch}"), 150, 180, 250),
+                                     "rows.csv")));
     const CommandResult result = runCommand({"--check", design});
     QCOMPARE(result.code, 1);
     const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -465,6 +465,37 @@ void TestSymbolLimits::recordRunsDrawOutlines()
         QCOMPARE(topEdgeInk(PdfPages::rasterisePage(plainPdf, 150, page)), 0);
         QVERIFY(topEdgeInk(PdfPages::rasterisePage(outlinedPdf, 150, page)) > 100);
     }
+}
+
+// Chinese in a Code 128 is its UTF-8 bytes; stored with the design that the
+// scanners read them so, it verifies as printed, and the setting survives a
+// save. Without it the symbology's Latin-1 stands and it is not carried.
+void TestSymbolLimits::chineseCode128CarriedAsUtf8FromTheDesign()
+{
+    const auto design = [](const QString &extra) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<!DOCTYPE Marquetta2022>\n<canvas width=\"300\" height=\"200\">\n%1"
+                              "</canvas>\n")
+            .arg(oned(BARCODE_CODE128, QStringLiteral("条码ABC"), 150, 100,
+                      QStringLiteral("input_mode=\"0\" ") + extra))
+            .toUtf8();
+    };
+    const QString utf8 = dir.filePath(QStringLiteral("utf8.xml"));
+    QVERIFY(writeAll(utf8, design(QStringLiteral("utf8_bytes=\"1\" "))));
+    const QString pdf = dir.filePath(QStringLiteral("utf8.pdf"));
+    CommandResult result = runCommand({"--export", utf8, pdf, "--verify"});
+    QVERIFY2(result.code == 0, qPrintable(result.out + result.err));
+    QVERIFY2(result.out.contains(QStringLiteral("equal")), qPrintable(result.out));
+    const QString again = dir.filePath(QStringLiteral("utf8-again.xml"));
+    QVERIFY(runCommand({"--export", utf8, again}).code == 0);
+    QVERIFY(readAll(again).contains("utf8_bytes=\"1\""));
+
+    const QString latin1 = dir.filePath(QStringLiteral("latin1.xml"));
+    QVERIFY(writeAll(latin1, design(QString())));
+    result = runCommand({"--export", latin1, pdf, "--verify"});
+    QVERIFY2(result.out.contains(QStringLiteral("not-carried")), qPrintable(result.out));
+    QVERIFY(runCommand({"--export", latin1, again}).code == 0);
+    QVERIFY(!readAll(again).contains("utf8_bytes"));
 }
 
 MARQUETTA_TEST_MAIN(TestSymbolLimits)

@@ -3013,4 +3013,15 @@ Skip these records and go on?</translation>
         <translation>quiet zone covered by %1</translation>
     </message>
 </context>
+<context>
+    <name>BarcodeEditPanel</name>
+    <message>
+        <source>非 ASCII 字符按 UTF-8 字节编码</source>
+        <translation>Non-ASCII characters as UTF-8 bytes</translation>
+    </message>
+    <message>
+        <source>数据模式下没有字符集切换的码制（如 Code 128）：扫描器按 UTF-8 读取时，中文等内容才能读回</source>
+        <translation>For symbologies without a character set switch (such as Code 128) in data mode: Chinese and other non-ASCII content reads back only on scanners set to UTF-8</translation>
+    </message>
+</context>
 </TS>

@@ -2968,4 +2968,15 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>BarcodeEditPanel</name>
+    <message>
+        <source>非 ASCII 字符按 UTF-8 字节编码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据模式下没有字符集切换的码制（如 Code 128）：扫描器按 UTF-8 读取时，中文等内容才能读回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
