@@ -200,7 +200,7 @@ void BarcodeEditPanel::connectControls()
     if (primaryRow.edit)
         connect(primaryRow.edit, &QLineEdit::textEdited, this, &BarcodeEditPanel::setPrimary);
     connect(sizeRow.fitToBox, &QCheckBox::clicked, this, &BarcodeEditPanel::setFitToBox);
-    connect(sizeRow.application, QOverload<int>::of(&QComboBox::activated), this,
+    connect(sizeRow.application, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &BarcodeEditPanel::setApplication);
     connect(utf8Check, &QCheckBox::clicked, this, &BarcodeEditPanel::setUtf8Bytes);
 }
