@@ -99,7 +99,7 @@ QStringList quietZoneWarnings(const BarcodeItem *barcode, const BarcodeItem::Pri
                      .arg(quiet.right);
     const QStringList covering = coveringItems(barcode, z);
     if (!covering.isEmpty())
-        lines << tr("空白区被其他项目遮挡：%1").arg(covering.join(QStringLiteral("、")));
+        lines << tr("空白区被其他项目遮挡：%1").arg(covering.join(tr("、")));
     return lines;
 }
 

@@ -2953,6 +2953,10 @@ Skip these records and go on?</translation>
 <context>
     <name>SymbolLimits</name>
     <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>GS1 零售 POS 规格</source>
         <translation>the GS1 retail POS specification</translation>
     </message>

@@ -2894,6 +2894,10 @@ Continue anyway?</source>
 <context>
     <name>SymbolLimits</name>
     <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>GS1 零售 POS 规格</source>
         <translation type="unfinished"></translation>
     </message>
