@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -123,7 +124,8 @@ bool planRecords(const MergeSession &session, const Options &options, MergeRun::
 // Unknown names and bad records, listed on `stream`; true when there are
 // none.
 bool recordsAreGood(QGraphicsScene *scene, const MergeSession &session, const MergeRun::Plan &plan,
-                    const Options &options, QTextStream &stream, QTextStream &err)
+                    const Options &options, QTextStream &stream, QTextStream &err,
+                    const CheckOptions &check = {})
 {
     const QStringList unknown = MergeCheck::unknownNames(scene, session);
     for (const QString &name : unknown)
@@ -132,10 +134,12 @@ bool recordsAreGood(QGraphicsScene *scene, const MergeSession &session, const Me
                << '\n';
     QVector<RecordProblem> problems;
     MergeCheck::checkRecords(scene, session, plan.records, &problems,
-                             terminalProgress(err, QStringLiteral("checking"), options));
-    for (const RecordProblem &problem : problems)
-        stream << problem.toString() << '\n';
-    return unknown.isEmpty() && problems.isEmpty();
+                             terminalProgress(err, QStringLiteral("checking"), options), check);
+    for (const QString &line : MergeCheck::grouped(problems))
+        stream << line << '\n';
+    const bool onlyWarnings = std::all_of(problems.begin(), problems.end(),
+                                          [](const RecordProblem &p) { return p.warning; });
+    return unknown.isEmpty() && onlyWarnings;
 }
 
 bool prepare(QGraphicsScene *scene, const QString &designPath, const Options &options,
@@ -216,6 +220,7 @@ int exportRecords(QGraphicsScene *scene, const QString &designPath, const QStrin
     if (!prepare(scene, designPath, options, &session, &plan, err))
         return CommandLine::Failure;
     plan.firstSlot = options.firstSlot;
+    plan.page = options.page;
     QString error;
     const MergeProgress progress = terminalProgress(err, QStringLiteral("writing"), options);
     MergeRun::Outcome outcome;
@@ -268,7 +273,10 @@ int check(QGraphicsScene *scene, const QString &designPath, const Options &optio
     if (!openSession(scene, designPath, options, &session, err) ||
         !planRecords(session, options, &plan, err))
         return CommandLine::Failure;
-    const bool good = recordsAreGood(scene, session, plan, options, out, err);
+    CheckOptions check;
+    check.full = true;
+    check.dotsPerInch = options.dotsPerInch;
+    const bool good = recordsAreGood(scene, session, plan, options, out, err, check);
     if (good)
         out << QStringLiteral("%1 records checked, no problems").arg(plan.records.size()) << '\n';
     return good ? CommandLine::Success : CommandLine::Failure;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/labeljob.h"
+
 #include <QString>
 
 class QGraphicsScene;
@@ -26,6 +28,8 @@ struct Options {
     // --progress: a line every few seconds (records done, labels per second,
     // time left) wherever the error stream goes, for logs of long runs.
     bool progress = false;
+    // Outlines and crop marks of PDF runs, as --export of one label takes them.
+    PageOptions page;
 
     // Checks --records and --copies; false with `error` for bad values.
     bool validate(QString *error) const;

@@ -9,10 +9,13 @@
 #include "commands/mergesettingscommand.h"
 #include "data/mergefieldlist.h"
 #include "dialogs/datadialog.h"
+#include "dialogs/pictureresolutiondialog.h"
 #include "dialogs/recordrundialog.h"
 #include "document/labeldocument.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
+#include "output/labelfiles.h"
+#include "output/labelrenderer.h"
 #include "ui/modaldialogs.h"
 #include "view/drawview.h"
 
@@ -31,6 +34,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSet>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -407,6 +411,7 @@ void MergeController::printRecords()
     QPrintDialog dialog(&printer, m_window);
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
+    plan.page = LabelPrinter::pageOptions(view->scene(), printer);
     QString error;
     const int lastJob = PrintJobStatus::lastJobBefore(printer);
     const auto outcome = MergeRun::print(view->scene(), *session, plan, printer,
@@ -425,6 +430,7 @@ void MergeController::exportRecordsPdf()
         ModalDialogs::getSaveFileName(m_window, tr("Save As"), QStringLiteral("marquetta.pdf"));
     if (path.isEmpty())
         return;
+    plan.page = LabelPrinter::fileOptions(activeView()->scene());
     QString error;
     const auto outcome = MergeRun::writePdf(activeView()->scene(), *activeData()->session, plan,
                                             path, progressDialog(tr("正在导出 PDF...")), &error);
@@ -448,9 +454,18 @@ void MergeController::exportRecordsImages()
         base.replace(QLatin1Char('%'), QLatin1String("%%"));
         path = info.dir().filePath(base + QStringLiteral("-%05d.") + info.suffix());
     }
+    // The resolution is asked as for a single picture, and remembered with it.
+    const QString resolutionKey = QStringLiteral("export/pictureResolution");
+    PictureResolutionDialog resolution(
+        LabelRenderer(activeView()->scene()).labelSize(),
+        QSettings().value(resolutionKey, LabelFiles::defaultPictureResolution).toInt(), m_window);
+    if (resolution.resolution() <= 0 || ModalDialogs::exec(&resolution) != QDialog::Accepted)
+        return;
+    QSettings().setValue(resolutionKey, resolution.resolution());
     QString error;
     const auto outcome = MergeRun::writeImages(activeView()->scene(), *activeData()->session, plan,
-                                               path, progressDialog(tr("正在导出图片...")), &error);
+                                               path, progressDialog(tr("正在导出图片...")), &error,
+                                               resolution.resolution());
     reportOutcome(outcome, error);
 }
 

@@ -142,6 +142,7 @@ Outcome paintPages(QGraphicsScene *scene, const MergeSession &session, const Pla
             job.layout = &place;
             job.context = renderer.outputContext();
             job.context->record = &record;
+            job.page = plan.page;
             if ((label > 1 && slot == 0 && !device.newPage()) ||
                 !paintLabelJob(painter, device, pagePoints, dotsPerInch, job)) {
                 *message =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/mergecheck.h"
+#include "output/labeljob.h"
 
 class QGraphicsScene;
 class QPrinter;
@@ -17,6 +18,9 @@ struct Plan {
     QVector<int> records; // 0-based record indexes, in print order
     int copies = 1;
     int firstSlot = 0; // on a sheet of label stock: the first free place
+    // Outlines, crop marks and the rest, as a single label's output takes
+    // them (PDF and print).
+    PageOptions page;
     // A run holds at most this many labels (a million: far beyond any
     // roll, while label numbers stay well inside an int).
     static constexpr qint64 maxLabels = 1000000;

@@ -65,12 +65,19 @@ QSpinBox *addSheetPositionTab(QPrintDialog &dialog, QGraphicsScene *scene)
 bool barcodesConfirmed(QWidget *parent, DrawView *view)
 {
     const LabelContext *label = labelContextOf(view->scene());
-    const QStringList problems =
-        LabelCheck::problems(view->scene(), label ? label->recordShown() : nullptr);
-    if (problems.isEmpty())
+    const MergeRecord *record = label ? label->recordShown() : nullptr;
+    const QStringList problems = LabelCheck::problems(view->scene(), record);
+    const QStringList warnings = LabelCheck::warnings(view->scene(), record);
+    if (problems.isEmpty() && warnings.isEmpty())
         return true;
-    const QString text = windowText("这些条码无法编码，不会出现在输出中：\n%1\n\n仍要继续吗？")
-                             .arg(problems.join(QLatin1Char('\n')));
+    QString text;
+    if (!problems.isEmpty())
+        text = windowText("这些条码无法编码，不会出现在输出中：\n%1\n\n")
+                   .arg(problems.join(QLatin1Char('\n')));
+    if (!warnings.isEmpty())
+        text += windowText("这些条码不符合标准尺寸，可能难以扫描：\n%1\n\n")
+                    .arg(warnings.join(QLatin1Char('\n')));
+    text += windowText("仍要继续吗？");
     return ModalDialogs::warning(parent, windowText("Marquetta"), text,
                                  QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Ok;

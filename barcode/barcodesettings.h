@@ -43,6 +43,14 @@ struct BarcodeSettings {
     // EAN/UPC and ITF-14 content shorter than its symbology takes is padded
     // with leading zeros instead of refused.
     bool padZeros = false;
+    // Where the symbol is scanned, which chooses the table of its size limits
+    // (SymbolLimits::Application); 0 leaves it to the symbology.
+    int application = 0;
+    // Non-ASCII content of a symbology without a character-set switch (Code
+    // 128) in data mode is its UTF-8 bytes; on, the scanners are set to read
+    // them as UTF-8 and the content is carried. Off, readers take the bytes
+    // for Latin-1, as the symbology defines them.
+    bool utf8Bytes = false;
     float vectorWidth = 0.0f;  // size of the symbol last painted,
     float vectorHeight = 0.0f; // in library vector units (points)
 

@@ -70,6 +70,61 @@ QString lengthsText(const Rule &rule)
     return lengths.join(QLatin1Char('/'));
 }
 
+// UPC-E's six digits stand for a UPC-A number with zeros suppressed; the
+// check digit is that number's.
+QString upcaOfUpce(QChar numberSystem, const QString &six)
+{
+    const QString d = six;
+    const QString ns(numberSystem);
+    switch (d.at(5).digitValue()) {
+    case 0:
+    case 1:
+    case 2:
+        return ns + d.left(2) + d.at(5) + QStringLiteral("0000") + d.mid(2, 3);
+    case 3:
+        return ns + d.left(3) + QStringLiteral("00000") + d.mid(3, 2);
+    case 4:
+        return ns + d.left(4) + QStringLiteral("00000") + d.at(4);
+    default:
+        return ns + d.left(5) + QStringLiteral("0000") + d.at(5);
+    }
+}
+
+// UPC-E takes its six digits (number system 0), the number system and the
+// six, or those and the check digit; with the check digit type the check
+// digit is always given. Only number systems 0 and 1 exist: the library
+// silently takes any other first digit for 0, a different number.
+QString upceProblem(int symbology, const QString &main, bool padZeros)
+{
+    const QString name = QStringLiteral("UPC-E");
+    const bool checkGiven = symbology == BARCODE_UPCE_CHK;
+    const int length = main.size();
+    const int shortest = checkGiven ? 7 : 6;
+    if (length > 8 || (length < shortest && !padZeros))
+        return tr("%1 须为 %2 位数字（现为 %3 位）")
+            .arg(name, checkGiven ? QStringLiteral("7/8") : QStringLiteral("6/7/8"))
+            .arg(length);
+    if (length < shortest)
+        return QString();
+    const bool hasNumberSystem = length == 8 || (length == 7 && !checkGiven);
+    const QChar numberSystem = hasNumberSystem ? main.at(0) : QLatin1Char('0');
+    if (numberSystem != QLatin1Char('0') && numberSystem != QLatin1Char('1'))
+        return tr("%1 的数制位只能是 0 或 1（现为 %2）").arg(name, numberSystem);
+    const QString six = main.mid(hasNumberSystem ? 1 : 0, 6);
+    if (length == 8 || checkGiven) {
+        const int expected = checkDigit(upcaOfUpce(numberSystem, six));
+        if (main.at(length - 1).digitValue() != expected)
+            return tr("%1 校验位应为 %2").arg(name).arg(expected);
+    }
+    return QString();
+}
+
+bool isUpce(int symbology)
+{
+    return symbology == BARCODE_UPCE || symbology == BARCODE_UPCE_CHK ||
+           symbology == BARCODE_UPCE_CC;
+}
+
 } // namespace
 
 int checkDigit(const QString &digits)
@@ -86,7 +141,9 @@ int checkDigit(const QString &digits)
 QString problem(int symbology, const QString &content, bool padZeros)
 {
     Rule rule;
-    if (!ruleFor(symbology, &rule))
+    if (isUpce(symbology))
+        rule = {QStringLiteral("UPC-E"), {}, false, true};
+    else if (!ruleFor(symbology, &rule))
         return QString();
     QString main = content;
     if (rule.addOn) {
@@ -103,6 +160,8 @@ QString problem(int symbology, const QString &content, bool padZeros)
     }
     if (!allDigits(main))
         return tr("%1 只能包含数字").arg(rule.name);
+    if (isUpce(symbology))
+        return upceProblem(symbology, main, padZeros);
     const int length = main.size();
     for (const int data : rule.dataLengths) {
         if (length == data + 1 && rule.checkAllowed) {

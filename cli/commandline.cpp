@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "cli/arguments.h"
+#include "cli/checkcommand.h"
 #include "cli/filmcommand.h"
 #include "cli/optionchecks.h"
 #include "cli/printcommand.h"
@@ -395,6 +396,16 @@ bool parseCheck(ArgumentList &args, Command *command, QString *error)
     static const QStringList mergeOptions = {"--data", "--records"};
     while (!args.atEnd()) {
         const QString option = args.take();
+        if (option == QLatin1String("--dpi")) {
+            // The resolution the barcodes' printer dots are checked at.
+            if (args.atEnd()) {
+                *error = QStringLiteral("option '--dpi' needs a value");
+                return false;
+            }
+            if (!parseExportValue(option, args.take(), command, error))
+                return false;
+            continue;
+        }
         if (!mergeOptions.contains(option) && !sourceOptions.contains(option)) {
             *error = unexpected(option);
             return false;
@@ -657,12 +668,18 @@ int runExport(const Command &command, QTextStream &out, QTextStream &err)
         MergeCommand::Options merge = command.merge;
         merge.dotsPerInch = command.dpi;
         merge.firstSlot = command.firstPosition - 1;
+        merge.page = exportPageOptions(*label.scene(), command, nullptr);
         return MergeCommand::exportRecords(label.scene(), command.input, command.output, merge,
                                            err);
     }
     if (suffix != QLatin1String("xml") &&
         !barcodesAreGood(LabelCheck::problems(label.scene()), err))
         return Failure;
+    // Pictures and ZPL have their resolution; a PDF's is known with --dpi.
+    if (suffix != QLatin1String("xml"))
+        CheckCommand::warnBeforeWriting(
+            label.scene(), suffix != QLatin1String("pdf") || command.dpiGiven ? command.dpi : 0,
+            err);
     QString reason;
     bool written = false;
     std::vector<DotGrid::Snap> snaps;
@@ -771,18 +788,17 @@ int runCheck(const Command &command, QTextStream &out, QTextStream &err)
     LabelDocument label;
     if (!loadLabel(label, command.input, err))
         return Failure;
+    // The output's dots are known only when --dpi names them.
+    const int dotsPerInch = command.dpiGiven ? command.dpi : 0;
     // Contents with fields need records; the merge check says where from.
     if (MergeCommand::wanted(label.scene(), command.merge) ||
-        !MergeCheck::unknownNames(label.scene(), MergeSession()).isEmpty())
-        return MergeCommand::check(label.scene(), command.input, command.merge, out, err);
-    // Without fields the label's own barcodes are checked.
-    const QStringList problems = LabelCheck::problems(label.scene());
-    for (const QString &problem : problems)
-        out << problem << '\n';
-    if (!problems.isEmpty())
-        return Failure;
-    out << "label checked, no problems" << '\n';
-    return Success;
+        !MergeCheck::unknownNames(label.scene(), MergeSession()).isEmpty()) {
+        MergeCommand::Options merge = command.merge;
+        merge.dotsPerInch = dotsPerInch;
+        return MergeCommand::check(label.scene(), command.input, merge, out, err);
+    }
+    // Without fields the label's own barcodes, texts, sizes and quiet zones.
+    return CheckCommand::checkLabel(label.scene(), dotsPerInch, out) == 0 ? Success : Failure;
 }
 
 } // namespace
@@ -875,7 +891,7 @@ QString helpText()
         "       marquetta --list-stocks\n"
         "       marquetta --films IN.xml DIR [--format .eps] [--verify] [--data ROWS.csv]\n"
         "                 [--records A-B] [--film-name PATTERN]\n"
-        "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B]\n"
+        "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B] [--dpi N]\n"
         "       (with records: [--progress]; with a database: [--trust-source]\n"
         "        [--db-password-env NAME])\n"
         "       marquetta --print IN.xml [--printer NAME] [--copies N] [--wait SECONDS]\n"
@@ -947,7 +963,13 @@ QString helpText()
         "  --check IN.xml        Checks every record of the design's data against its\n"
         "                        contents: unknown field names, values a modifier cannot\n"
         "                        take, barcodes the merged content is invalid for. Lists\n"
-        "                        the problems; exit status 1 when there are any.\n"
+        "                        the problems; exit status 1 when there are any. Also\n"
+        "                        text that does not fit its box, rows with more columns\n"
+        "                        than the header, and as warnings (not failing) barcodes\n"
+        "                        outside their standard sizes and quiet zones, and with\n"
+        "                        --dpi N modules under 2 printer dots. Without data the\n"
+        "                        label's own contents are checked. Each problem is\n"
+        "                        listed once with the records it affects.\n"
         "  Data merge (--export, --films, --check), also when the design names a source:\n"
         "    --data SOURCE       Takes the records from SOURCE: a CSV file, a SQLite\n"
         "                        file with ?table=NAME or ?query=SELECT..., or\n"

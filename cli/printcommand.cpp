@@ -166,6 +166,7 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
         MergeCommand::Options merge = options.merge;
         merge.firstSlot = options.firstPosition - 1;
         merge.dotsPerInch = options.zplDotsPerInch;
+        merge.page = LabelPrinter::fileOptions(scene);
         const int written = MergeCommand::exportRecords(scene, designPath, job, merge, err);
         if (written != CommandLine::Success)
             return written;

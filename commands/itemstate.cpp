@@ -41,7 +41,7 @@ QByteArray serialisedSettings(const BarcodeSettings &s)
         << s.borderType << s.borderWidth << s.whitespace << s.vwhitespace << s.quietZones
         << s.noQuietZones << s.compliantHeight << s.gs1Parens << s.gs1NoCheck << s.dotty << s.scale
         << s.bwr << s.dotSize << s.option2 << s.inputMode << s.primary << s.fitToBox << s.barHeight
-        << s.padZeros;
+        << s.padZeros << s.application << s.utf8Bytes;
     return bytes;
 }
 

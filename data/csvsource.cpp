@@ -279,6 +279,7 @@ bool CsvSource::scan(CsvOptions::Encoding encoding, DataError *error, bool *unde
 
     const QStringList header = m_options.headerRow ? decodeFields(rows.firstRow) : QStringList();
     const int width = std::max(rows.widestRow, int(header.size()));
+    m_headerColumns = m_options.headerRow ? int(header.size()) : width;
     for (int i = 0; i < width; ++i) {
         const QString name = i < header.size() ? header.at(i).trimmed() : QString();
         m_fieldNames << (name.isEmpty() ? generatedFieldName(i + 1) : name);

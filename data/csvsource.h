@@ -38,6 +38,7 @@ public:
     int recordCount() const override { return m_offsets.size(); }
     bool record(int index, QStringList *values, DataError *error) override;
     QString description() const override { return m_path; }
+    int headerColumns() const override { return m_headerColumns; }
 
     // What detection chose, or what was asked for.
     char delimiter() const { return m_delimiter; }
@@ -62,6 +63,7 @@ private:
     qint64 m_dataStart = 0; // after a byte order mark
     qint64 m_size = 0;
     QStringList m_fieldNames;
+    int m_headerColumns = 0;   // the header row's, or every column without one
     QVector<qint64> m_offsets; // start of each record (header excluded)
 };
 

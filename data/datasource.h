@@ -21,4 +21,8 @@ public:
     virtual bool record(int index, QStringList *values, DataError *error) = 0;
     // Where the records come from, for messages.
     virtual QString description() const = 0;
+    // The columns the source's header names; fields beyond them are named
+    // after their column, and a record with values there has more columns
+    // than its header.
+    virtual int headerColumns() const { return fieldNames().size(); }
 };

@@ -36,7 +36,9 @@ constexpr int Itf14NameLength = 13;
 const QRect kStatusPlace(0, 136, 285, 44);
 // The printed size below the status, and the fit switch below the other
 // settings; the form grows by this much to take them.
-const int kSizeRowGrowth = 36;
+const int kSizeRowGrowth = 36 + SymbolSizeRow::kApplicationHeight + 22;
+// Below the application choice.
+const QRect kUtf8Place(0, 172 + 20 + SymbolSizeRow::kApplicationHeight + 1, 285, 20);
 const QRect kSizePlace(0, 180, 285, 34);
 const QRect kFitPlace(0, 172, 285, 20);
 
@@ -67,6 +69,11 @@ BarcodeEditPanel::BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget 
     ui->tabWidget->resize(ui->tabWidget->width(), ui->tabWidget->height() + kSizeRowGrowth);
     resize(width(), height() + kSizeRowGrowth);
     sizeRow = SymbolSizeRow::add(ui->tab, kSizePlace, ui->tab_2, kFitPlace);
+    utf8Check = new QCheckBox(tr("非 ASCII 字符按 UTF-8 字节编码"), ui->tab_2);
+    utf8Check->setObjectName(QStringLiteral("utf8BytesCheck"));
+    utf8Check->setGeometry(kUtf8Place);
+    utf8Check->setToolTip(tr("数据模式下没有字符集切换的码制（如 Code 128）：扫描器按 UTF-8 "
+                             "读取时，中文等内容才能读回"));
     fillCombos();
     greyOutIdleControls();
     if (item)
@@ -135,6 +142,8 @@ void BarcodeEditPanel::fillFromItem()
     refreshVerification();
     refreshCompositeAndReduction();
     SymbolSizeRow::refresh(sizeRow, item);
+    const QSignalBlocker quiet(utf8Check);
+    utf8Check->setChecked(s->utf8Bytes);
 }
 
 void BarcodeEditPanel::refreshCompositeAndReduction()
@@ -191,12 +200,33 @@ void BarcodeEditPanel::connectControls()
     if (primaryRow.edit)
         connect(primaryRow.edit, &QLineEdit::textEdited, this, &BarcodeEditPanel::setPrimary);
     connect(sizeRow.fitToBox, &QCheckBox::clicked, this, &BarcodeEditPanel::setFitToBox);
+    connect(sizeRow.application, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &BarcodeEditPanel::setApplication);
+    connect(utf8Check, &QCheckBox::clicked, this, &BarcodeEditPanel::setUtf8Bytes);
 }
 
 void BarcodeEditPanel::setFitToBox(bool on)
 {
     if (BarcodeSettings *s = settings()) {
         s->fitToBox = on;
+        repaintItem();
+    }
+}
+
+void BarcodeEditPanel::setApplication(int index)
+{
+    if (BarcodeSettings *s = settings()) {
+        s->application = index;
+        // The verification key knows nothing of the application.
+        verifiedKey.clear();
+        repaintItem();
+    }
+}
+
+void BarcodeEditPanel::setUtf8Bytes(bool on)
+{
+    if (BarcodeSettings *s = settings()) {
+        s->utf8Bytes = on;
         repaintItem();
     }
 }
@@ -242,7 +272,7 @@ void BarcodeEditPanel::refreshVerification()
     if (key == verifiedKey)
         return;
     verifiedKey = key;
-    VerificationStatus::show(verificationLabel, merged, item->barcodeKind());
+    VerificationStatus::showItem(verificationLabel, item);
 }
 
 void BarcodeEditPanel::refreshFromItem()

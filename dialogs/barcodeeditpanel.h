@@ -10,6 +10,7 @@
 #include <memory>
 
 class BarcodeItem;
+class QCheckBox;
 class QLabel;
 class SymbologyCatalogue;
 struct BarcodeSettings;
@@ -125,8 +126,11 @@ private:
     void refreshCompositeAndReduction();
     void setPrimary(const QString &primary);
     void setFitToBox(bool on);
+    void setApplication(int index);
+    void setUtf8Bytes(bool on);
 
     QPointer<BarcodeItem> item;
+    QCheckBox *utf8Check = nullptr;
     // The item's verification status, below the form.
     QLabel *verificationLabel = nullptr;
     QByteArray verifiedKey;

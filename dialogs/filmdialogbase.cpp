@@ -95,7 +95,7 @@ void FilmDialogBase::refreshFilm(QLabel *label, const QComboBox *magnification)
         [this](const QString &path, QString *error) { return item->writeFilmFile(path, error); });
     if (!verificationLabel)
         verificationLabel = VerificationStatus::addBelow(this, label);
-    VerificationStatus::show(verificationLabel, item->mergedSettings(), item->barcodeKind());
+    VerificationStatus::showItem(verificationLabel, item);
     previewTimer.stop();
 }
 

@@ -1,9 +1,11 @@
 #include "dialogs/symbolsizerow.h"
 
+#include "barcode/symbollimits.h"
 #include "barcode/symbolsize.h"
 #include "items/barcodeitem.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -53,6 +55,13 @@ Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
     row.fitToBox->setObjectName(QStringLiteral("fitToBoxCheck"));
     row.fitToBox->setGeometry(checkGeometry);
     row.fitToBox->setToolTip(tr("把条码缩放到框内，放大系数随框而变"));
+    row.application = new QComboBox(checkParent);
+    row.application->setObjectName(QStringLiteral("applicationCombo"));
+    row.application->setGeometry(checkGeometry.x(), checkGeometry.bottom() + 3,
+                                 checkGeometry.width(), kApplicationHeight - 3);
+    for (int i = 0; i <= SymbolLimits::kLastApplication; ++i)
+        row.application->addItem(SymbolLimits::applicationName(SymbolLimits::Application(i)));
+    row.application->setToolTip(tr("条码的使用场合：决定检查所依据的尺寸标准"));
     return row;
 }
 
@@ -66,6 +75,8 @@ void refresh(const Row &row, BarcodeItem *item)
     row.label->setText(text.isEmpty() ? tr("内容无法编码") : text);
     const QSignalBlocker quiet(row.fitToBox);
     row.fitToBox->setChecked(item->fitToBox);
+    const QSignalBlocker quietChoice(row.application);
+    row.application->setCurrentIndex(item->application);
 }
 
 } // namespace SymbolSizeRow

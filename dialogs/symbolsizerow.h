@@ -5,6 +5,7 @@
 
 class BarcodeItem;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QWidget;
 struct BarcodeSettings;
@@ -24,9 +25,15 @@ QString describe(const BarcodeSettings &settings, const QSizeF &symbol, const QS
 struct Row {
     QLabel *label = nullptr;
     QCheckBox *fitToBox = nullptr;
+    // Where the symbol is scanned (SymbolLimits::Application, by index),
+    // which sets the size limits it is checked against.
+    QComboBox *application = nullptr;
 };
+// The label at `labelGeometry`; the switch at `checkGeometry`, and the
+// application choice right below it (kApplicationHeight more).
 Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
         const QRect &checkGeometry);
+constexpr int kApplicationHeight = 26;
 // Fills the row from the item without emitting anything.
 void refresh(const Row &row, BarcodeItem *item);
 

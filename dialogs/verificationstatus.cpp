@@ -1,5 +1,8 @@
 #include "dialogs/verificationstatus.h"
 
+#include "items/barcodeitem.h"
+#include "items/labelcheck.h"
+#include "items/rendercontext.h"
 #include "verify/barcodeverifier.h"
 
 #include <QCoreApplication>
@@ -87,6 +90,26 @@ void show(QLabel *label, const BarcodeSettings &settings, BarcodeItemKind kind)
 {
     showResult(label, Verification::verifyBarcode(settings, kind, BarcodeOutput::Paint, nullptr,
                                                   outputDotsPerInch()));
+}
+
+void showItem(QLabel *label, const BarcodeItem *item)
+{
+    const Verification::Result result =
+        Verification::verifyBarcode(item->mergedSettings(), item->barcodeKind(),
+                                    BarcodeOutput::Paint, nullptr, outputDotsPerInch());
+    showResult(label, result);
+    // The dots are the verification's part, told above.
+    const QStringList warnings = LabelCheck::barcodeWarnings(item, recordShownFor(item), 0);
+    if (warnings.isEmpty())
+        return;
+    const QString more = warnings.size() > 1
+                             ? QCoreApplication::translate("VerificationStatus", "（另有 %1 项）")
+                                   .arg(warnings.size() - 1)
+                             : QString();
+    label->setText(label->text() + QStringLiteral("\n⚠ ") + warnings.first() + more);
+    if (result.acceptable())
+        label->setStyleSheet(QStringLiteral("color: #b26a00;"));
+    label->setToolTip(label->toolTip() + QStringLiteral("\n") + warnings.join(QLatin1Char('\n')));
 }
 
 } // namespace VerificationStatus

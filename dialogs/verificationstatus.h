@@ -2,6 +2,7 @@
 
 #include "barcode/barcodesettingspush.h"
 
+class BarcodeItem;
 class QLabel;
 class QRect;
 class QWidget;
@@ -32,5 +33,9 @@ int outputDotsPerInch();
 // was expected and what was read.
 void show(QLabel *label, const BarcodeSettings &settings, BarcodeItemKind kind);
 void showResult(QLabel *label, const Verification::Result &result);
+// show() for the item's merged settings, followed by the first of the
+// item's size and quiet-zone warnings (all of them in the tooltip), in
+// orange when the symbol reads but breaks its limits.
+void showItem(QLabel *label, const BarcodeItem *item);
 
 } // namespace VerificationStatus

@@ -131,6 +131,11 @@ const std::vector<Attribute> attributes = {
      setReal<&BarcodeSettings::barHeight>},
     {"pad_zeros", Barcode, Type::OnlyFlag, 0, 1, getFlag<&BarcodeSettings::padZeros>,
      setFlag<&BarcodeSettings::padZeros>},
+    // Where the symbol is scanned (SymbolLimits::Application).
+    {"application", Barcode, Type::OnlyInteger, 0, 3, getInt<&BarcodeSettings::application>,
+     setInt<&BarcodeSettings::application>},
+    {"utf8_bytes", Barcode, Type::OnlyFlag, 0, 1, getFlag<&BarcodeSettings::utf8Bytes>,
+     setFlag<&BarcodeSettings::utf8Bytes>},
 };
 
 // Printable ASCII of PDF and PostScript names, as the film writers take it.
@@ -186,6 +191,8 @@ bool isWritten(const Attribute &attribute, const QVariant &value, const ItemStat
         return value.toBool();
     case Type::OnlyReal:
         return value.toDouble() > 0;
+    case Type::OnlyInteger:
+        return value.toInt() > 0;
     default:
         return true;
     }
@@ -200,6 +207,7 @@ QString encode(const Attribute &attribute, const QVariant &value)
     case Type::OnlyReal:
         return DesignFormat::real(value.toDouble());
     case Type::Integer:
+    case Type::OnlyInteger:
     case Type::PixelSize:
         return QString::number(value.toInt());
     case Type::Flag:
@@ -238,6 +246,7 @@ QVariant decode(const Attribute &attribute, const QXmlStreamAttributes &attribut
         return ok && std::isfinite(value) ? QVariant(clamped(attribute, value)) : QVariant();
     }
     case Type::Integer:
+    case Type::OnlyInteger:
     case Type::PixelSize:
     case Type::Flag:
     case Type::OnlyFlag: {

@@ -37,10 +37,11 @@ enum class Type {
     // Written only when they say more than an older design would: a film
     // ink's name when there is one, its CMYK alternate with it, a flag when
     // it is on. So designs that use none of them are saved as before.
-    InkName,  // QString, written when not empty
-    InkCmyk,  // QColor in CMYK, "c,m,y,k" in percent; written with an ink
-    OnlyFlag, // bool, written when on
-    OnlyReal, // double, written when above 0; clamped as Real
+    InkName,     // QString, written when not empty
+    InkCmyk,     // QColor in CMYK, "c,m,y,k" in percent; written with an ink
+    OnlyFlag,    // bool, written when on
+    OnlyReal,    // double, written when above 0; clamped as Real
+    OnlyInteger, // int, written when above 0; clamped as Integer
 };
 
 // What the attributes of one item act on.

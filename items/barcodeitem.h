@@ -6,6 +6,7 @@
 #include "items/rectlikeitem.h"
 
 #include <memory>
+#include <optional>
 
 struct MergeRecord;
 namespace Zint
@@ -67,6 +68,16 @@ public:
     // The symbol's size in scene units for the content the canvas shows;
     // empty when it cannot be encoded.
     QSizeF symbolSize() const;
+    // The symbol as it prints with its content merged with `record` (as
+    // typed when null): none when it cannot be encoded.
+    struct PrintedSymbol {
+        double moduleUnits = 0; // one module in scene units, as painted
+        QRectF bars;            // its bars and modules in item coordinates
+        QRectF painted;         // all it paints: the library's quiet zones, text
+        double barModules = 0;  // the library's bar height, in modules
+        bool boxed = false;     // inside a box border, which holds its quiet zones
+    };
+    std::optional<PrintedSymbol> printedSymbol(const MergeRecord *record) const;
     // Gives the box the symbol's size about its centre (not in fit-to-box
     // mode). Call after a setting or the content changed; painting the
     // canvas does it too, a moment later.

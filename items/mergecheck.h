@@ -14,8 +14,20 @@ struct RecordProblem {
     int recordIndex = 0; // 0-based
     QString item;
     QString message;
+    // Prints, but likely to scan badly (sizes, quiet zones): reported, but
+    // no reason to refuse the record.
+    bool warning = false;
     // "record 12, 一维条码 "${sku}": …"
     QString toString() const;
+};
+
+// How much a record check looks at.
+struct CheckOptions {
+    // Besides what stops a record from printing, what prints wrong: text
+    // that does not fit its box, rows with more columns than the header,
+    // barcodes outside their size limits (warnings).
+    bool full = false;
+    int dotsPerInch = 0; // the output's resolution for the barcodes' dots; 0 unknown
 };
 
 // Reports progress; returning false stops the work.
@@ -32,13 +44,19 @@ QStringList unknownNames(QGraphicsScene *scene, const MergeSession &session);
 // null): modifiers that cannot take a value, unknown names, barcodes whose
 // merged content their symbology rejects.
 QVector<RecordProblem> checkRecord(QGraphicsScene *scene, const MergeRecord *record,
-                                   int recordIndex);
+                                   int recordIndex, const CheckOptions &options = {});
 
 // Checks the label merged with each record in turn; the label on screen
 // keeps the record it shows. Records that cannot be read are problems too.
 // False when `progress` stopped the check.
 bool checkRecords(QGraphicsScene *scene, const MergeSession &session, const QVector<int> &records,
-                  QVector<RecordProblem> *problems, const MergeProgress &progress = {});
+                  QVector<RecordProblem> *problems, const MergeProgress &progress = {},
+                  const CheckOptions &options = {});
+
+// Each problem once, in the order first found, with the records it affects:
+// "records 1–100000, 文本 "${x}": unknown field x"; a warning's line starts
+// with "warning: ".
+QStringList grouped(const QVector<RecordProblem> &problems);
 
 // The text and barcode items of a scene whose contents merging can change,
 // groups included, topmost first.

@@ -49,6 +49,17 @@ const QByteArray labelDesign =
     "    </group>\n"
     "</canvas>\n";
 
+// Nothing but warnings (this label's Code 128 is under two dots a module at
+// 72 dpi, its EAN-13 has the library's short bars): the export went through.
+bool onlyWarnings(const QString &err)
+{
+    for (const QString &line : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1String("marquetta: warning: ")))
+            return false;
+    }
+    return true;
+}
+
 bool hasRed(const QImage &image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -254,7 +265,7 @@ void TestCommandLine::exportImage()
         const QString output = dir.filePath(QStringLiteral("label.") + suffix);
         const CommandResult result = runCommand({"--export", design, output});
         QCOMPARE(result.code, 0);
-        QVERIFY(result.err.isEmpty());
+        QVERIFY2(onlyWarnings(result.err), qPrintable(result.err));
         const QImage image(output);
         QCOMPARE(image.size(), QSize(800, 600));
         QVERIFY2(hasRed(image), "the red text is in the picture");
@@ -301,7 +312,7 @@ void TestCommandLine::exportPictureResolution()
     const QString output = dir.filePath(QStringLiteral("resolution.png"));
     const CommandResult result = runCommand(QStringList{"--export", design, output} + dpiArguments);
     QCOMPARE(result.code, 0);
-    QVERIFY(result.err.isEmpty());
+    QVERIFY2(onlyWarnings(result.err), qPrintable(result.err));
     const QImage image(output);
     QCOMPARE(image.size(), size);
     QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), dotsPerInch);

@@ -312,6 +312,12 @@ private slots:
         QTest::newRow("filecomboBox_3: data mode")
             << PanelAction([](QWidget *p) { comboBox(p, "filecomboBox_3")->setCurrentIndex(1); })
             << ItemCheck([](const BarcodeItem &i) { return i.inputMode == 1; }) << false << true;
+        QTest::newRow("applicationCombo: where it is scanned")
+            << PanelAction([](QWidget *p) { comboBox(p, "applicationCombo")->setCurrentIndex(2); })
+            << ItemCheck([](const BarcodeItem &i) { return i.application == 2; }) << true << true;
+        QTest::newRow("utf8BytesCheck: UTF-8 bytes")
+            << PanelAction([](QWidget *p) { checkBox(p, "utf8BytesCheck")->click(); })
+            << ItemCheck([](const BarcodeItem &i) { return i.utf8Bytes; }) << true << true;
         QTest::newRow("filecomboBox: export type only")
             << PanelAction([](QWidget *p) { comboBox(p, "filecomboBox")->setCurrentIndex(1); })
             << ItemCheck([](const BarcodeItem &i) { return i.barcode_type == 20; }) << false
@@ -328,6 +334,23 @@ private slots:
         QCOMPARE(check(*item), !changesItem);
         QCOMPARE(label->repaints([&] { action(&panel); }), repaint);
         QVERIFY(check(*item));
+    }
+
+    // The status line tells a symbol outside its standard's sizes, after the
+    // table of the application chosen.
+    void statusWarnsOfSizeLimits()
+    {
+        auto *item = label->add<GraphicsOnedItem>();
+        item->barcode_type = 13;
+        item->value = QStringLiteral("6901234560015");
+        item->barHeight = 70;
+        oneDesginDialog panel(item);
+        QLabel *status = panel.findChild<QLabel *>("verificationLabel");
+        QVERIFY(!status->toolTip().contains(QStringLiteral("0.495")));
+        comboBox(&panel, "applicationCombo")->setCurrentIndex(2); // general distribution
+        QVERIFY2(status->text().contains(QStringLiteral("⚠")), qPrintable(status->text()));
+        QVERIFY2(status->toolTip().contains(QStringLiteral("0.495")),
+                 qPrintable(status->toolTip()));
     }
 
     void colourButtonsTakeTheDialogsColour_data()

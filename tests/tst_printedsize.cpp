@@ -181,6 +181,8 @@ void TestPrintedSize::pdfModuleIsTheMagnification()
     QVERIFY(modules > 0);
     const double moduleMm = double(inkWidth(page)) / modules / dpi * 25.4;
     const double wanted = SymbolSize::kModuleMillimetres * percent / 100.0;
+    // The figure the closing note quotes: measured X per symbology.
+    qInfo("%s: X %.4f mm measured, %.4f mm wanted", QTest::currentDataTag(), moduleMm, wanted);
     QVERIFY2(std::abs(moduleMm - wanted) <= 0.03 * wanted,
              qPrintable(QStringLiteral("X %1 mm, wanted %2 mm").arg(moduleMm).arg(wanted)));
     const BarcodeDecoder::Decoded decoded = BarcodeDecoder::decode(page);

@@ -1304,6 +1304,8 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
     <message>
         <source>居中 %1</source>
         <translation>Centre %1</translation>
+    </message>
+    <message>
         <source>这些条码无法编码，不会出现在输出中：
 %1
 
@@ -1341,6 +1343,30 @@ Continue anyway?</translation>
         <source>吸附与参考线</source>
         <translation>Snap with guides</translation>
     </message>
+    <message>
+        <source>这些条码无法编码，不会出现在输出中：
+%1
+
+</source>
+        <translation>These barcodes cannot be encoded and will be left out:
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>这些条码不符合标准尺寸，可能难以扫描：
+%1
+
+</source>
+        <translation>These barcodes are outside their standard sizes and may scan badly:
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>仍要继续吗？</source>
+        <translation>Continue anyway?</translation>
+    </message>
 </context>
 <context>
     <name>MergeCheck</name>
@@ -1363,6 +1389,18 @@ Continue anyway?</translation>
     <message>
         <source>商品条码</source>
         <translation>product barcode</translation>
+    </message>
+    <message>
+        <source>%1 columns, the header has %2</source>
+        <translation>%1 columns, the header has %2</translation>
+    </message>
+    <message>
+        <source>records %1, %2: %3</source>
+        <translation>records %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>text does not fit its box: it needs %1 × %2 mm, the box is %3 × %4 mm</source>
+        <translation>text does not fit its box: it needs %1 × %2 mm, the box is %3 × %4 mm</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2064,10 @@ Skip these records and go on?</translation>
     <message>
         <source>实际读出：%1</source>
         <translation>Read: %1</translation>
+    </message>
+    <message>
+        <source>（另有 %1 项）</source>
+        <translation> (%1 more)</translation>
     </message>
 </context>
 <context>
@@ -3018,6 +3060,10 @@ Skip these records and go on?</translation>
         <source>%1 须为 %2 位数字（现为 %3 位）</source>
         <translation>%1 needs %2 digits (has %3)</translation>
     </message>
+    <message>
+        <source>%1 的数制位只能是 0 或 1（现为 %2）</source>
+        <translation>%1 number system must be 0 or 1 (is %2)</translation>
+    </message>
 </context>
 <context>
     <name>SymbolSizeRow</name>
@@ -3036,6 +3082,10 @@ Skip these records and go on?</translation>
     <message>
         <source>内容无法编码</source>
         <translation>Content cannot be encoded</translation>
+    </message>
+    <message>
+        <source>条码的使用场合：决定检查所依据的尺寸标准</source>
+        <translation>Where the barcode is scanned: the size standard it is checked against</translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3159,84 @@ Skip these records and go on?</translation>
     <message>
         <source>第 %1 条记录: %2</source>
         <translation>record %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolLimits</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>GS1 零售 POS 规格</source>
+        <translation>the GS1 retail POS specification</translation>
+    </message>
+    <message>
+        <source>GS1 通用分销规格</source>
+        <translation>the GS1 general distribution specification</translation>
+    </message>
+    <message>
+        <source>GS1 零售与通用分销规格</source>
+        <translation>the GS1 retail and general distribution specification</translation>
+    </message>
+    <message>
+        <source>ISO 码制规范</source>
+        <translation>the ISO symbology specification</translation>
+    </message>
+    <message>
+        <source>零售 POS</source>
+        <translation>Retail point of sale</translation>
+    </message>
+    <message>
+        <source>通用分销</source>
+        <translation>General distribution</translation>
+    </message>
+    <message>
+        <source>零售与通用分销</source>
+        <translation>Retail and general distribution</translation>
+    </message>
+    <message>
+        <source>按码制</source>
+        <translation>By symbology</translation>
+    </message>
+    <message>
+        <source>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</source>
+        <translation>module of only %1 printer dots (%2 dpi), 2 at least</translation>
+    </message>
+    <message>
+        <source>X 尺寸 %1 mm 小于%2的下限 %3 mm</source>
+        <translation>X-dimension %1 mm below the minimum %3 mm of %2</translation>
+    </message>
+    <message>
+        <source>X 尺寸 %1 mm 大于%2的上限 %3 mm</source>
+        <translation>X-dimension %1 mm above the maximum %3 mm of %2</translation>
+    </message>
+    <message>
+        <source>条高 %1 mm 低于%2要求的 %3 mm</source>
+        <translation>bar height %1 mm below the %3 mm of %2</translation>
+    </message>
+    <message>
+        <source>图形</source>
+        <translation>shape</translation>
+    </message>
+    <message>
+        <source>空白区被标签边缘截断（左右各需 %1 / %2 个模块）</source>
+        <translation>quiet zone cut by the label's edge (%1 / %2 modules needed left / right)</translation>
+    </message>
+    <message>
+        <source>空白区被其他项目遮挡：%1</source>
+        <translation>quiet zone covered by %1</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeEditPanel</name>
+    <message>
+        <source>非 ASCII 字符按 UTF-8 字节编码</source>
+        <translation>Non-ASCII characters as UTF-8 bytes</translation>
+    </message>
+    <message>
+        <source>数据模式下没有字符集切换的码制（如 Code 128）：扫描器按 UTF-8 读取时，中文等内容才能读回</source>
+        <translation>For symbologies without a character set switch (such as Code 128) in data mode: Chinese and other non-ASCII content reads back only on scanners set to UTF-8</translation>
     </message>
 </context>
 </TS>

@@ -1286,10 +1286,30 @@ Continue anyway?</source>
     </message>
     <message>
         <source>居中 %1</source>
+    </message>
+    <message>
         <source>这些条码无法编码，不会出现在输出中：
 %1
 
 仍要继续吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这些条码无法编码，不会出现在输出中：
+%1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这些条码不符合标准尺寸，可能难以扫描：
+%1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仍要继续吗？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1313,6 +1333,18 @@ Continue anyway?</source>
     </message>
     <message>
         <source>商品条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 columns, the header has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>records %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text does not fit its box: it needs %1 × %2 mm, the box is %3 × %4 mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1968,6 +2000,10 @@ Continue anyway?</source>
     </message>
     <message>
         <source>实际读出：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（另有 %1 项）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3004,6 +3040,98 @@ Continue anyway?</source>
     <name>RecordVerification</name>
     <message>
         <source>第 %1 条记录: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SymbolLimits</name>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 零售 POS 规格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 通用分销规格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 零售与通用分销规格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO 码制规范</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>零售 POS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通用分销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>零售与通用分销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按码制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X 尺寸 %1 mm 小于%2的下限 %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X 尺寸 %1 mm 大于%2的上限 %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条高 %1 mm 低于%2要求的 %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空白区被标签边缘截断（左右各需 %1 / %2 个模块）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空白区被其他项目遮挡：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RetailContent</name>
+    <message>
+        <source>%1 的数制位只能是 0 或 1（现为 %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SymbolSizeRow</name>
+    <message>
+        <source>条码的使用场合：决定检查所依据的尺寸标准</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeEditPanel</name>
+    <message>
+        <source>非 ASCII 字符按 UTF-8 字节编码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据模式下没有字符集切换的码制（如 Code 128）：扫描器按 UTF-8 读取时，中文等内容才能读回</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,9 +23,10 @@ bool isGs1(const BarcodeSettings &settings, const SymbologyReading &reading)
     return (settings.inputMode & 7) == GS1_MODE || reading.form == NormalForm::Gs1;
 }
 
-ReadOptions readOptionsFor(const SymbologyReading &reading, const QString &expected)
+ReadOptions readOptionsFor(const SymbologyReading &reading, const QString &expected, bool utf8Bytes)
 {
     ReadOptions options;
+    options.utf8 = utf8Bytes;
     options.formats = reading.formats;
     options.code39Extended = reading.symbology == BARCODE_EXCODE39;
     const ZXing::BarcodeFormats eanUpc = ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::EAN8 |
@@ -83,7 +84,7 @@ ReadPlan planReading(const BarcodeSettings &settings, const SymbologyReading &re
     const EncodedText text{
         settings.value, QString::fromUtf8(reinterpret_cast<const char *>(symbol->text)), plan.gs1};
     plan.expected = expectedReading(reading.form, text);
-    plan.options = readOptionsFor(reading, plan.expected);
+    plan.options = readOptionsFor(reading, plan.expected, settings.utf8Bytes);
     return plan;
 }
 
@@ -92,7 +93,8 @@ Result precheck(const BarcodeSettings &settings)
     Result result;
     result.symbology = settings.barcode_type;
     result.contrast = symbolContrast(settings.Tbrush.color(), settings.Kbrush.color());
-    result.detail = contentNotCarried(settings.barcode_type, settings.inputMode, settings.value);
+    result.detail = contentNotCarried(settings.barcode_type, settings.inputMode, settings.value,
+                                      settings.utf8Bytes);
     result.status = result.detail.isEmpty() ? Status::Equal : Status::ContentNotCarried;
     return result;
 }

@@ -46,9 +46,10 @@ bool isAddOnOnly(const QString &content)
 
 } // namespace
 
-QString contentNotCarried(int symbology, int inputMode, const QString &content)
+QString contentNotCarried(int symbology, int inputMode, const QString &content, bool utf8Bytes)
 {
-    if (bytesReadAsLatin1(symbology) && (inputMode & 7) == kDataMode && hasNonAscii(content))
+    if (bytesReadAsLatin1(symbology) && (inputMode & 7) == kDataMode && hasNonAscii(content) &&
+        !utf8Bytes)
         return QCoreApplication::translate(
             "Verification", "数据模式下此码制只能承载 ASCII 字符，非 ASCII 字符会被读成乱码");
     if (isEanFamily(symbology) && isAddOnOnly(content))

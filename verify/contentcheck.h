@@ -12,6 +12,7 @@ namespace Verification
 // Why the symbology cannot carry the content in the data mode, or an empty
 // string when it can. `inputMode` is the settings' data mode (0 data, 1
 // Unicode, 2 GS1).
-QString contentNotCarried(int symbology, int inputMode, const QString &content);
+QString contentNotCarried(int symbology, int inputMode, const QString &content,
+                          bool utf8Bytes = false);
 
 } // namespace Verification

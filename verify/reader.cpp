@@ -19,6 +19,8 @@ ZXing::DecodeHints hintsFor(const ReadOptions &options, bool pure)
     hints.setBinarizer(ZXing::Binarizer::FixedThreshold);
     hints.setTryCode39ExtendedMode(options.code39Extended);
     hints.setReturnCodabarStartEnd(true);
+    if (options.utf8)
+        hints.setCharacterSet("UTF-8");
     hints.setEanAddOnSymbol(options.eanAddOn ? ZXing::EanAddOnSymbol::Require
                                              : ZXing::EanAddOnSymbol::Ignore);
     return hints;

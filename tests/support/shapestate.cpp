@@ -112,6 +112,7 @@ QVariant randomAttributeValue(const ItemAttributes::Attribute &attribute, const 
     case Type::OnlyReal:
         return twoDecimals(random, attribute.minimum, std::min(attribute.maximum, 10.0));
     case Type::Integer:
+    case Type::OnlyInteger:
         // Random contents are no GS1 data; GS1 mode would paint only errors.
         if (QByteArray(attribute.name) == "input_mode")
             return random.bounded(2);
