@@ -46,14 +46,14 @@ struct Row {
     double minBarShare;
 };
 
-// GS1 General Specifications, section 5.12.3, symbol specification tables:
+// The GS1 standard, section 5.12.3, symbol tables:
 // 1 (retail POS, not general distribution), 2 (general distribution, not
 // retail POS) and 3 (both). EAN/UPC bar heights are given for the target X
 // (22.85 mm for EAN-13, UPC-A and UPC-E, 18.23 mm for EAN-8 at 0.330 mm) and
 // scale with X, hence modules; ITF-14 and GS1-128 keep 31.75 mm at every X.
 // The 2D rows are the linear ones times 1.5, as the tables' note on image
 // capture asks. ISO/IEC 15417 (Code 128), 16388 (Code 39), 16390 (ITF) and
-// the AIM specifications of Code 93 and Codabar leave X to the application
+// the AIM standards of Code 93 and Codabar leave X to the application
 // but for the AIM floor of 0.191 mm (7.5 mil), and ask bars at least 15 % of
 // the symbol's length and at least 6.35 mm high.
 const Row kRows[] = {
@@ -97,8 +97,8 @@ bool isEan8(const QString &content)
     return digits > 0 && digits <= 8;
 }
 
-// Left, right, top, bottom in modules: GS1 General Specifications 5.5.1
-// and the ISO symbology specifications (Data Matrix 1X, QR Code 4X, Micro
+// Left, right, top, bottom in modules: the GS1 standard, 5.5.1, and the
+// ISO symbology standards (Data Matrix 1X, QR Code 4X, Micro
 // QR 2X, PDF417 2X, MicroPDF417 1X, MaxiCode 1X, Han Xin 3X; DataBar and
 // Aztec need none).
 QuietZones quietZonesOf(int symbology, const QString &content)

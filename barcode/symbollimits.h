@@ -7,9 +7,9 @@
 
 // The sizes a symbol must keep to be scanned where it is used: the allowed
 // X-dimension, the lowest bar height and the quiet zones. GS1 symbologies
-// take them from the GS1 General Specifications' symbol specification table
-// of the item's application; other symbologies from their ISO (and, where
-// ISO leaves it open, AIM) symbology specifications. The table itself is in
+// take them from the GS1 standard's symbol table of the item's
+// application; other symbologies from their ISO (and, where ISO leaves it
+// open, AIM) symbology standards. The table itself is in
 // symbollimits.cpp, as data.
 namespace SymbolLimits
 {

@@ -3169,19 +3169,19 @@ Skip these records and go on?</translation>
     </message>
     <message>
         <source>GS1 零售 POS 规格</source>
-        <translation>the GS1 retail POS specification</translation>
+        <translation>the GS1 retail POS table</translation>
     </message>
     <message>
         <source>GS1 通用分销规格</source>
-        <translation>the GS1 general distribution specification</translation>
+        <translation>the GS1 general distribution table</translation>
     </message>
     <message>
         <source>GS1 零售与通用分销规格</source>
-        <translation>the GS1 retail and general distribution specification</translation>
+        <translation>the GS1 retail and general distribution table</translation>
     </message>
     <message>
         <source>ISO 码制规范</source>
-        <translation>the ISO symbology specification</translation>
+        <translation>the ISO symbology standard</translation>
     </message>
     <message>
         <source>零售 POS</source>
