@@ -1,5 +1,7 @@
 #include "app/mergecontroller.h"
 
+#include "dialogs/windowprogress.h"
+
 #include "app/labelprinter.h"
 #include "app/printjobstatus.h"
 #include "app/sourceconsent.h"
@@ -32,7 +34,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
@@ -287,19 +288,7 @@ void MergeController::showDataDialog()
 
 MergeProgress MergeController::progressDialog(const QString &what)
 {
-    auto dialog = std::make_shared<QProgressDialog>(what, tr("取消"), 0, 100, m_window);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(400);
-    dialog->setAutoClose(false);
-    dialog->setAutoReset(false);
-    return [dialog](int done, int total) {
-        dialog->setMaximum(qMax(total, 1));
-        dialog->setValue(done);
-        if (done == total)
-            dialog->hide();
-        QApplication::processEvents();
-        return !dialog->wasCanceled();
-    };
+    return windowProgress(m_window, what);
 }
 
 bool MergeController::planRun(MergeRun::Plan *plan)

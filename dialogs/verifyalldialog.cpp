@@ -1,5 +1,7 @@
 #include "dialogs/verifyalldialog.h"
 
+#include "dialogs/windowprogress.h"
+
 #include "barcode/symbologycatalogue.h"
 #include "items/barcodeitem.h"
 #include "items/recordverification.h"
@@ -10,7 +12,6 @@
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -100,20 +101,7 @@ MergeProgress VerifyAllDialog::progressDialog()
 {
     if (m_progress)
         return m_progress;
-    auto dialog =
-        std::make_shared<QProgressDialog>(tr("正在验证条码..."), tr("取消"), 0, 100, this);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(400);
-    dialog->setAutoClose(false);
-    dialog->setAutoReset(false);
-    return [dialog](int done, int total) {
-        dialog->setMaximum(qMax(total, 1));
-        dialog->setValue(done);
-        if (done == total)
-            dialog->hide();
-        QApplication::processEvents();
-        return !dialog->wasCanceled();
-    };
+    return windowProgress(this, tr("正在验证条码..."));
 }
 
 void VerifyAllDialog::verifyRecords(QGraphicsScene *scene,

@@ -3239,4 +3239,11 @@ Skip these records and go on?</translation>
         <translation>For symbologies without a character set switch (such as Code 128) in data mode: Chinese and other non-ASCII content reads back only on scanners set to UTF-8</translation>
     </message>
 </context>
+<context>
+    <name>WindowProgress</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -3135,4 +3135,11 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>WindowProgress</name>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
