@@ -65,8 +65,11 @@ void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorP
     const zint_vector *vector = symbol->vector;
     const float module = vectorModule(symbol);
     const QPaintEngine *engine = painter.paintEngine();
+    // Not when edges are put on printer dots: a PDF keeps the scale to a few
+    // decimals only, which moves the edges off the dots again.
     const bool inModules = engine && engine->type() != QPaintEngine::Raster &&
-                           painter.device()->devType() != QInternal::Image;
+                           painter.device()->devType() != QInternal::Image &&
+                           style.dotsPerUnit <= 0;
     const qreal unit = inModules ? qreal(module) : 1.0;
     painter.save();
     if (inModules)

@@ -255,11 +255,16 @@ int LabelDocument::mergeKey(EditSource source, const QString &control) const
     return int(qHash(key) & 0x7fffffff);
 }
 
-void LabelDocument::discardHistory()
+void LabelDocument::releaseFile()
 {
     // With its window the label gives up its file: another may write it.
     m_claimsFile = false;
     m_lock.reset();
+}
+
+void LabelDocument::discardHistory()
+{
+    releaseFile();
     if (!m_undoStack)
         return;
     // Clearing the history reports a change of its clean state that must

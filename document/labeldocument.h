@@ -110,6 +110,9 @@ public:
     // The label's window closes: its history goes first, while the label is
     // still whole, and reports nothing more; the lock of its file goes too.
     void discardHistory();
+    // Gives up the label's claim and lock on its file, as its window closes,
+    // so that the file opens again at once (the window goes later).
+    void releaseFile();
 
 signals:
     // The label became modified or unmodified.

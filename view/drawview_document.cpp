@@ -91,6 +91,7 @@ void DrawView::closeEvent(QCloseEvent *event)
 {
     if (closeConfirmed || maybeSave()) {
         event->accept();
+        m_document->releaseFile();
         emit closedCleanly();
     } else {
         event->ignore();
