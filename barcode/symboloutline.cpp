@@ -56,7 +56,7 @@ qreal inUnits(qreal value, qreal unit)
 // Every bar, border side and separator loses the same width about its
 // centre line; rectangles spanning more than half the symbol keep theirs.
 // One fill per layer: a painter call per module costs a state change each,
-// and in a PDF a graphics state each. Vector outputs (PDF, printers) get the
+// and in a PDF a graphics state each. PDF pages (files and printers) get the
 // rectangles in modules, mostly whole numbers: a Data Matrix's thousands of
 // rectangles then take a third of the bytes in the page.
 void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorPlot &plot,
@@ -67,9 +67,7 @@ void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorP
     const QPaintEngine *engine = painter.paintEngine();
     // Not when edges are put on printer dots: a PDF keeps the scale to a few
     // decimals only, which moves the edges off the dots again.
-    const bool inModules = engine && engine->type() != QPaintEngine::Raster &&
-                           painter.device()->devType() != QInternal::Image &&
-                           style.dotsPerUnit <= 0;
+    const bool inModules = engine && engine->type() == QPaintEngine::Pdf && style.dotsPerUnit <= 0;
     const qreal unit = inModules ? qreal(module) : 1.0;
     painter.save();
     if (inModules)
