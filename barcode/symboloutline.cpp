@@ -84,8 +84,16 @@ void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorP
             cut[i] = QRectF(inUnits(rect.x() + reduction / 2, unit), inUnits(rect.y(), unit),
                             inUnits(rect.width() - reduction, unit), inUnits(rect.height(), unit));
         }
-        painter.setBrush(style.ultracodeColours ? rectangleColour(layer.colour, style.bar)
-                                                : style.bar);
+        const QColor colour =
+            style.ultracodeColours ? rectangleColour(layer.colour, style.bar) : style.bar;
+        if (style.dotsPerUnit > 0) {
+            // Edges on printer dots: filled one by one, as a PDF then keeps
+            // each rectangle's own corners.
+            for (const QRectF &rect : qAsConst(cut))
+                painter.fillRect(rect, colour);
+            continue;
+        }
+        painter.setBrush(colour);
         painter.drawRects(cut);
     }
     painter.restore();
