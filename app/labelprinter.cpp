@@ -34,7 +34,7 @@ const OptionSetting optionSettings[] = {
     {PrintOption::Outlines, "print/labelOutlines", false},
     {PrintOption::CropMarks, "print/cropMarks", false},
     {PrintOption::Mirrored, "print/mirrored", false},
-    {PrintOption::AlignDots, "print/alignBarcodesToDots", true},
+    {PrintOption::AlignDots, DotAlignment::settingsKey, true},
 };
 
 const OptionSetting &settingOf(PrintOption option)

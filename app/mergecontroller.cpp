@@ -4,6 +4,7 @@
 
 #include "app/labelprinter.h"
 #include "app/printjobstatus.h"
+#include "app/queueprint.h"
 #include "app/sourceconsent.h"
 #include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
@@ -38,6 +39,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -401,6 +403,11 @@ void MergeController::printRecords()
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     plan.page = LabelPrinter::pageOptions(view->scene(), printer);
+    if (QueuePrint::isQueue(printer)) {
+        printRecordsOnQueue(view->scene(), *session, plan, printer,
+                            view->document()->displayName());
+        return;
+    }
     QString error;
     const int lastJob = PrintJobStatus::lastJobBefore(printer);
     const auto outcome = MergeRun::print(view->scene(), *session, plan, printer,
@@ -408,6 +415,36 @@ void MergeController::printRecords()
     reportOutcome(outcome, error);
     if (outcome == MergeRun::Outcome::Written)
         PrintJobStatus::follow(m_window, printer, lastJob);
+}
+
+void MergeController::printRecordsOnQueue(QGraphicsScene *scene, const MergeSession &session,
+                                          MergeRun::Plan plan, const QPrinter &printer,
+                                          const QString &title)
+{
+    const QString queue = printer.printerName();
+    plan.render = LabelPrinter::outputOptions();
+    plan.pageWithoutStock = QueuePrint::chosenPage(printer);
+    const bool zpl = QueuePrint::takesZpl(queue);
+    QTemporaryDir scratch;
+    QString error = scratch.errorString();
+    MergeRun::Outcome outcome = MergeRun::Outcome::Failed;
+    const QString path =
+        scratch.filePath(zpl ? QStringLiteral("job.zpl") : QStringLiteral("job.pdf"));
+    if (scratch.isValid())
+        outcome = zpl ? MergeRun::writeZpl(
+                            scene, session, plan, path,
+                            QueuePrint::zplDotsPerInch(LabelPrinter::printerDotsPerInch(printer)),
+                            progressDialog(tr("正在打印...")), &error)
+                      : MergeRun::writePdf(scene, session, plan, path,
+                                           progressDialog(tr("正在打印...")), &error);
+    int job = 0;
+    if (outcome == MergeRun::Outcome::Written) {
+        job = QueuePrint::submit(queue, path, title, zpl, scene, plan.pageWithoutStock, &error);
+        if (job == 0)
+            outcome = MergeRun::Outcome::Failed;
+    }
+    reportOutcome(outcome, error);
+    PrintJobStatus::followJob(m_window, queue, job);
 }
 
 void MergeController::exportRecordsPdf()

@@ -16,6 +16,7 @@ class QLabel;
 class QMainWindow;
 class QMdiArea;
 class QMenu;
+class QPrinter;
 class QSpinBox;
 class QToolBar;
 
@@ -79,6 +80,10 @@ private:
     MergeProgress progressDialog(const QString &what);
     QString proposedFilmPattern();
     void reportOutcome(MergeRun::Outcome outcome, const QString &error);
+    // The run as our own job for the print system's queue chosen in the
+    // print dialog, followed in the status bar.
+    void printRecordsOnQueue(QGraphicsScene *scene, const MergeSession &session,
+                             MergeRun::Plan plan, const QPrinter &printer, const QString &title);
 
     QMainWindow *m_window;
     QMdiArea *m_area;

@@ -88,11 +88,12 @@ private:
 };
 
 // The layout of the scene's stock, or one label per page without stock.
-std::unique_ptr<PageLayout> layoutFor(QGraphicsScene *scene, int firstSlot)
+std::unique_ptr<PageLayout> layoutFor(QGraphicsScene *scene, int firstSlot,
+                                      const QPageSize &pageWithoutStock = QPageSize())
 {
     if (const std::optional<LabelStock> stock = SceneStock::stock(scene))
         return std::make_unique<StockLayout>(*stock, firstSlot);
-    return std::make_unique<SingleLabelLayout>();
+    return std::make_unique<SingleLabelLayout>(pageWithoutStock);
 }
 
 // One place of a layout: a job of one label painted there.
@@ -184,7 +185,8 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
 {
     if (!plan.checkSize(error))
         return Outcome::Failed;
-    const std::unique_ptr<PageLayout> layout = layoutFor(scene, plan.firstSlot);
+    const std::unique_ptr<PageLayout> layout =
+        layoutFor(scene, plan.firstSlot, plan.pageWithoutStock);
     const QPageSize pageSize = layout->filePageSize(LabelRenderer(scene).labelSize());
     if (!pageSize.isValid()) {
         *error = QCoreApplication::translate("MergeRun", "the label is empty");
@@ -200,7 +202,7 @@ Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan 
             writer.setResolution(LabelRenderer::canvasDotsPerInch());
             writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
             outcome = paintPages(scene, session, plan, *layout, writer, pagePoints,
-                                 writer.resolution(), progress, error);
+                                 writer.resolution(), progress, error, plan.render);
         }
         if (outcome != Outcome::Written)
             return false;

@@ -2,6 +2,9 @@
 
 #include "items/mergecheck.h"
 #include "output/labeljob.h"
+#include "output/labelrenderer.h"
+
+#include <QPageSize>
 
 class QGraphicsScene;
 class QPrinter;
@@ -21,6 +24,11 @@ struct Plan {
     // Outlines, crop marks and the rest, as a single label's output takes
     // them (PDF and print).
     PageOptions page;
+    // The painting options of a PDF (a print's proof grid).
+    LabelRenderer::Options render;
+    // Without stock, the page a PDF's labels are centred on: the paper
+    // chosen for a print. Unset, each page is the label itself.
+    QPageSize pageWithoutStock;
     // A run holds at most this many labels (a million: far beyond any
     // roll, while label numbers stay well inside an int).
     static constexpr qint64 maxLabels = 1000000;
@@ -33,7 +41,7 @@ struct Plan {
 enum class Outcome { Written, Cancelled, Failed };
 
 // One PDF: without stock one page per label, each page the label's true
-// size; with stock the stock's pages.
+// size (or the plan's page); with stock the stock's pages.
 Outcome writePdf(QGraphicsScene *scene, const MergeSession &session, const Plan &plan,
                  const QString &path, const MergeProgress &progress, QString *error);
 

@@ -2,6 +2,7 @@
 
 #include "app/labelprinter.h"
 #include "app/printjobstatus.h"
+#include "app/queueprint.h"
 #include "app/windowtext.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
@@ -30,6 +31,7 @@
 #include <QPrinterInfo>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 namespace
@@ -147,14 +149,53 @@ void PrintActions::printToPrinter()
                                   QMessageBox::Cancel) != QMessageBox::Ok)
             return;
     }
+    const int firstSlot = firstPosition ? firstPosition->value() - 1 : 0;
+    if (QueuePrint::isQueue(printer)) {
+        printOnQueue(view, printer, firstSlot);
+        return;
+    }
     const int lastJob = PrintJobStatus::lastJobBefore(printer);
-    if (!LabelPrinter::printLabel(view->scene(), printer,
-                                  firstPosition ? firstPosition->value() - 1 : 0))
+    if (!LabelPrinter::printLabel(view->scene(), printer, firstSlot))
         ModalDialogs::warning(
             m_window, windowText("Marquetta"),
             windowText("The label cannot be printed on \"%1\".").arg(printer.printerName()));
     else
         PrintJobStatus::follow(m_window, printer, lastJob);
+}
+
+void PrintActions::printOnQueue(DrawView *view, const QPrinter &printer, int firstSlot)
+{
+    QGraphicsScene *scene = view->scene();
+    const QString queue = printer.printerName();
+    QueuePrint::LabelRun run;
+    run.copies = printer.copyCount();
+    run.firstSlot = firstSlot;
+    run.render = LabelPrinter::outputOptions();
+    run.page = LabelPrinter::pageOptions(scene, printer);
+    run.pageWithoutStock = QueuePrint::chosenPage(printer);
+    const bool zpl = QueuePrint::takesZpl(queue);
+    QString reason;
+    int job = 0;
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        reason = scratch.errorString();
+    } else {
+        const QString path =
+            scratch.filePath(zpl ? QStringLiteral("job.zpl") : QStringLiteral("job.pdf"));
+        const int zplDots = QueuePrint::zplDotsPerInch(LabelPrinter::printerDotsPerInch(printer));
+        const bool made = zpl ? QueuePrint::writeLabelZpl(scene, run, zplDots, path, &reason)
+                              : QueuePrint::writeLabelPdf(scene, run, path, &reason);
+        if (made)
+            job = QueuePrint::submit(queue, path, view->document()->displayName(), zpl, scene,
+                                     run.pageWithoutStock, &reason);
+    }
+    if (job == 0) {
+        ModalDialogs::warning(m_window, windowText("Marquetta"),
+                              windowText("The label cannot be printed on \"%1\".").arg(queue) +
+                                  QLatin1Char('\n') + reason);
+        return;
+    }
+    PrintJobStatus::followJob(m_window, queue, job);
 }
 
 void PrintActions::printReview()

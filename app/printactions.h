@@ -48,6 +48,9 @@ private:
     // makes one read badly; true when there is nothing to ask or the user
     // prints anyway.
     bool confirmDotAlignment(QGraphicsScene *scene, const QPrinter &printer);
+    // The label as our own job for the print system's queue chosen in the
+    // dialog, followed in the status bar.
+    void printOnQueue(DrawView *view, const QPrinter &printer, int firstSlot);
 
     QMainWindow *m_window;
     ActiveView m_activeView;

@@ -26,9 +26,11 @@ const int findMs = 10000;
 class Follower : public QObject
 {
 public:
-    Follower(QMainWindow *window, const QString &queue, int lastBefore)
-        : QObject(window), m_window(window), m_queue(queue), m_lastBefore(lastBefore),
-          m_watch(0, qint64(QSettings().value(QLatin1String(waitKey), 120).toInt()) * 1000)
+    // Follows job `job` of `queue`, or with `job` 0 the first job numbered
+    // above `lastBefore`.
+    Follower(QMainWindow *window, const QString &queue, int lastBefore, int job = 0)
+        : QObject(window), m_window(window), m_queue(queue), m_lastBefore(lastBefore), m_job(job),
+          m_watch(job, qint64(QSettings().value(QLatin1String(waitKey), 120).toInt()) * 1000)
     {
         m_clock.start();
         connect(&m_timer, &QTimer::timeout, this, &Follower::look);
@@ -96,6 +98,12 @@ void follow(QMainWindow *window, const QPrinter &printer, int lastJobBefore)
     if (lastJobBefore < 0 || !window)
         return;
     new Follower(window, printer.printerName(), lastJobBefore);
+}
+
+void followJob(QMainWindow *window, const QString &queue, int jobId)
+{
+    if (jobId > 0 && window)
+        new Follower(window, queue, jobId - 1, jobId);
 }
 
 } // namespace PrintJobStatus

@@ -2,6 +2,7 @@
 
 class QMainWindow;
 class QPrinter;
+class QString;
 
 // The window's print jobs followed in the print system: the job's state in
 // the status bar while it runs, and a message when it fails (aborted or
@@ -17,5 +18,8 @@ int lastJobBefore(const QPrinter &printer);
 // Follows the job sent to `printer` after `lastJobBefore` until it is done,
 // reporting in `window`.
 void follow(QMainWindow *window, const QPrinter &printer, int lastJobBefore);
+
+// Follows job `jobId` of `queue`, one we sent ourselves.
+void followJob(QMainWindow *window, const QString &queue, int jobId);
 
 } // namespace PrintJobStatus

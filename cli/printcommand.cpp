@@ -1,18 +1,9 @@
 #include "cli/printcommand.h"
 
 #include "app/labelprinter.h"
-#include "base/atomicwrite.h"
-#include "canvas/scenestock.h"
+#include "app/queueprint.h"
 #include "cli/commandline.h"
 #include "output/cupsjob.h"
-#include "output/labelfiles.h"
-#include "output/labeljob.h"
-#include "output/labelrenderer.h"
-#include "output/stocklayout.h"
-#include "output/zplfile.h"
-#include "output/zpllabel.h"
-#include "output/zplqueue.h"
-#include "output/zplwriter.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -42,56 +33,15 @@ QString chooseQueue(const Options &options, QTextStream &err)
     return queue;
 }
 
-// The label `copies` times, as a PDF of the stock's pages (the label's own
-// page without stock).
-bool writeLabelPdf(QGraphicsScene *scene, const Options &options, const QString &path,
-                   QString *reason)
+// The label `copies` times, as the command line prints it: the marks of a
+// file and no printer calibration.
+QueuePrint::LabelRun labelRun(QGraphicsScene *scene, const Options &options)
 {
-    const std::optional<LabelStock> stock = SceneStock::stock(scene);
-    const SingleLabelLayout single;
-    const StockLayout onStock(stock.value_or(LabelStock()), options.firstPosition - 1);
-    const LabelRenderer renderer(scene);
-    LabelJob job;
-    job.renderer = &renderer;
-    job.layout = stock ? static_cast<const PageLayout *>(&onStock) : &single;
-    job.page = LabelPrinter::fileOptions(scene);
-    job.labelCount = options.copies;
-    return LabelFiles::writePdf(job, path, reason);
-}
-
-// The size of the job's pages: the stock's page (a roll's label without its
-// gap), else the label's.
-QSizeF jobPageMm(QGraphicsScene *scene)
-{
-    if (const std::optional<LabelStock> stock = SceneStock::stock(scene))
-        return stock->pageSize();
-    return LabelRenderer(scene).labelSize() / LabelStock::pointsPerMillimetre;
-}
-
-// Whether the queue takes ZPL: --zpl, the user's settings or its driver.
-bool sendsZpl(const QString &queue, const Options &options)
-{
-    if (options.zpl)
-        return true;
-    QVector<Cups::Queue> queues;
-    QString ignored;
-    Cups::queues(&queues, &ignored);
-    for (const Cups::Queue &known : qAsConst(queues)) {
-        if (known.name == queue)
-            return Zpl::queueTakesZpl(queue, known.makeModel);
-    }
-    return Zpl::markedQueues().contains(queue);
-}
-
-// The label `copies` times as ZPL.
-bool writeLabelZpl(QGraphicsScene *scene, const Options &options, const QString &path,
-                   QString *reason)
-{
-    Zpl::Writer writer;
-    const RenderContext context = LabelRenderer(scene).outputContext();
-    for (int copy = 0; copy < options.copies; ++copy)
-        Zpl::writeLabel(scene, context, options.zplDotsPerInch, writer);
-    return AtomicWrite::writeBytes(path, writer.bytes(), reason);
+    QueuePrint::LabelRun run;
+    run.copies = options.copies;
+    run.firstSlot = options.firstPosition - 1;
+    run.page = LabelPrinter::fileOptions(scene);
+    return run;
 }
 
 } // namespace
@@ -159,7 +109,7 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
         err << "marquetta: no scratch folder for the job: " << scratch.errorString() << '\n';
         return CommandLine::Failure;
     }
-    const bool zpl = sendsZpl(queue, options);
+    const bool zpl = QueuePrint::takesZpl(queue, options.zpl);
     const QString job =
         scratch.filePath(zpl ? QStringLiteral("job.zpl") : QStringLiteral("job.pdf"));
     if (MergeCommand::wanted(scene, options.merge)) {
@@ -172,8 +122,9 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
             return written;
     } else {
         QString reason;
-        if (!(zpl ? writeLabelZpl(scene, options, job, &reason)
-                  : writeLabelPdf(scene, options, job, &reason))) {
+        const QueuePrint::LabelRun run = labelRun(scene, options);
+        if (!(zpl ? QueuePrint::writeLabelZpl(scene, run, options.zplDotsPerInch, job, &reason)
+                  : QueuePrint::writeLabelPdf(scene, run, job, &reason))) {
             err << "marquetta: the job cannot be made: " << reason << '\n';
             return CommandLine::Failure;
         }
@@ -182,11 +133,9 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
     if (zpl)
         return sendAndFollow(queue, job, QFileInfo(designPath).fileName(), Cups::rawFormat,
                              QSizeF(), {}, options.waitSeconds, out, err);
-    const std::optional<LabelStock> stock = SceneStock::stock(scene);
-    const double gap = stock && stock->kind == LabelStock::Roll ? stock->gap : 0;
     return sendAndFollow(queue, job, QFileInfo(designPath).fileName(), Cups::pdfFormat,
-                         jobPageMm(scene), Cups::gapOptions(queue, gap), options.waitSeconds, out,
-                         err);
+                         QueuePrint::pageMm(scene), QueuePrint::jobOptions(scene, queue),
+                         options.waitSeconds, out, err);
 }
 
 int listPrinters(QTextStream &out, QTextStream &err)

@@ -11,6 +11,7 @@
 #include "verify/settingskey.h"
 
 #include <QCheckBox>
+#include <QDataStream>
 #include <QDebug>
 #include <QFontInfo>
 #include <QGraphicsScene>
@@ -47,6 +48,23 @@ const QRect kFitPlace(0, 172, 285, 20);
 int displayPixelSize(const QFont &font)
 {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+// Where the item and the rest of its label stand: its quiet-zone warnings
+// change with any of it (a neighbour moved over the zone, the label made
+// smaller), not only with its own settings.
+QByteArray layoutKey(const BarcodeItem *item)
+{
+    QByteArray key;
+    const QGraphicsScene *scene = item->scene();
+    if (!scene)
+        return key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << scene->sceneRect();
+    for (const QGraphicsItem *other : scene->items())
+        if (!other->parentItem())
+            out << other->sceneBoundingRect();
+    return key;
 }
 
 } // namespace
@@ -269,10 +287,15 @@ void BarcodeEditPanel::refreshVerification()
     // The symbol as painted: merged with the record the canvas shows.
     const BarcodeSettings merged = item->mergedSettings();
     const QByteArray key = Verification::settingsKey(merged);
-    if (key == verifiedKey)
+    const QByteArray layout = layoutKey(item);
+    if (key == verifiedKey && layout == warnedLayoutKey)
         return;
-    verifiedKey = key;
-    VerificationStatus::showItem(verificationLabel, item);
+    if (key != verifiedKey || !verified) {
+        verified = VerificationStatus::verifyItem(item);
+        verifiedKey = key;
+    }
+    warnedLayoutKey = layout;
+    VerificationStatus::showItem(verificationLabel, item, *verified);
 }
 
 void BarcodeEditPanel::refreshFromItem()

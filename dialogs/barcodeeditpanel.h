@@ -2,12 +2,14 @@
 
 #include "dialogs/compositeandreduction.h"
 #include "dialogs/symbolsizerow.h"
+#include "verify/verification.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class BarcodeItem;
 class QCheckBox;
@@ -134,6 +136,9 @@ private:
     // The item's verification status, below the form.
     QLabel *verificationLabel = nullptr;
     QByteArray verifiedKey;
+    std::optional<Verification::Result> verified;
+    // The label's layout the warnings were last worked out for.
+    QByteArray warnedLayoutKey;
     bool announcing = false;
     const bool hadItem;
     const Kind kind;

@@ -1,7 +1,9 @@
 #include "dialogs/symbolsizerow.h"
 
+#include "barcode/dotgrid.h"
 #include "barcode/symbollimits.h"
 #include "barcode/symbolsize.h"
+#include "dialogs/verificationstatus.h"
 #include "items/barcodeitem.h"
 
 #include <QCheckBox>
@@ -25,22 +27,41 @@ QString tr(const char *text)
 
 } // namespace
 
-QString describe(const BarcodeSettings &settings, const QSizeF &symbol, const QSizeF &printed)
+QString describe(const BarcodeSettings &settings, const QSizeF &symbol, const QSizeF &printed,
+                 int dotsPerInch)
 {
     if (symbol.isEmpty() || printed.isEmpty())
         return QString();
     // A fitted symbol prints at the share of its own size the box leaves it.
-    const double fit = settings.fitToBox ? std::min(printed.width() / symbol.width(),
-                                                    printed.height() / symbol.height())
-                                         : 1.0;
-    const double module = SymbolSize::moduleMillimetres(settings.scale) * fit;
+    double fit = settings.fitToBox ? std::min(printed.width() / symbol.width(),
+                                              printed.height() / symbol.height())
+                                   : 1.0;
+    double module = SymbolSize::moduleMillimetres(settings.scale) * fit;
+    int dots = 0;
+    if (dotsPerInch > 0) {
+        // The printer's dots take the module to the nearest whole number of
+        // them, the whole symbol with it.
+        dots = DotGrid::snappedModule(module / 25.4 * dotsPerInch);
+        const double snapped = dots * 25.4 / dotsPerInch;
+        fit *= snapped / module;
+        module = snapped;
+    }
     const double percent = module / SymbolSize::kModuleMillimetres * 100.0;
     const double mm = SymbolSize::kMillimetresPerUnit * fit;
-    return tr("模块 %1 mm · 放大 %2% · %3 × %4 mm")
+    const QString size = QStringLiteral("%1 × %2 mm")
+                             .arg(symbol.width() * mm, 0, 'f', 2)
+                             .arg(symbol.height() * mm, 0, 'f', 2);
+    if (dots > 0)
+        return tr("模块 %1 mm（%2 dpi 下 %3 点）· 放大 %4% · %5")
+            .arg(module, 0, 'f', 3)
+            .arg(dotsPerInch)
+            .arg(dots)
+            .arg(percent, 0, 'f', 0)
+            .arg(size);
+    return tr("模块 %1 mm · 放大 %2% · %3")
         .arg(module, 0, 'f', 3)
         .arg(percent, 0, 'f', 0)
-        .arg(symbol.width() * mm, 0, 'f', 2)
-        .arg(symbol.height() * mm, 0, 'f', 2);
+        .arg(size);
 }
 
 Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
@@ -71,7 +92,7 @@ void refresh(const Row &row, BarcodeItem *item)
         return;
     const QSizeF symbol = item->symbolSize();
     const QSizeF printed = item->fitToBox ? item->boundingRect().size() : symbol;
-    const QString text = describe(*item, symbol, printed);
+    const QString text = describe(*item, symbol, printed, VerificationStatus::alignedDotsPerInch());
     row.label->setText(text.isEmpty() ? tr("内容无法编码") : text);
     const QSignalBlocker quiet(row.fitToBox);
     row.fitToBox->setChecked(item->fitToBox);

@@ -18,9 +18,12 @@ namespace SymbolSizeRow
 {
 
 // "模块 0.330 mm · 放大 100% · 37.29 × 25.93 mm"; with a fitted symbol the
-// magnification is the one the box gives. Empty for a symbol that cannot be
-// encoded.
-QString describe(const BarcodeSettings &settings, const QSizeF &symbol, const QSizeF &printed);
+// magnification is the one the box gives. Printed on a device of
+// `dotsPerInch` (> 0) that barcodes snap to, the module is the whole number
+// of dots it snaps to, and the text says so: what the panel shows is what
+// prints. Empty for a symbol that cannot be encoded.
+QString describe(const BarcodeSettings &settings, const QSizeF &symbol, const QSizeF &printed,
+                 int dotsPerInch = 0);
 
 struct Row {
     QLabel *label = nullptr;
@@ -34,7 +37,8 @@ struct Row {
 Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
         const QRect &checkGeometry);
 constexpr int kApplicationHeight = 26;
-// Fills the row from the item without emitting anything.
+// Fills the row from the item without emitting anything; the size is the
+// one it prints at on the default printer when barcodes snap to its dots.
 void refresh(const Row &row, BarcodeItem *item);
 
 } // namespace SymbolSizeRow

@@ -3,6 +3,7 @@
 #include "items/barcodeitem.h"
 #include "items/labelcheck.h"
 #include "items/rendercontext.h"
+#include "output/labeljob.h"
 #include "verify/barcodeverifier.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRect>
+#include <QSettings>
 
 namespace VerificationStatus
 {
@@ -70,20 +72,39 @@ void showResult(QLabel *label, const Verification::Result &result)
     label->setToolTip(toolTipFor(result));
 }
 
-int outputDotsPerInch()
+namespace
 {
-    // Asked of the print system once: the answer does not change while the
-    // panels are open, and asking takes a while.
+
+// The default printer's resolution, 0 without one. Asked of the print system
+// once: the answer does not change while the panels are open, and asking
+// takes a while.
+int defaultPrinterDotsPerInch()
+{
     static const int dpi = [] {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            return Verification::kDefaultOutputDpi;
+            return 0;
         const QPrinter probe(info, QPrinter::HighResolution);
         return probe.outputFormat() == QPrinter::NativeFormat && probe.resolution() > 0
                    ? probe.resolution()
-                   : Verification::kDefaultOutputDpi;
+                   : 0;
     }();
     return dpi;
+}
+
+} // namespace
+
+int outputDotsPerInch()
+{
+    const int dpi = defaultPrinterDotsPerInch();
+    return dpi > 0 ? dpi : Verification::kDefaultOutputDpi;
+}
+
+int alignedDotsPerInch()
+{
+    if (!QSettings().value(QLatin1String(DotAlignment::settingsKey), true).toBool())
+        return 0;
+    return defaultPrinterDotsPerInch();
 }
 
 void show(QLabel *label, const BarcodeSettings &settings, BarcodeItemKind kind)
@@ -92,11 +113,19 @@ void show(QLabel *label, const BarcodeSettings &settings, BarcodeItemKind kind)
                                                   outputDotsPerInch()));
 }
 
+Verification::Result verifyItem(const BarcodeItem *item)
+{
+    return Verification::verifyBarcode(item->mergedSettings(), item->barcodeKind(),
+                                       BarcodeOutput::Paint, nullptr, outputDotsPerInch());
+}
+
 void showItem(QLabel *label, const BarcodeItem *item)
 {
-    const Verification::Result result =
-        Verification::verifyBarcode(item->mergedSettings(), item->barcodeKind(),
-                                    BarcodeOutput::Paint, nullptr, outputDotsPerInch());
+    showItem(label, item, verifyItem(item));
+}
+
+void showItem(QLabel *label, const BarcodeItem *item, const Verification::Result &result)
+{
     showResult(label, result);
     // The dots are the verification's part, told above.
     const QStringList warnings = LabelCheck::barcodeWarnings(item, recordShownFor(item), 0);

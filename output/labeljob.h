@@ -19,6 +19,9 @@ class QPainter;
 // Barcodes snapped to the dots of the device a job ends up on (see
 // barcode/dotgrid.h): a printer's resolution, or the one given for a file.
 struct DotAlignment {
+    // The setting that turns snapping to a printer's dots on (on unless set).
+    static constexpr const char *settingsKey = "print/alignBarcodesToDots";
+
     qreal dotsPerInch = 0; // 0: the dots are not known and nothing is snapped
     // Each barcode snapped is appended here when set, for warnings.
     std::vector<DotGrid::Snap> *snaps = nullptr;

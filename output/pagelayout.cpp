@@ -4,6 +4,8 @@ QPageSize SingleLabelLayout::filePageSize(const QSizeF &labelSize) const
 {
     if (labelSize.isEmpty())
         return QPageSize();
+    if (m_page.isValid())
+        return m_page;
     // Exact: PDF writers set the page box from the size as defined (see
     // output/pdfpagebox.h).
     return QPageSize(labelSize, QPageSize::Point, QString(), QPageSize::ExactMatch);

@@ -37,10 +37,12 @@ public:
 
 // No label stock: one label per page, at its true size and centred on the
 // page. A file's page is the label itself, so there the label fills it
-// without margins.
+// without margins, unless a page is given: a job for a printer's paper
+// chosen in the print dialog carries that paper as its page.
 class SingleLabelLayout : public PageLayout
 {
 public:
+    explicit SingleLabelLayout(const QPageSize &page = QPageSize()) : m_page(page) {}
     QPageSize filePageSize(const QSizeF &labelSize) const override;
     int labelsPerPage() const override { return 1; }
     QRectF labelPlace(int slot, const QSizeF &pageSize, const QSizeF &labelSize) const override;
@@ -48,4 +50,7 @@ public:
     // True when a label of `labelSize` lies wholly on a page of `pageSize`
     // (a hundredth of a point of slack for rounding in page definitions).
     static bool fitsOnPage(const QSizeF &labelSize, const QSizeF &pageSize);
+
+private:
+    QPageSize m_page;
 };

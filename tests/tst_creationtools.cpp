@@ -13,6 +13,7 @@
 #include "items/graphicsrectitem.h"
 #include "items/graphicstextitem.h"
 #include "items/graphicstwoditem.h"
+#include "items/labelcheck.h"
 #include "items/shapeops.h"
 #include "ui/modaldialogs.h"
 
@@ -170,7 +171,8 @@ private slots:
         // The corner follows the pointer from one unit beside the press. A
         // barcode's box is its symbol: the width sets the magnification in
         // whole percent, the height the bar height, and a QR Code stays
-        // square.
+        // square. A retail symbol drawn lower than its standard's bar height
+        // grows down to that height.
         const QRectF box = sceneRectOf(item);
         if (storedKind < 11) {
             QCOMPARE(box, QRectF(101, 101, 99, 59));
@@ -178,7 +180,11 @@ private slots:
             QCOMPARE(box.topLeft(), QPointF(101, 101));
             QVERIFY2(qAbs(box.width() - 99) <= 1, qPrintable(QString::number(box.width())));
             const qreal height = storedKind == 12 ? box.width() : 59;
-            QVERIFY2(qAbs(box.height() - height) <= 0.5, qPrintable(QString::number(box.height())));
+            if (storedKind == 13)
+                QVERIFY2(box.height() > height, qPrintable(QString::number(box.height())));
+            else
+                QVERIFY2(qAbs(box.height() - height) <= 0.5,
+                         qPrintable(QString::number(box.height())));
         }
         QVERIFY(item->isSelected());
         QCOMPARE(DrawTool::currentShape, ShapeKind::selection);
@@ -268,6 +274,28 @@ private slots:
         } else {
             QCOMPARE(font, GraphicsTwodItem(QRect(1, 1, 1, 1), true).font);
         }
+    }
+
+    // A barcode just drawn prints within its standard's limits: no warning
+    // greets the first print of a new label.
+    void newBarcodesPrintWithinTheirLimits_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("oned") << int(ShapeKind::oned);
+        QTest::newRow("jp") << int(ShapeKind::jp);
+        QTest::newRow("twod") << int(ShapeKind::twod);
+    }
+
+    void newBarcodesPrintWithinTheirLimits()
+    {
+        QFETCH(int, kind);
+        ToolCanvas canvas;
+        DrawTool::currentShape = static_cast<ShapeKind>(kind);
+        drag(canvas.view, QPointF(100, 100), QPointF(300, 200));
+        auto *barcode = dynamic_cast<BarcodeItem *>(shapesIn(canvas.scene).first());
+        QVERIFY(barcode);
+        const QStringList warnings = LabelCheck::barcodeWarnings(barcode, nullptr, 300);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     // A cancelled dialog places nothing; a picked picture is kept by its

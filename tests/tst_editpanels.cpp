@@ -1,8 +1,10 @@
 #include "support/testmain.h"
 
 #include "barcode/symbologycatalogue.h"
+#include "barcode/symbolsize.h"
 #include "dialogs/desgindialog.h"
 #include "dialogs/onedesgindialog.h"
+#include "dialogs/symbolsizerow.h"
 #include "dialogs/twodesgindialog.h"
 #include "items/graphicsjpitem.h"
 #include "items/graphicsoneditem.h"
@@ -93,6 +95,45 @@ class TestEditPanels : public QObject
 {
     Q_OBJECT
 private slots:
+    // The size row says what prints: on a printer whose dots the barcodes
+    // snap to, the module is a whole number of dots (0.33 mm is 3.9 dots at
+    // 300 dpi and prints as 4, 2.6 % larger).
+    void sizeRowTellsThePrintedModule_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("dotsPerInch");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no printer") << 0.5 << 0 << QStringLiteral("模块 0.330 mm · 放大 100% · ");
+        QTest::newRow("300 dpi") << 0.5 << 300
+                                 << QStringLiteral(
+                                        "模块 0.339 mm（300 dpi 下 4 点）· 放大 103% · ");
+        QTest::newRow("203 dpi") << 0.5 << 203
+                                 << QStringLiteral(
+                                        "模块 0.375 mm（203 dpi 下 3 点）· 放大 114% · ");
+        QTest::newRow("600 dpi, 80 %")
+            << 0.4 << 600 << QStringLiteral("模块 0.254 mm（600 dpi 下 6 点）· 放大 77% · ");
+    }
+
+    void sizeRowTellsThePrintedModule()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, dotsPerInch);
+        QFETCH(QString, expected);
+        BarcodeSettings settings;
+        settings.scale = float(scale);
+        // A symbol of 100 × 50 units at scale 0.5 grows with the module.
+        const QSizeF symbol(100, 50);
+        const QString text = SymbolSizeRow::describe(settings, symbol, symbol, dotsPerInch);
+        QVERIFY2(text.startsWith(expected), qPrintable(text));
+        // The symbol keeps its number of modules: its size follows the module.
+        const double module = text.mid(3, 5).toDouble();
+        const double widthMm =
+            text.section(QStringLiteral("· "), -1).section(QLatin1Char(' '), 0, 0).toDouble();
+        const double modulesAcross = symbol.width() * SymbolSize::kMillimetresPerUnit /
+                                     SymbolSize::moduleMillimetres(float(scale));
+        QVERIFY2(qAbs(widthMm / module / modulesAcross - 1) < 0.005, qPrintable(text));
+    }
+
     void init()
     {
         label = std::make_unique<Label>();

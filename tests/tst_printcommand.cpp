@@ -6,6 +6,7 @@
 
 #include "support/e2ewindow.h"
 
+#include "items/graphicsoneditem.h"
 #include "output/cupsjob.h"
 #include "output/zplqueue.h"
 
@@ -105,6 +106,8 @@ private slots:
     void failingQueuesExitWithReasons_data();
     void failingQueuesExitWithReasons();
     void windowReportsAFailedJob();
+    void windowJobHasTheChosenPage_data();
+    void windowJobHasTheChosenPage();
 
 private:
     QStringList pdfsOf(const QString &folder) const
@@ -569,6 +572,94 @@ void TestPrintCommand::windowReportsAFailedJob()
     QVERIFY2(status.contains(queue), qPrintable(status + e2e.messages.join(QLatin1Char('\n'))));
     QCOMPARE(e2e.messages.size(), 1);
     QVERIFY2(e2e.messages.first().contains(queue), qPrintable(e2e.messages.first()));
+}
+
+void TestPrintCommand::windowJobHasTheChosenPage_data()
+{
+    QTest::addColumn<int>("paper"); // QPageSize::PageSizeId
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::newRow("A4") << int(QPageSize::A4) << false << QSizeF(210, 297);
+    QTest::newRow("A5 across") << int(QPageSize::A5) << true << QSizeF(210, 148);
+}
+
+// The window's print goes out as a job of our own, its page the paper
+// chosen in the dialog to the hundredth of a millimetre. Through the
+// toolkit's own path the queue's filters fitted the page onto the queue's
+// default paper, and the label came out a few percent large.
+void TestPrintCommand::windowJobHasTheChosenPage()
+{
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    QFETCH(QSizeF, pageMm);
+    if (m_pdfOut.isEmpty())
+        QSKIP("no cups-pdf queue in a print system of the test's own");
+    if (!PdfPages::available())
+        QSKIP("poppler's pdftoppm and pdfinfo are not installed");
+    E2eWindow e2e;
+    e2e.scene()->setSceneRect(0, 0, 170, 113);
+    auto *code = new GraphicsOnedItem(QRect(-60, -30, 120, 60), true);
+    code->value = QStringLiteral("PR-777");
+    // An item read from a design keeps its colours; drawn ones are these.
+    code->Tbrush = QBrush(Qt::black);
+    code->Kbrush = QBrush(Qt::white);
+    code->showText = false;
+    code->setPos(85, 56);
+    e2e.scene()->addItem(code);
+    ModalDialogs::setExecHook([&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        if (!print)
+            return int(QDialog::Rejected);
+        QPrinter *printer = print->printer();
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        printer->setPrinterName(m_pdfQueue);
+        printer->setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+        printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        return int(QDialog::Accepted);
+    });
+    const QStringList before = pdfsOf(m_pdfOut);
+    const int lastBefore = Cups::lastJobId(m_pdfQueue);
+    e2e.trigger("printAct");
+    QVERIFY2(e2e.messages.isEmpty(), qPrintable(e2e.messages.join(QLatin1Char('\n'))));
+    const int job = Cups::lastJobId(m_pdfQueue);
+    QVERIFY(job > lastBefore);
+
+    const double pointsPerMm = 72 / 25.4;
+    const QString document =
+        m_cups + QStringLiteral("/spool/d%1-001").arg(job, 5, 10, QLatin1Char('0'));
+    const QSizeF sent = PdfPages::mediaBox(document, 1).size() / pointsPerMm;
+    QVERIFY2(qAbs(sent.width() - pageMm.width()) <= 0.05 &&
+                 qAbs(sent.height() - pageMm.height()) <= 0.05,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(sent.width()).arg(sent.height())));
+    const QString media = QStringLiteral("media=Custom.%1x%2mm")
+                              .arg(pageMm.width(), 0, 'f', 2)
+                              .arg(pageMm.height(), 0, 'f', 2);
+    const QStringList attributes = jobAttributes(job);
+    QVERIFY2(attributes.contains(media), qPrintable(attributes.join(QLatin1Char(' '))));
+
+    // What the queue made of it: the same paper, and the barcode reads.
+    QElapsedTimer clock;
+    clock.start();
+    while (pdfsOf(m_pdfOut).size() == before.size() && clock.elapsed() < 20000)
+        QTest::qWait(100);
+    QStringList written = pdfsOf(m_pdfOut);
+    for (const QString &old : before)
+        written.removeAll(old);
+    QCOMPARE(written.size(), 1);
+    const QString pdf = QDir(m_pdfOut).filePath(written.first());
+    // The queue writes its file for a while after naming it.
+    qint64 size = -1;
+    clock.restart();
+    while ((size <= 0 || size != QFileInfo(pdf).size()) && clock.elapsed() < 20000) {
+        size = QFileInfo(pdf).size();
+        QTest::qWait(500);
+    }
+    const QSizeF page = PdfPages::mediaBox(pdf, 1).size() / pointsPerMm;
+    QVERIFY2(qAbs(page.width() - pageMm.width()) <= 0.36 &&
+                 qAbs(page.height() - pageMm.height()) <= 0.36,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(page.width()).arg(page.height())));
+    QCOMPARE(BarcodeDecoder::decode(PdfPages::rasterisePage(pdf, 300, 1)).text,
+             QStringLiteral("PR-777"));
 }
 
 MARQUETTA_TEST_MAIN(TestPrintCommand)

@@ -3,13 +3,13 @@
 #include "support/editwindow.h"
 #include "support/filmdialogtesting.h"
 
-#include "ui/modaldialogs.h"
 #include "dialogs/onedesgindialog.h"
 #include "dialogs/tmdialog.h"
 #include "dialogs/twoddialog.h"
 #include "dialogs/verifyalldialog.h"
 #include "items/graphicsoneditem.h"
 #include "items/graphicstwoditem.h"
+#include "ui/modaldialogs.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -55,6 +55,7 @@ class TestVerificationUi : public QObject
 private slots:
     void cleanup() { ModalDialogs::resetHooks(); }
     void panelShowsStatusAndFollowsEdits();
+    void panelWarningsFollowTheItemsPlace();
     void filmDialogsShowStatusWithThePreview();
     void verifyAllListsBarcodesAndRowClickSelects();
     void exportWarnsWhenTheFilmDoesNotReadBack();
@@ -90,6 +91,28 @@ void TestVerificationUi::panelShowsStatusAndFollowsEdits()
     panel.followItemPresence();
     QVERIFY2(statusOf(&panel).contains(QStringLiteral("内容无法承载")),
              qPrintable(statusOf(&panel)));
+}
+
+// A quiet zone cut by the label's edge is a matter of where the item stands:
+// the panel's warning comes and goes with moves, its settings unchanged.
+void TestVerificationUi::panelWarningsFollowTheItemsPlace()
+{
+    QGraphicsScene scene(0, 0, 1000, 600);
+    QGraphicsView view(&scene);
+    auto *item = addBarcodeItem<GraphicsOnedItem>(scene, QRect(0, 0, 300, 150), 11);
+    item->value = QStringLiteral("Marquetta2022");
+    item->setPos(300, 200);
+    oneDesginDialog panel(item);
+    const QString cut = QStringLiteral("空白区被标签边缘截断");
+    QVERIFY2(!statusOf(&panel).contains(cut), qPrintable(statusOf(&panel)));
+
+    item->setPos(-item->sceneBoundingRect().width() / 2, 200);
+    panel.followItemPresence();
+    QVERIFY2(statusOf(&panel).contains(cut), qPrintable(statusOf(&panel)));
+
+    item->setPos(300, 200);
+    panel.followItemPresence();
+    QVERIFY2(!statusOf(&panel).contains(cut), qPrintable(statusOf(&panel)));
 }
 
 void TestVerificationUi::filmDialogsShowStatusWithThePreview()

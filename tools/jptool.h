@@ -10,4 +10,5 @@ public:
 
 protected:
     RectLikeItem *createItem() const override;
+    bool completeItem() override;
 };

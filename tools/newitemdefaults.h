@@ -20,6 +20,15 @@ template <class Item> void applyBarcode(Item *item)
     item->Kbrush = QBrush(Qt::white);
 }
 
+// Retail symbols start at the bar height their standard asks for (the
+// library's compliant height, 69.24 modules for EAN-13): its own default of
+// 50 modules is too low, and every print of a new label would warn.
+template <class Item> void applyRetailBarcode(Item *item)
+{
+    applyBarcode(item);
+    item->compliantHeight = true;
+}
+
 // Text is drawn in its item's brush colour, in a face that has Chinese:
 // the item's own default is a barcode face without it.
 template <class Item> void applyText(Item *item)

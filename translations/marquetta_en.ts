@@ -3068,8 +3068,8 @@ Skip these records and go on?</translation>
 <context>
     <name>SymbolSizeRow</name>
     <message>
-        <source>模块 %1 mm · 放大 %2% · %3 × %4 mm</source>
-        <translation>Module %1 mm · %2% · %3 × %4 mm</translation>
+        <source>模块 %1 mm · 放大 %2% · %3</source>
+        <translation>Module %1 mm · %2% · %3</translation>
     </message>
     <message>
         <source>适应框</source>
@@ -3086,6 +3086,10 @@ Skip these records and go on?</translation>
     <message>
         <source>条码的使用场合：决定检查所依据的尺寸标准</source>
         <translation>Where the barcode is scanned: the size standard it is checked against</translation>
+    </message>
+    <message>
+        <source>模块 %1 mm（%2 dpi 下 %3 点）· 放大 %4% · %5</source>
+        <translation>Module %1 mm (%3 dots at %2 dpi) · %4% · %5</translation>
     </message>
 </context>
 <context>
