@@ -6,6 +6,8 @@
 
 #include "support/e2ewindow.h"
 
+#include "app/mergecontroller.h"
+#include "dialogs/recordrundialog.h"
 #include "items/graphicsoneditem.h"
 #include "output/cupsjob.h"
 #include "output/zplqueue.h"
@@ -108,6 +110,7 @@ private slots:
     void windowReportsAFailedJob();
     void windowJobHasTheChosenPage_data();
     void windowJobHasTheChosenPage();
+    void windowRecordRunIsOneExactJob();
 
 private:
     QStringList pdfsOf(const QString &folder) const
@@ -660,6 +663,52 @@ void TestPrintCommand::windowJobHasTheChosenPage()
              qPrintable(QStringLiteral("%1 x %2 mm").arg(page.width()).arg(page.height())));
     QCOMPARE(BarcodeDecoder::decode(PdfPages::rasterisePage(pdf, 300, 1)).text,
              QStringLiteral("PR-777"));
+}
+
+// Data → print records from the window: the whole run is one job of our
+// own, each label on a page of the paper chosen, exactly.
+void TestPrintCommand::windowRecordRunIsOneExactJob()
+{
+    if (m_pdfOut.isEmpty())
+        QSKIP("no cups-pdf queue in a print system of the test's own");
+    if (!PdfPages::available())
+        QSKIP("poppler's pdftoppm and pdfinfo are not installed");
+    E2eWindow e2e;
+    QVERIFY(e2e.window->openFile(m_design));
+    auto *controller = e2e.window->findChild<MergeController *>();
+    controller->refresh();
+    QCOMPARE(controller->recordCount(), 3);
+    ModalDialogs::setExecHook([&](QDialog *dialog) {
+        if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
+            QPrinter *printer = print->printer();
+            printer->setOutputFormat(QPrinter::NativeFormat);
+            printer->setPrinterName(m_pdfQueue);
+            printer->setPageOrientation(QPageLayout::Portrait);
+            printer->setPageSize(QPageSize(QSizeF(60, 40), QPageSize::Millimeter));
+        } else if (!qobject_cast<RecordRunDialog *>(dialog)) {
+            return int(QDialog::Rejected);
+        }
+        return int(QDialog::Accepted);
+    });
+    const int lastBefore = Cups::lastJobId(m_pdfQueue);
+    controller->printRecords();
+    QVERIFY2(e2e.messages.isEmpty(), qPrintable(e2e.messages.join(QLatin1Char('\n'))));
+    const int job = Cups::lastJobId(m_pdfQueue);
+    QCOMPARE(job, lastBefore + 1);
+    const QString document =
+        m_cups + QStringLiteral("/spool/d%1-001").arg(job, 5, 10, QLatin1Char('0'));
+    QCOMPARE(PdfPages::pageCount(document), 3);
+    const double pointsPerMm = 72 / 25.4;
+    const QStringList skus{QStringLiteral("PR-101"), QStringLiteral("PR-202"),
+                           QStringLiteral("PR-303")};
+    for (int page = 1; page <= 3; ++page) {
+        const QSizeF sent = PdfPages::mediaBox(document, page).size() / pointsPerMm;
+        QVERIFY2(qAbs(sent.width() - 60) <= 0.05 && qAbs(sent.height() - 40) <= 0.05,
+                 qPrintable(QStringLiteral("%1 x %2 mm").arg(sent.width()).arg(sent.height())));
+        QCOMPARE(BarcodeDecoder::decode(PdfPages::rasterisePage(document, 300, page)).text,
+                 skus.at(page - 1));
+    }
+    QVERIFY(jobAttributes(job).contains(QStringLiteral("media=Custom.60.00x40.00mm")));
 }
 
 MARQUETTA_TEST_MAIN(TestPrintCommand)
