@@ -267,11 +267,12 @@ private slots:
         Language::Translations translations;
         QVERIFY(translations.apply(Language::English));
         QCOMPARE(Language::active(), Language::English);
-        QCOMPARE(QCoreApplication::translate("MainWindow", "&文件 "), QStringLiteral("&File "));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "文件(&F) "), QStringLiteral("&File "));
         // The toolkit's own texts follow.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         QVERIFY(translations.apply(Language::Chinese));
-        QCOMPARE(QCoreApplication::translate("MainWindow", "&文件 "), QStringLiteral("&文件 "));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "文件(&F) "),
+                 QStringLiteral("文件(&F) "));
         QCOMPARE(QCoreApplication::translate("MainWindow", "File saved"),
                  QStringLiteral("文件已保存"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
@@ -343,7 +344,7 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
         // And the collection did see this language's texts.
         const QString sample =
-            language == Language::English ? QStringLiteral("&File ") : QStringLiteral("&文件 ");
+            language == Language::English ? QStringLiteral("&File ") : QStringLiteral("文件(&F) ");
         QVERIFY(window->menuBar()->actions().first()->text() == sample);
     }
 
