@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFontComboBox>
@@ -382,7 +383,11 @@ private slots:
                 QVERIFY2(QFile::exists(QLatin1Char(':') + url.path()), qPrintable(url.toString()));
             }
         }
-        QCOMPARE(pictures, 3);
+        // And every screenshot of this language in the resources is shown.
+        const QStringList embedded = QDir(QStringLiteral(":/guide/images"))
+                                         .entryList({QStringLiteral("*-%1.png").arg(language)});
+        QCOMPARE(pictures, embedded.size());
+        QVERIFY(pictures >= 6);
     }
 
     void languageMenuSavesTheChoiceAndSaysWhenItApplies()
