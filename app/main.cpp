@@ -51,12 +51,18 @@ std::unique_ptr<QCoreApplication> headlessApplication(int &argc, char **argv,
     return std::make_unique<QApplication>(argc, argv);
 }
 
-int runHeadless(int &argc, char **argv, CommandLine::Startup startup, const QStringList &arguments)
+int runHeadless(int &argc, char **argv, CommandLine::Startup startup, const QStringList &arguments,
+                const QString &language)
 {
     const auto app = headlessApplication(argc, argv, startup);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     if (startup != CommandLine::Startup::Core)
         installFontSubstitutions();
+    // Only a language asked for on the command line: scripts that ask for
+    // none keep reading what they always have.
+    Language::Translations translations;
+    if (!language.isEmpty())
+        translations.apply(language);
     return CommandLine::run(arguments, nullptr);
 }
 
@@ -84,7 +90,7 @@ int main(int argc, char *argv[])
     if (options.verbose)
         Diagnostics::setEnabled(true);
     if (startup != CommandLine::Startup::Window)
-        return runHeadless(argc, argv, startup, arguments);
+        return runHeadless(argc, argv, startup, arguments, options.language);
 
     QApplication app(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));

@@ -20,7 +20,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -29,12 +28,10 @@
 #include <QStatusBar>
 #include <QUndoGroup>
 #include <QUndoStack>
-#include <QUrl>
 
 namespace
 {
 constexpr int actionRefreshMs = 500;
-const char *const manualUrl = "http://www.marquetta.com/PDFile/Marquetta2022_for_windows.pdf";
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
@@ -213,15 +210,10 @@ void MainWindow::about()
     box.setText(tr(
         "Marquetta2022 V1.0 "
         "是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。"
-        "如您在使用过程种有任何疑问，请与联系我们"));
+        "如您在使用过程中有任何疑问，请查阅“帮助”菜单中的用户指南。"));
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.setStandardButtons(QMessageBox::Ok);
     ModalDialogs::exec(&box);
-}
-
-void MainWindow::helper()
-{
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(manualUrl)));
 }
 
 bool MainWindow::maybeSaveAll()

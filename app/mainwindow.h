@@ -91,7 +91,6 @@ public slots:
     // The "print grid and guides" toggle for proof prints.
     void setProofPrinting(bool on);
     void about();
-    void helper();
     // Lists every barcode of the active label with its verification status.
     void verifyAllBarcodes();
     // The active label's stock, chosen in the stock dialog; undoable.
@@ -167,7 +166,6 @@ private:
     QAction *previousAct = nullptr;
     QAction *separatorAct = nullptr;
     QAction *aboutAct = nullptr;
-    QAction *manualAct = nullptr;
 
     QAction *alignRightAct = nullptr;
     QAction *alignLeftAct = nullptr;

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QUndoGroup>
 
@@ -22,6 +23,10 @@ QAction *MainWindow::makeAction(const char *name, const QString &text, const QSt
 {
     auto *action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
+    // Qt's own tool tip keeps a Chinese mnemonic's "(F)"; tool buttons show
+    // the words alone.
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&\\w\\)|&|\\.\\.\\."));
+    action->setToolTip(QString(text).remove(mnemonic).trimmed());
     if (!iconPath.isEmpty())
         action->setIcon(QIcon(iconPath));
     if (!statusTip.isEmpty())
@@ -41,25 +46,26 @@ QAction *MainWindow::makeToolAction(const char *name, const QString &text, const
 
 void MainWindow::createActions()
 {
-    newAct = makeAction("newAct", tr("&新建 "), QString(), tr("新建标签 "));
+    newAct = makeAction("newAct", tr("新建(&N) "), QString(), tr("新建标签 "));
     newAct->setShortcuts(QKeySequence::New);
     connect(newAct, &QAction::triggered, this, &MainWindow::newFile);
 
-    openAct = makeAction("openAct", tr("&打开... "), QString(), tr("打开已保存文件"));
+    openAct = makeAction("openAct", tr("打开(&O)... "), QString(), tr("打开已保存文件"));
     openAct->setShortcuts(QKeySequence::Open);
     connect(openAct, &QAction::triggered, this, &MainWindow::open);
 
-    printAct = makeAction("printAct", tr("&打印... "), QString(), tr("打印视图中内容"));
+    printAct = makeAction("printAct", tr("打印(&P)... "), QString(), tr("打印视图中内容"));
     printAct->setShortcuts(QKeySequence::Print);
     connect(printAct, &QAction::triggered, this, &MainWindow::printToPrinter);
 
-    previewAct = makeAction("previewAct", tr("&预览... "), QString(), tr("视图内容打印预览 "));
+    previewAct = makeAction("previewAct", tr("预览(&V)... "), QString(), tr("视图内容打印预览 "));
     connect(previewAct, &QAction::triggered, this, &MainWindow::printReview);
 
-    pdfAct = makeAction("pdfAct", tr("&导出为pdf... "), QString(), tr("视图内容导出为pdf文档 "));
+    pdfAct = makeAction("pdfAct", tr("导出为pdf(&D)... "), QString(), tr("视图内容导出为pdf文档 "));
     connect(pdfAct, &QAction::triggered, this, &MainWindow::printToPdf);
 
-    imageAct = makeAction("imageAct", tr("&导出位图... "), QString(), tr("视图内容导出为图片文档"));
+    imageAct =
+        makeAction("imageAct", tr("导出位图(&I)... "), QString(), tr("视图内容导出为图片文档"));
     connect(imageAct, &QAction::triggered, this, &MainWindow::printToImage);
 
     proofAct = makeAction("proofAct", tr("打印网格和辅助线"), QString(),
@@ -68,7 +74,7 @@ void MainWindow::createActions()
     proofAct->setChecked(LabelPrinter::proofPrinting());
     connect(proofAct, &QAction::toggled, this, &MainWindow::setProofPrinting);
 
-    saveAct = makeAction("saveAct", tr("&保存 "), QString(), tr("保存文件到本地磁盘"));
+    saveAct = makeAction("saveAct", tr("保存(&S) "), QString(), tr("保存文件到本地磁盘"));
     saveAct->setShortcuts(QKeySequence::Save);
     connect(saveAct, &QAction::triggered, this, &MainWindow::save);
 
@@ -86,10 +92,10 @@ void MainWindow::createActions()
     closeAllAct = makeAction("closeAllAct", tr("全部关闭 "), QString(), tr("关闭所有窗体"));
     connect(closeAllAct, &QAction::triggered, this, &MainWindow::closeAllLabels);
 
-    tileAct = makeAction("tileAct", tr("&标签罗列 "), QString(), tr("列出所有标签"));
+    tileAct = makeAction("tileAct", tr("标签罗列(&T) "), QString(), tr("列出所有标签"));
     connect(tileAct, &QAction::triggered, mdiArea, &QMdiArea::tileSubWindows);
 
-    cascadeAct = makeAction("cascadeAct", tr("&标签层叠 "), QString(), tr("层叠展示所有标签"));
+    cascadeAct = makeAction("cascadeAct", tr("标签层叠(&C) "), QString(), tr("层叠展示所有标签"));
     connect(cascadeAct, &QAction::triggered, mdiArea, &QMdiArea::cascadeSubWindows);
 
     nextAct = makeAction("nextAct", tr("下一个标签页 "), QString(), tr("移动到下一个标签设计界面"));
@@ -105,11 +111,8 @@ void MainWindow::createActions()
     separatorAct->setObjectName(QStringLiteral("separatorAct"));
     separatorAct->setSeparator(true);
 
-    aboutAct = makeAction("aboutAct", tr("&关于 "), QString(), tr("应用程序信息 "));
+    aboutAct = makeAction("aboutAct", tr("关于(&A) "), QString(), tr("应用程序信息 "));
     connect(aboutAct, &QAction::triggered, this, &MainWindow::about);
-
-    manualAct = makeAction("manualAct", tr("&用户手册 "), QString(), tr("用户帮助手册 "));
-    connect(manualAct, &QAction::triggered, this, &MainWindow::helper);
 
     createArrangeActions();
     createToolActions();
@@ -164,7 +167,7 @@ void MainWindow::createToolActions()
     ellipseAct =
         makeToolAction("ellipseAct", tr("圆形 "), ":/icons/ellipse.png", ShapeKind::ellipse);
     polygonAct =
-        makeToolAction("polygonAct", tr("&多边 "), ":/icons/polygon.png", ShapeKind::polygon);
+        makeToolAction("polygonAct", tr("多边(&P) "), ":/icons/polygon.png", ShapeKind::polygon);
     polylineAct =
         makeToolAction("polylineAct", tr("折线 "), ":/icons/polyline.png", ShapeKind::polyline);
     bezierAct = makeToolAction("bezierAct", tr("曲线 "), ":/icons/bezier.png", ShapeKind::bezier);
@@ -186,7 +189,7 @@ void MainWindow::createToolActions()
 
 void MainWindow::createEditActions()
 {
-    deleteAct = makeAction("deleteAct", tr("&删除 "));
+    deleteAct = makeAction("deleteAct", tr("删除(&D) "));
     deleteAct->setShortcut(QKeySequence(QKeySequence::Delete));
     connect(deleteAct, &QAction::triggered, this, &MainWindow::deleteItem);
 
@@ -221,7 +224,7 @@ void MainWindow::createEditActions()
 
 void MainWindow::createMenus()
 {
-    QMenu *fileMenu = menuBar()->addMenu(tr("&文件 "));
+    QMenu *fileMenu = menuBar()->addMenu(tr("文件(&F) "));
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
     fileMenu->addAction(newAct);
     fileMenu->addAction(openAct);
@@ -230,18 +233,18 @@ void MainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
 
-    QMenu *editMenu = menuBar()->addMenu(tr("&编辑 "));
+    QMenu *editMenu = menuBar()->addMenu(tr("编辑(&E) "));
     editMenu->setObjectName(QStringLiteral("editMenu"));
     editMenu->addActions({undoAct, redoAct, cutAct, copyAct, pasteAct, deleteAct});
 
-    QMenu *viewMenu = menuBar()->addMenu(tr("&视图 "));
+    QMenu *viewMenu = menuBar()->addMenu(tr("视图(&V) "));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     viewMenu->addActions({zoomInAct, zoomOutAct});
     viewMenu->addAction(createRulerUnitAction());
     viewMenu->addAction(createSnappingAction());
 
-    QMenu *designMenu = menuBar()->addMenu(tr("&设计 "));
-    QMenu *shapeMenu = designMenu->addMenu(tr("&设计元素 "));
+    QMenu *designMenu = menuBar()->addMenu(tr("设计(&D) "));
+    QMenu *shapeMenu = designMenu->addMenu(tr("设计元素(&D) "));
     shapeMenu->addActions({selectAct, rectAct, roundRectAct, ellipseAct, polygonAct, polylineAct,
                            bezierAct, rotateAct, textAct, onedAct, twodAct, imgAct, jpAct});
     QMenu *alignMenu = designMenu->addMenu(tr("设计排版 "));
@@ -252,7 +255,7 @@ void MainWindow::createMenus()
     designMenu->addAction(createStockAction());
     designMenu->addAction(createVerifyAllAction());
 
-    QMenu *printMenu = menuBar()->addMenu(tr("&打印 "));
+    QMenu *printMenu = menuBar()->addMenu(tr("打印(&P) "));
     printMenu->addActions({printAct, previewAct, pdfAct, imageAct});
     printMenu->addSeparator();
     printMenu->addAction(proofAct);
@@ -261,14 +264,14 @@ void MainWindow::createMenus()
     printMenu->addSeparator();
     printMenu->addAction(printOptions.constLast());
 
-    windowMenu = menuBar()->addMenu(tr("&窗口 "));
+    windowMenu = menuBar()->addMenu(tr("窗口(&W) "));
     updateWindowMenu();
     connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
 
     menuBar()->addSeparator();
-    QMenu *helpMenu = menuBar()->addMenu(tr("&帮助 "));
+    QMenu *helpMenu = menuBar()->addMenu(tr("帮助(&H) "));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    helpMenu->addActions({aboutAct, manualAct});
+    helpMenu->addAction(aboutAct);
 
     createArrangeMenu(editMenu);
 }

@@ -42,7 +42,7 @@ void MainWindow::createArrangeMenu(QMenu *editMenu)
          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
          [arrange] { arrange->centreOnLabel(Qt::Vertical); }},
     };
-    QMenu *arrangeMenu = new QMenu(tr("&排列 "), this);
+    QMenu *arrangeMenu = new QMenu(tr("排列(&A) "), this);
     arrangeMenu->setObjectName(QStringLiteral("arrangeMenu"));
     menuBar()->insertMenu(menuBar()->actions().at(4), arrangeMenu);
     for (const auto &entry : entries) {

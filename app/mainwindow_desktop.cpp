@@ -63,18 +63,19 @@ void MainWindow::createDesktopFeatures()
 
     createLanguageMenu();
 
-    guideAct = makeAction("guideAct", tr("用户指南 "), QString(), tr("打开本地的用户指南"));
+    guideAct = makeAction("guideAct", tr("用户指南(&U) "), QString(), tr("打开本地的用户指南"));
     guideAct->setShortcuts(QKeySequence::HelpContents);
     connect(guideAct, &QAction::triggered, this, &MainWindow::showGuide);
     QMenu *helpMenu = menuNamed(this, "helpMenu");
-    helpMenu->insertAction(manualAct, guideAct);
+    // The guide is local: it needs no network and matches this version.
+    helpMenu->insertAction(aboutAct, guideAct);
 }
 
 void MainWindow::createLanguageMenu()
 {
     // The menu and its entries read the same in every language, so that it
     // can be found whatever the current one.
-    QMenu *languageMenu = new QMenu(QStringLiteral("语言 / Language"), this);
+    QMenu *languageMenu = new QMenu(QStringLiteral("语言 / &Language"), this);
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
     menuBar()->insertMenu(menuNamed(this, "helpMenu")->menuAction(), languageMenu);
     auto *group = new QActionGroup(languageMenu);

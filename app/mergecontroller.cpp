@@ -77,7 +77,7 @@ MergeController::MergeController(QMainWindow *window, QMdiArea *area, QAction *m
 
 void MergeController::buildMenu(QAction *menuBefore)
 {
-    m_menu = new QMenu(tr("&数据 "), m_window);
+    m_menu = new QMenu(tr("数据(&T) "), m_window);
     m_menu->setObjectName(QStringLiteral("dataMenu"));
     QAction *source =
         m_menu->addAction(tr("数据源和计数器..."), this, &MergeController::showDataDialog);

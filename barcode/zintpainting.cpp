@@ -34,7 +34,7 @@ void QZint::paintError(QPainter &painter, const QRectF &target) const
     QFont font(QStringLiteral("Helvetica"));
     font.setPointSize(14);
     painter.setFont(font);
-    painter.drawText(target, Qt::AlignCenter | Qt::TextWordWrap, m_lastError);
+    painter.drawText(target, Qt::AlignCenter | Qt::TextWordWrap, userError());
 }
 
 void QZint::paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::Device *dots)

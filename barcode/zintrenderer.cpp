@@ -5,6 +5,7 @@
 #include "barcode/retailcontent.h"
 #include "barcode/vectorplot.h"
 #include "barcode/vectorscale.h"
+#include "barcode/zintmessages.h"
 
 #include <QPainter>
 #include <zint.h>
@@ -330,6 +331,11 @@ bool QZint::check()
     m_lastError = QString::fromUtf8(probe->errtxt);
     ZBarcode_Delete(probe);
     return m_errorCode < kFirstErrorCode;
+}
+
+QString QZint::userError() const
+{
+    return ZintMessages::forUser(m_errorCode, m_lastError);
 }
 
 bool QZint::contentAccepted()

@@ -119,6 +119,8 @@ public:
     // Results of the last encoding.
     int lastErrorCode() const { return m_errorCode; }
     QString lastError() const { return m_lastError; }
+    // lastError() as users read it: our own sentence, the library's text below.
+    QString userError() const;
     bool hasErrors() const { return m_errorCode >= 5; }
     int symbolWidth() const { return m_moduleWidth; } // in modules
     int symbolRows() const { return m_rows; }

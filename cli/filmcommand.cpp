@@ -127,7 +127,7 @@ int run(const Request &request, QTextStream &out, QTextStream &err)
     };
     if (!AtomicWrite::writeThrough(request.output, write, &reason)) {
         if (!renderer.lastError().isEmpty())
-            reason = renderer.lastError();
+            reason = renderer.userError();
         CommandLine::reportWriteFailure(request.output, reason, err);
         return Failure;
     }

@@ -60,7 +60,7 @@ bool BarcodeItem::writeFilmFile(const MergeRecord *record, const QString &path, 
     pushSettings(renderer, BarcodeOutput::Film, record);
     const bool written = renderer.saveToFile(path);
     if (!written && error)
-        *error = renderer.lastError();
+        *error = renderer.userError();
     return written;
 }
 
@@ -78,7 +78,7 @@ bool BarcodeItem::writePreviewFilm(const QString &path, qint64 maxPixels, QStrin
     }
     const bool written = renderer.saveToFile(path);
     if (!written && error)
-        *error = renderer.lastError();
+        *error = renderer.userError();
     return written;
 }
 
@@ -89,7 +89,7 @@ bool BarcodeItem::filmBytes(const MergeRecord *record, Zint::FilmFormat format, 
     pushSettings(renderer, BarcodeOutput::Film, record);
     const bool made = renderer.filmBytes(format, bytes);
     if (!made && error)
-        *error = renderer.lastError();
+        *error = renderer.userError();
     return made;
 }
 
@@ -150,7 +150,7 @@ QString BarcodeItem::encodeError(const MergeRecord *record) const
     pushSettings(renderer, BarcodeOutput::Paint, record);
     // Whether it encodes is all that is wanted: neither the text painting
     // lays out nor the vector description, for every record a check walks.
-    return renderer.check() ? QString() : renderer.lastError();
+    return renderer.check() ? QString() : renderer.userError();
 }
 
 QGraphicsItem *BarcodeItem::cloneItem() const

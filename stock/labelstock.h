@@ -19,6 +19,10 @@ struct LabelStock {
     enum Unit { Millimetre, Inch };
 
     QString name;
+    // What a built-in stock is for ("address", "thermal"), from which its
+    // name is composed in the interface's language; empty for the user's
+    // own stocks, which keep the name they were given.
+    QString use;
     Kind kind = Roll;
     double labelWidth = 0;
     double labelHeight = 0;

@@ -1,6 +1,7 @@
 #include "stock/stockcatalogue.h"
 
 #include "base/atomicwrite.h"
+#include "stock/stocknames.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,11 @@ std::optional<LabelStock> stockFromJson(const QJsonObject &object, QString *why)
     stock->unit = object.value(QStringLiteral("unit")).toString() == QLatin1String("inch")
                       ? LabelStock::Inch
                       : LabelStock::Millimetre;
+    const QString use = object.value(QStringLiteral("use")).toString();
+    if (stock->name.isEmpty() && StockNames::isKnownUse(use)) {
+        stock->use = use;
+        stock->name = StockNames::compose(*stock, use);
+    }
     if (stock->name.isEmpty()) {
         if (why)
             *why = QStringLiteral("a stock without a name");
@@ -102,13 +108,17 @@ QByteArray toJson(const std::vector<LabelStock> &stocks)
 
 const std::vector<LabelStock> &builtIn()
 {
-    static const std::vector<LabelStock> stocks = [] {
+    static std::vector<LabelStock> stocks = [] {
         registerStockResources();
         QFile file(QStringLiteral(":/stock/catalogue.json"));
         file.open(QIODevice::ReadOnly);
         QString ignored;
         return fromJson(file.readAll(), &ignored);
     }();
+    // The language may have changed since the last call; only the names
+    // change, so references to the stocks stay good.
+    for (LabelStock &stock : stocks)
+        stock.name = StockNames::compose(stock, stock.use);
     return stocks;
 }
 
@@ -152,8 +162,19 @@ std::vector<LabelStock> allStocks()
 
 std::optional<LabelStock> find(const std::vector<LabelStock> &stocks, const QString &name)
 {
+    // A built-in stock also answers to its name in the source language and
+    // in English, so that a script naming it works whatever the interface
+    // speaks.
+    const QString wanted = name.trimmed();
+    const auto named = [&wanted](const QString &text) {
+        return text.compare(wanted, Qt::CaseInsensitive) == 0;
+    };
     for (const LabelStock &stock : stocks) {
-        if (stock.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+        if (named(stock.name))
+            return stock;
+        if (!stock.use.isEmpty() &&
+            (named(StockNames::compose(stock, stock.use, StockNames::Words::Source)) ||
+             named(StockNames::compose(stock, stock.use, StockNames::Words::English))))
             return stock;
     }
     return std::nullopt;

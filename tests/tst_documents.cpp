@@ -488,7 +488,7 @@ void TestDocuments::windowMenuNumbersTenLabels()
         action("newAct")->trigger();
     QMenu *windowMenu = nullptr;
     for (QAction *entry : window->menuBar()->actions()) {
-        if (entry->menu() && entry->text() == QStringLiteral("&窗口 "))
+        if (entry->menu() && entry->text() == QStringLiteral("窗口(&W) "))
             windowMenu = entry->menu();
     }
     QVERIFY(windowMenu);

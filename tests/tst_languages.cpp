@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFontComboBox>
@@ -267,11 +268,12 @@ private slots:
         Language::Translations translations;
         QVERIFY(translations.apply(Language::English));
         QCOMPARE(Language::active(), Language::English);
-        QCOMPARE(QCoreApplication::translate("MainWindow", "&文件 "), QStringLiteral("&File "));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "文件(&F) "), QStringLiteral("&File "));
         // The toolkit's own texts follow.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         QVERIFY(translations.apply(Language::Chinese));
-        QCOMPARE(QCoreApplication::translate("MainWindow", "&文件 "), QStringLiteral("&文件 "));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "文件(&F) "),
+                 QStringLiteral("文件(&F) "));
         QCOMPARE(QCoreApplication::translate("MainWindow", "File saved"),
                  QStringLiteral("文件已保存"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
@@ -343,7 +345,7 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
         // And the collection did see this language's texts.
         const QString sample =
-            language == Language::English ? QStringLiteral("&File ") : QStringLiteral("&文件 ");
+            language == Language::English ? QStringLiteral("&File ") : QStringLiteral("文件(&F) ");
         QVERIFY(window->menuBar()->actions().first()->text() == sample);
     }
 
@@ -381,7 +383,11 @@ private slots:
                 QVERIFY2(QFile::exists(QLatin1Char(':') + url.path()), qPrintable(url.toString()));
             }
         }
-        QCOMPARE(pictures, 3);
+        // And every screenshot of this language in the resources is shown.
+        const QStringList embedded = QDir(QStringLiteral(":/guide/images"))
+                                         .entryList({QStringLiteral("*-%1.png").arg(language)});
+        QCOMPARE(pictures, embedded.size());
+        QVERIFY(pictures >= 6);
     }
 
     void languageMenuSavesTheChoiceAndSaysWhenItApplies()

@@ -1,3 +1,4 @@
+#include "app/guideviewer.h"
 #include "app/mainwindow.h"
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -322,25 +324,28 @@ private slots:
     void menusHoldTheirActionsInOrder()
     {
         QStringList titles = actionTexts(window->menuBar()->actions());
-        QCOMPARE(titles, QStringList({"&文件 ", "&编辑 ", "&视图 ", "&设计 ", "&排列 ", "&打印 ",
-                                      "&数据 ", "&窗口 ", "|", "语言 / Language", "&帮助 "}));
+        QCOMPARE(titles, QStringList({"文件(&F) ", "编辑(&E) ", "视图(&V) ", "设计(&D) ",
+                                      "排列(&A) ", "打印(&P) ", "数据(&T) ", "窗口(&W) ", "|",
+                                      "语言 / &Language", "帮助(&H) "}));
         const QList<QAction *> menus = window->menuBar()->actions();
         QCOMPARE(actionTexts(menus.at(0)->menu()->actions()),
-                 QStringList({"&新建 ", "&打开... ", "&保存 ", "另存为...", "|", "最近打开的文件",
-                              "|", "关闭程序 "}));
-        QCOMPARE(actionTexts(menus.at(1)->menu()->actions()),
-                 QStringList({"撤销", "恢复", "剪切 ", "复制 ", "粘贴 ", "&删除 ", "|", "全选 "}));
+                 QStringList({"新建(&N) ", "打开(&O)... ", "保存(&S) ", "另存为...", "|",
+                              "最近打开的文件", "|", "关闭程序 "}));
+        QCOMPARE(
+            actionTexts(menus.at(1)->menu()->actions()),
+            QStringList({"撤销", "恢复", "剪切 ", "复制 ", "粘贴 ", "删除(&D) ", "|", "全选 "}));
         QCOMPARE(actionTexts(menus.at(4)->menu()->actions()),
                  QStringList({"向左旋转 90°", "向右旋转 90°", "旋转 180°", "水平翻转", "垂直翻转",
                               "在标签上水平居中", "在标签上垂直居中", "|", "组合 ", "解除组合 ",
                               "置顶 ", "置底 "}));
-        QCOMPARE(actionTexts(menus.at(5)->menu()->actions()),
-                 QStringList({"&打印... ", "&预览... ", "&导出为pdf... ", "&导出位图... ", "|",
-                              "打印网格和辅助线", "打印标签轮廓 (测试打印)", "打印裁切标记",
-                              "镜像打印", "条码对齐打印点", "|", "打印机校准..."}));
+        QCOMPARE(
+            actionTexts(menus.at(5)->menu()->actions()),
+            QStringList({"打印(&P)... ", "预览(&V)... ", "导出为pdf(&D)... ", "导出位图(&I)... ",
+                         "|", "打印网格和辅助线", "打印标签轮廓 (测试打印)", "打印裁切标记",
+                         "镜像打印", "条码对齐打印点", "|", "打印机校准..."}));
         const QList<QAction *> design = menus.at(3)->menu()->actions();
         QCOMPARE(actionTexts(design),
-                 QStringList({"&设计元素 ", "设计排版 ", "|", "标签设置...", "验证全部条码"}));
+                 QStringList({"设计元素(&D) ", "设计排版 ", "|", "标签设置...", "验证全部条码"}));
         QCOMPARE(design.at(0)->menu()->actions().size(), 13);
         QVERIFY(!design.at(0)->menu()->actions().contains(action("lineAct")));
         QCOMPARE(actionTexts(design.at(1)->menu()->actions()).first(),
@@ -350,7 +355,7 @@ private slots:
                               "属性面板"}));
         QCOMPARE(actionTexts(menus.at(9)->menu()->actions()), QStringList({"中文", "English"}));
         QCOMPARE(actionTexts(menus.at(10)->menu()->actions()),
-                 QStringList({"&关于 ", "用户指南 ", "&用户手册 "}));
+                 QStringList({"用户指南(&U) ", "关于(&A) "}));
     }
 
     void toolBarsHoldTheirActions()
@@ -410,18 +415,28 @@ private slots:
         QCOMPARE(title, QStringLiteral("关于我们 "));
         QVERIFY(text.startsWith(QStringLiteral("Marquetta2022")));
         QVERIFY(text.contains(QStringLiteral("是一款专业的高清条码设计软件")));
+        QVERIFY(text.contains(QStringLiteral("使用过程中")));
+        QVERIFY(text.endsWith(QStringLiteral("请查阅“帮助”菜单中的用户指南。")));
     }
 
-    void manualOpensThePdfAddress()
+    // Help has no web address: the guide is the program's own.
+    void helpOpensTheLocalGuideOnly()
     {
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "openUrl");
-        action("manualAct")->trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QCOMPARE(catcher.urls.size(), 1);
-        QCOMPARE(catcher.urls.first().scheme(), QStringLiteral("http"));
-        QCOMPARE(catcher.urls.first().path(),
-                 QStringLiteral("/PDFile/Marquetta2022_for_windows.pdf"));
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "openUrl");
+        ModalDialogs::setExecHook([](QDialog *) { return int(QMessageBox::Ok); });
+        const QList<QAction *> bar = window->menuBar()->actions();
+        QMenu *help = bar.last()->menu();
+        for (QAction *entry : help->actions())
+            entry->trigger();
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        QVERIFY2(catcher.urls.isEmpty(), qPrintable(catcher.urls.value(0).toString()));
+        auto *guide = window->findChild<GuideViewer *>();
+        QVERIFY(guide);
+        QCOMPARE(guide->browser()->source().scheme(), QStringLiteral("qrc"));
+        delete guide;
     }
 
     void closingTheWindowStopsAtACancelledLabel_data()

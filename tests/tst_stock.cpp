@@ -6,6 +6,7 @@
 #include "support/pdfpages.h"
 
 #include "app/labelprinter.h"
+#include "app/language.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "cli/commandline.h"
@@ -15,6 +16,7 @@
 #include "output/stocklayout.h"
 #include "stock/labelstock.h"
 #include "stock/stockcatalogue.h"
+#include "stock/stocknames.h"
 
 #include <QGraphicsRectItem>
 #include <QPrinter>
@@ -84,6 +86,8 @@ private slots:
     void exportUsesTheStockForPdfPages();
     void printingUsesTheStockPage();
     void listStocksPrintsTheCatalogue();
+    void stockNamesAreInTheInterfaceLanguage_data();
+    void stockNamesAreInTheInterfaceLanguage();
     void stockUsageErrors_data();
     void stockUsageErrors();
 
@@ -518,6 +522,51 @@ void TestStock::listStocksPrintsTheCatalogue()
     QVERIFY(lines.contains(QStringLiteral("热敏卷标 60×40 mm\troll\t60 × 40 mm")));
     QVERIFY(lines.contains(QStringLiteral("A4 地址标签 3×8 70×37 mm\tsheet\t3 × 8 · 70 × 37 mm")));
     QVERIFY(CommandLine::helpText().contains(QLatin1String("--list-stocks")));
+}
+
+void TestStock::stockNamesAreInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("a4Address");
+    QTest::addColumn<QString>("letterRoll");
+    QTest::newRow("Chinese") << Language::Chinese << "A4 地址标签 3×8 70×37 mm"
+                             << "热敏卷标 4×6 in";
+    QTest::newRow("English") << Language::English << "A4 address 3×8 70×37 mm"
+                             << "Thermal roll 4×6 in";
+}
+
+// The catalogue's names are composed from translated words around the
+// numbers: one language per list, and every name still tells the stocks apart.
+void TestStock::stockNamesAreInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, a4Address);
+    QFETCH(QString, letterRoll);
+    Language::Translations translations;
+    QVERIFY(translations.apply(language));
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+
+    const CommandResult result = runCommand({QStringLiteral("--list-stocks")});
+    QCOMPARE(result.code, int(CommandLine::Success));
+    QStringList names;
+    for (const QString &line : result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names << line.section(QLatin1Char('\t'), 0, 0);
+    QVERIFY(names.contains(a4Address));
+    QVERIFY(names.contains(letterRoll));
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    for (const LabelStock &stock : StockCatalogue::builtIn()) {
+        // Chinese names have Chinese words; English ones none.
+        QVERIFY2(stock.name.contains(han) == (language == Language::Chinese),
+                 qPrintable(stock.name));
+        // Scripts may name a stock in the source texts or in English,
+        // whatever the language of the run.
+        for (const auto words : {StockNames::Words::Source, StockNames::Words::English}) {
+            const QString other = StockNames::compose(stock, stock.use, words);
+            const std::optional<LabelStock> found =
+                StockCatalogue::find(StockCatalogue::builtIn(), other);
+            QVERIFY2(found && *found == stock, qPrintable(other));
+        }
+    }
 }
 
 void TestStock::stockUsageErrors_data()

@@ -87,8 +87,8 @@ void TestStockDialog::searchNarrowsTheCatalogue_data()
                                  << "热敏卷标 60×40 mm" << 1;
     QTest::newRow("size with spaces") << "60 × 40"
                                       << "热敏卷标 60×40 mm" << 1;
-    QTest::newRow("name, any case") << "letter ADDRESS 3x10"
-                                    << "Letter address 3×10 2.625×1 in" << 1;
+    QTest::newRow("name, any case") << "LETTER 地址 3x10"
+                                    << "Letter 地址标签 3×10 2.625×1 in" << 1;
     QTest::newRow("paper") << "A4"
                            << "A4 地址标签 3×8 70×37 mm" << 100;
     QTest::newRow("nothing") << "no such stock" << QString() << 0;

@@ -639,7 +639,9 @@ void TestZintRenderer::invalidContentPaintsLibraryError()
         QCOMPARE(text.font.pointSize(), 14);
         painted += text.text + QLatin1Char(' ');
     }
-    QCOMPARE(painted.simplified(), zint.lastError().simplified());
+    // Our own sentence, the library's text below it.
+    QCOMPARE(painted.simplified(), zint.userError().simplified());
+    QVERIFY(painted.contains(zint.lastError()));
 }
 
 // A barcode item paints with its outline pen, by default none at all.

@@ -686,11 +686,11 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>About Marquetta </translation>
     </message>
     <message>
-        <source>Marquetta2022 V1.0 是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。如您在使用过程种有任何疑问，请与联系我们</source>
-        <translation>Marquetta2022 V1.0 is a professional high-definition barcode design program, dedicated to barcode design, supporting more than one hundred kinds of linear and two-dimensional barcodes. If you have any questions while using it, please contact us.</translation>
+        <source>Marquetta2022 V1.0 是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。如您在使用过程中有任何疑问，请查阅“帮助”菜单中的用户指南。</source>
+        <translation>Marquetta2022 V1.0 is a professional high-definition barcode design program, dedicated to barcode design, supporting more than one hundred kinds of linear and two-dimensional barcodes. If you have any questions while using it, see the user guide in the Help menu.</translation>
     </message>
     <message>
-        <source>&amp;新建 </source>
+        <source>新建(&amp;N) </source>
         <translation>&amp;New </translation>
     </message>
     <message>
@@ -698,7 +698,7 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Create a new label </translation>
     </message>
     <message>
-        <source>&amp;打开... </source>
+        <source>打开(&amp;O)... </source>
         <translation>&amp;Open... </translation>
     </message>
     <message>
@@ -706,7 +706,7 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Open a saved design</translation>
     </message>
     <message>
-        <source>&amp;打印... </source>
+        <source>打印(&amp;P)... </source>
         <translation>&amp;Print... </translation>
     </message>
     <message>
@@ -714,31 +714,31 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Print the label</translation>
     </message>
     <message>
-        <source>&amp;预览... </source>
-        <translation>&amp;Print preview... </translation>
+        <source>预览(&amp;V)... </source>
+        <translation>Print pre&amp;view... </translation>
     </message>
     <message>
         <source>视图内容打印预览 </source>
         <translation>Print preview of the label </translation>
     </message>
     <message>
-        <source>&amp;导出为pdf... </source>
-        <translation>&amp;Export as PDF... </translation>
+        <source>导出为pdf(&amp;D)... </source>
+        <translation>Export as P&amp;DF... </translation>
     </message>
     <message>
         <source>视图内容导出为pdf文档 </source>
         <translation>Export the label as a PDF document </translation>
     </message>
     <message>
-        <source>&amp;导出位图... </source>
-        <translation>&amp;Export image... </translation>
+        <source>导出位图(&amp;I)... </source>
+        <translation>Export &amp;image... </translation>
     </message>
     <message>
         <source>视图内容导出为图片文档</source>
         <translation>Export the label as a picture</translation>
     </message>
     <message>
-        <source>&amp;保存 </source>
+        <source>保存(&amp;S) </source>
         <translation>&amp;Save </translation>
     </message>
     <message>
@@ -770,7 +770,7 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Close all label windows</translation>
     </message>
     <message>
-        <source>&amp;标签罗列 </source>
+        <source>标签罗列(&amp;T) </source>
         <translation>&amp;Tile labels </translation>
     </message>
     <message>
@@ -778,7 +778,7 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Tile all labels</translation>
     </message>
     <message>
-        <source>&amp;标签层叠 </source>
+        <source>标签层叠(&amp;C) </source>
         <translation>&amp;Cascade labels </translation>
     </message>
     <message>
@@ -802,20 +802,12 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Move to the previous label window</translation>
     </message>
     <message>
-        <source>&amp;关于 </source>
+        <source>关于(&amp;A) </source>
         <translation>&amp;About </translation>
     </message>
     <message>
         <source>应用程序信息 </source>
         <translation>About this program </translation>
-    </message>
-    <message>
-        <source>&amp;用户手册 </source>
-        <translation>&amp;User manual (web) </translation>
-    </message>
-    <message>
-        <source>用户帮助手册 </source>
-        <translation>Open the user manual on the web </translation>
     </message>
     <message>
         <source>右侧对齐  </source>
@@ -898,7 +890,7 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Ellipse </translation>
     </message>
     <message>
-        <source>&amp;多边 </source>
+        <source>多边(&amp;P) </source>
         <translation>&amp;Polygon </translation>
     </message>
     <message>
@@ -934,7 +926,7 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Picture </translation>
     </message>
     <message>
-        <source>&amp;删除 </source>
+        <source>删除(&amp;D) </source>
         <translation>&amp;Delete </translation>
     </message>
     <message>
@@ -958,23 +950,23 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Cut </translation>
     </message>
     <message>
-        <source>&amp;文件 </source>
+        <source>文件(&amp;F) </source>
         <translation>&amp;File </translation>
     </message>
     <message>
-        <source>&amp;编辑 </source>
+        <source>编辑(&amp;E) </source>
         <translation>&amp;Edit </translation>
     </message>
     <message>
-        <source>&amp;视图 </source>
+        <source>视图(&amp;V) </source>
         <translation>&amp;View </translation>
     </message>
     <message>
-        <source>&amp;设计 </source>
+        <source>设计(&amp;D) </source>
         <translation>&amp;Design </translation>
     </message>
     <message>
-        <source>&amp;设计元素 </source>
+        <source>设计元素(&amp;D) </source>
         <translation>&amp;Design elements </translation>
     </message>
     <message>
@@ -982,15 +974,15 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Arrange </translation>
     </message>
     <message>
-        <source>&amp;打印 </source>
+        <source>打印(&amp;P) </source>
         <translation>&amp;Print </translation>
     </message>
     <message>
-        <source>&amp;窗口 </source>
+        <source>窗口(&amp;W) </source>
         <translation>&amp;Window </translation>
     </message>
     <message>
-        <source>&amp;帮助 </source>
+        <source>帮助(&amp;H) </source>
         <translation>&amp;Help </translation>
     </message>
     <message>
@@ -1018,8 +1010,8 @@ Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</transl
         <translation>Property panel</translation>
     </message>
     <message>
-        <source>用户指南 </source>
-        <translation>User guide </translation>
+        <source>用户指南(&amp;U) </source>
+        <translation>&amp;User guide </translation>
     </message>
     <message>
         <source>打开本地的用户指南</source>
@@ -1286,7 +1278,7 @@ Open: recover the label; Discard: delete the recovery copy; Ignore: ask again ne
         <translation>Centre &amp;Down the Label</translation>
     </message>
     <message>
-        <source>&amp;排列 </source>
+        <source>排列(&amp;A) </source>
         <translation>&amp;Arrange</translation>
     </message>
     <message>
@@ -1406,8 +1398,8 @@ Continue anyway?</translation>
 <context>
     <name>MergeController</name>
     <message>
-        <source>&amp;数据 </source>
-        <translation>&amp;Data</translation>
+        <source>数据(&amp;T) </source>
+        <translation>Da&amp;ta</translation>
     </message>
     <message>
         <source>数据源和计数器...</source>
@@ -3248,6 +3240,136 @@ Skip these records and go on?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZintMessages</name>
+    <message>
+        <source>没有要编码的内容</source>
+        <translation>There is no content to encode</translation>
+    </message>
+    <message>
+        <source>内容的长度不符合此条码的要求</source>
+        <translation>The content's length does not suit this barcode</translation>
+    </message>
+    <message>
+        <source>GS1 内容有误：应用标识符（AI）或其数据不正确</source>
+        <translation>The GS1 content is wrong: an application identifier (AI) or its data is not valid</translation>
+    </message>
+    <message>
+        <source>有一个选项不适用于此条码，已改用其他设置</source>
+        <translation>An option does not apply to this barcode and was replaced</translation>
+    </message>
+    <message>
+        <source>内容已自动加上 ECI 字符集标记</source>
+        <translation>An ECI character-set marker was added to the content</translation>
+    </message>
+    <message>
+        <source>条码不完全符合其标准，有的扫描器可能读不出</source>
+        <translation>The barcode does not fully comply with its standard; some scanners may not read it</translation>
+    </message>
+    <message>
+        <source>内容太长，此条码容纳不下</source>
+        <translation>The content is too long for this barcode</translation>
+    </message>
+    <message>
+        <source>内容中有此条码无法编码的字符或数据</source>
+        <translation>The content has characters or data this barcode cannot encode</translation>
+    </message>
+    <message>
+        <source>校验位不正确</source>
+        <translation>The check digit is wrong</translation>
+    </message>
+    <message>
+        <source>所选的选项不适用于此条码</source>
+        <translation>An option chosen does not suit this barcode</translation>
+    </message>
+    <message>
+        <source>条码库内部出错，未能生成条码</source>
+        <translation>The barcode library failed internally and made no barcode</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>The output file cannot be opened</translation>
+    </message>
+    <message>
+        <source>内存不足，未能生成条码</source>
+        <translation>Not enough memory to make the barcode</translation>
+    </message>
+    <message>
+        <source>输出文件未能写完</source>
+        <translation>The output file could not be written completely</translation>
+    </message>
+    <message>
+        <source>内容需要 ECI 字符集标记，但不允许使用</source>
+        <translation>The content needs an ECI character-set marker, which is not allowed here</translation>
+    </message>
+    <message>
+        <source>条码将不符合其标准</source>
+        <translation>The barcode would not comply with its standard</translation>
+    </message>
+    <message>
+        <source>未能生成条码</source>
+        <translation>No barcode could be made</translation>
+    </message>
+    <message>
+        <source>条码库给出了警告</source>
+        <translation>The barcode library gave a warning</translation>
+    </message>
+</context>
+<context>
+    <name>StockNames</name>
+    <message>
+        <source>地址标签</source>
+        <translation>address</translation>
+    </message>
+    <message>
+        <source>包裹标签</source>
+        <translation>parcel</translation>
+    </message>
+    <message>
+        <source>运单标签</source>
+        <translation>shipping</translation>
+    </message>
+    <message>
+        <source>回邮地址标签</source>
+        <translation>return address</translation>
+    </message>
+    <message>
+        <source>半页标签</source>
+        <translation>half sheet</translation>
+    </message>
+    <message>
+        <source>整页标签</source>
+        <translation>full sheet</translation>
+    </message>
+    <message>
+        <source>产品标签</source>
+        <translation>product</translation>
+    </message>
+    <message>
+        <source>货架标签</source>
+        <translation>shelf</translation>
+    </message>
+    <message>
+        <source>价格标签</source>
+        <translation>price</translation>
+    </message>
+    <message>
+        <source>圆形标签</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>热敏卷标</source>
+        <translation>Thermal roll</translation>
+    </message>
+    <message>
+        <source>圆形卷标</source>
+        <translation>Round roll</translation>
+    </message>
+    <message>
+        <source>珠宝标签</source>
+        <translation>Jewellery tag</translation>
     </message>
 </context>
 </TS>

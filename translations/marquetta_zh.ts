@@ -692,11 +692,11 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marquetta2022 V1.0 是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。如您在使用过程种有任何疑问，请与联系我们</source>
+        <source>Marquetta2022 V1.0 是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。如您在使用过程中有任何疑问，请查阅“帮助”菜单中的用户指南。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;新建 </source>
+        <source>新建(&amp;N) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -704,7 +704,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;打开... </source>
+        <source>打开(&amp;O)... </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -712,7 +712,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;打印... </source>
+        <source>打印(&amp;P)... </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -720,7 +720,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;预览... </source>
+        <source>预览(&amp;V)... </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -728,7 +728,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;导出为pdf... </source>
+        <source>导出为pdf(&amp;D)... </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -736,7 +736,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;导出位图... </source>
+        <source>导出位图(&amp;I)... </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -744,7 +744,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;保存 </source>
+        <source>保存(&amp;S) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -776,7 +776,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;标签罗列 </source>
+        <source>标签罗列(&amp;T) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -784,7 +784,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;标签层叠 </source>
+        <source>标签层叠(&amp;C) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -808,19 +808,11 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;关于 </source>
+        <source>关于(&amp;A) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>应用程序信息 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;用户手册 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>用户帮助手册 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -904,7 +896,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;多边 </source>
+        <source>多边(&amp;P) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -940,7 +932,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;删除 </source>
+        <source>删除(&amp;D) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -964,23 +956,23 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;文件 </source>
+        <source>文件(&amp;F) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;编辑 </source>
+        <source>编辑(&amp;E) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;视图 </source>
+        <source>视图(&amp;V) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;设计 </source>
+        <source>设计(&amp;D) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;设计元素 </source>
+        <source>设计元素(&amp;D) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -988,15 +980,15 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;打印 </source>
+        <source>打印(&amp;P) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;窗口 </source>
+        <source>窗口(&amp;W) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;帮助 </source>
+        <source>帮助(&amp;H) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1024,7 +1016,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>用户指南 </source>
+        <source>用户指南(&amp;U) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1269,7 +1261,7 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;排列 </source>
+        <source>排列(&amp;A) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1351,7 +1343,7 @@ Continue anyway?</source>
 <context>
     <name>MergeController</name>
     <message>
-        <source>&amp;数据 </source>
+        <source>数据(&amp;T) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3139,6 +3131,136 @@ Continue anyway?</source>
     <name>WindowProgress</name>
     <message>
         <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZintMessages</name>
+    <message>
+        <source>没有要编码的内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容的长度不符合此条码的要求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GS1 内容有误：应用标识符（AI）或其数据不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有一个选项不适用于此条码，已改用其他设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容已自动加上 ECI 字符集标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条码不完全符合其标准，有的扫描器可能读不出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容太长，此条码容纳不下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容中有此条码无法编码的字符或数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校验位不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选的选项不适用于此条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条码库内部出错，未能生成条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内存不足，未能生成条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出文件未能写完</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容需要 ECI 字符集标记，但不允许使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条码将不符合其标准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未能生成条码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条码库给出了警告</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StockNames</name>
+    <message>
+        <source>地址标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>包裹标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运单标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回邮地址标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半页标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整页标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>产品标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>货架标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>价格标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热敏卷标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形卷标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>珠宝标签</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

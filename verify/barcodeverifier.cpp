@@ -122,7 +122,7 @@ Result verifyBarcode(const BarcodeSettings &settings, BarcodeItemKind kind, Barc
         pushBarcodeSettings(renderer, settings, kind, output);
         if (!renderer.encode()) {
             result.status = Status::EncodingFailed;
-            result.detail = renderer.lastError();
+            result.detail = renderer.userError();
             return result;
         }
         encoded = renderer.symbolRecord();

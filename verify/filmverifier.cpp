@@ -112,7 +112,7 @@ Result verifyFilmFile(const QString &path, const BarcodeSettings &settings, Barc
     pushBarcodeSettings(renderer, settings, kind, BarcodeOutput::Film);
     if (!renderer.encode()) {
         result.status = Status::EncodingFailed;
-        result.detail = renderer.lastError();
+        result.detail = renderer.userError();
         return result;
     }
     const SymbologyReading *reading = readingOf(settings.barcode_type);
