@@ -7,12 +7,14 @@
 #include "app/sourceconsent.h"
 #include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
+#include "canvas/scenestock.h"
 #include "cli/commandline.h"
 #include "commands/mergesettingscommand.h"
 #include "data/mergefieldlist.h"
 #include "dialogs/datadialog.h"
 #include "dialogs/pictureresolutiondialog.h"
 #include "dialogs/recordrundialog.h"
+#include "dialogs/sheetprinttab.h"
 #include "document/labeldocument.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
@@ -398,8 +400,13 @@ void MergeController::printRecords()
     QPrinter printer(QPrinter::HighResolution);
     LabelPrinter::prepareForLabel(printer, LabelRenderer(view->scene()).labelSize());
     QPrintDialog dialog(&printer, m_window);
+    // The records' copies are the run's; only where on a partly used sheet
+    // it starts is asked here.
+    const SheetPrintTab *sheet =
+        SheetPrintTab::addTo(dialog, SceneStock::stock(view->scene()), false);
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
+    plan.firstSlot = sheet ? sheet->firstPosition() : 0;
     plan.page = LabelPrinter::pageOptions(view->scene(), printer);
     QString error;
     const int lastJob = PrintJobStatus::lastJobBefore(printer);

@@ -2,17 +2,21 @@
 
 #include "app/labelprinter.h"
 #include "app/printjobstatus.h"
+#include "app/recordpreview.h"
 #include "app/windowtext.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "canvas/stockcommand.h"
 #include "dialogs/calibrationdialog.h"
 #include "dialogs/pictureresolutiondialog.h"
+#include "dialogs/sheetprinttab.h"
 #include "dialogs/stockdialog.h"
 #include "dialogs/verifyalldialog.h"
+#include "dialogs/zplprintersdialog.h"
 #include "document/labeldocument.h"
 #include "items/labelcheck.h"
 #include "items/rendercontext.h"
+#include "output/cupsjob.h"
 #include "output/labelfiles.h"
 #include "output/labelrenderer.h"
 #include "ui/modaldialogs.h"
@@ -21,7 +25,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -29,7 +32,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
-#include <QSpinBox>
 #include <QUndoStack>
 
 namespace
@@ -42,22 +44,6 @@ int lastPictureResolution()
     return QSettings()
         .value(QLatin1String(pictureResolutionKey), LabelFiles::defaultPictureResolution)
         .toInt();
-}
-
-QSpinBox *addSheetPositionTab(QPrintDialog &dialog, QGraphicsScene *scene)
-{
-    const std::optional<LabelStock> stock = SceneStock::stock(scene);
-    if (!stock || stock->kind != LabelStock::Sheet)
-        return nullptr;
-    auto *tab = new QWidget;
-    tab->setWindowTitle(QCoreApplication::translate("MainWindow", "标签位置"));
-    auto *position = new QSpinBox(tab);
-    position->setObjectName(QStringLiteral("firstPosition"));
-    position->setRange(1, stock->labelsPerPage());
-    auto *form = new QFormLayout(tab);
-    form->addRow(QCoreApplication::translate("MainWindow", "从第几个标签开始:"), position);
-    dialog.setOptionTabs({tab});
-    return position;
 }
 
 // Barcodes that cannot be encoded print as nothing: the user sees them
@@ -121,9 +107,12 @@ void PrintActions::printToPrinter()
     QPrinter printer(QPrinter::HighResolution);
     LabelPrinter::prepareForLabel(printer, labelSize);
     QPrintDialog dialog(&printer, m_window);
-    const QSpinBox *firstPosition = addSheetPositionTab(dialog, view->scene());
+    const SheetPrintTab *sheet =
+        SheetPrintTab::addTo(dialog, SceneStock::stock(view->scene()), true);
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
+    if (sheet)
+        printer.setCopyCount(sheet->copies(printer.copyCount()));
     QString problem;
     if (!LabelPrinter::printerReady(printer, &problem)) {
         ModalDialogs::warning(m_window, windowText("Marquetta"), problem);
@@ -148,8 +137,7 @@ void PrintActions::printToPrinter()
             return;
     }
     const int lastJob = PrintJobStatus::lastJobBefore(printer);
-    if (!LabelPrinter::printLabel(view->scene(), printer,
-                                  firstPosition ? firstPosition->value() - 1 : 0))
+    if (!LabelPrinter::printLabel(view->scene(), printer, sheet ? sheet->firstPosition() : 0))
         ModalDialogs::warning(
             m_window, windowText("Marquetta"),
             windowText("The label cannot be printed on \"%1\".").arg(printer.printerName()));
@@ -166,7 +154,13 @@ void PrintActions::printReview()
     LabelPrinter::prepareForLabel(printer, view->scene()->sceneRect().size());
     QPrintPreviewDialog preview(&printer, m_window,
                                 m_window->windowFlags() | Qt::WindowMinMaxButtonsHint);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &PrintActions::printPreview);
+    // With data the preview shows the run over the records, as it prints.
+    const std::shared_ptr<const MergeSession> session =
+        m_activeSession ? m_activeSession() : nullptr;
+    if (RecordPreview::hasRecords(session.get()))
+        new RecordPreview(&preview, view->scene(), session, m_activeRecord ? m_activeRecord() : 0);
+    else
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, &PrintActions::printPreview);
     ModalDialogs::exec(&preview);
 }
 
@@ -271,6 +265,41 @@ void PrintActions::calibratePrinter()
     CalibrationDialog dialog(QPrinterInfo::availablePrinterNames(),
                              QPrinterInfo::defaultPrinterName(), printPage, m_window);
     ModalDialogs::exec(&dialog);
+}
+
+void PrintActions::printOutlinePage()
+{
+    DrawView *view = m_activeView();
+    if (!view)
+        return;
+    const LabelStock stock = LabelPrinter::stockOf(view->scene());
+    QPrinter printer(QPrinter::HighResolution);
+    const QSizeF page = stock.pageSize() * LabelStock::pointsPerMillimetre;
+    LabelPrinter::prepareForLabel(printer, page);
+    QPrintDialog dialog(&printer, m_window);
+    dialog.setWindowTitle(windowText("打印标签轮廓页"));
+    if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
+        return;
+    QString problem;
+    if (!LabelPrinter::printerReady(printer, &problem)) {
+        ModalDialogs::warning(m_window, windowText("Marquetta"), problem);
+        return;
+    }
+    // A test sheet, like the calibration page: not followed as a job.
+    if (!LabelPrinter::printOutlinePage(printer, stock))
+        ModalDialogs::warning(
+            m_window, windowText("Marquetta"),
+            windowText("The label cannot be printed on \"%1\".").arg(printer.printerName()));
+}
+
+void PrintActions::chooseZplPrinters()
+{
+    QVector<Cups::Queue> queues;
+    QString error;
+    Cups::queues(&queues, &error);
+    ZplPrintersDialog dialog(queues, error, m_window);
+    if (ModalDialogs::exec(&dialog) == QDialog::Accepted)
+        dialog.apply();
 }
 
 void PrintActions::verifyAll()
