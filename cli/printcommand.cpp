@@ -84,13 +84,13 @@ bool sendsZpl(const QString &queue, const Options &options)
 }
 
 // The label `copies` times as ZPL.
-bool writeLabelZpl(QGraphicsScene *scene, const Options &options, const QString &path,
-                   QString *reason)
+bool writeLabelZpl(QGraphicsScene *scene, const Options &options, int dotsPerInch,
+                   const QString &path, QString *reason)
 {
     Zpl::Writer writer;
     const RenderContext context = LabelRenderer(scene).outputContext();
     for (int copy = 0; copy < options.copies; ++copy)
-        Zpl::writeLabel(scene, context, options.zplDotsPerInch, writer);
+        Zpl::writeLabel(scene, context, dotsPerInch, writer);
     return AtomicWrite::writeBytes(path, writer.bytes(), reason);
 }
 
@@ -160,19 +160,22 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
         return CommandLine::Failure;
     }
     const bool zpl = sendsZpl(queue, options);
+    // --dpi wins over the resolution the window's settings give the queue.
+    const int dotsPerInch =
+        options.zplDotsPerInch > 0 ? options.zplDotsPerInch : Zpl::queueDotsPerInch(queue);
     const QString job =
         scratch.filePath(zpl ? QStringLiteral("job.zpl") : QStringLiteral("job.pdf"));
     if (MergeCommand::wanted(scene, options.merge)) {
         MergeCommand::Options merge = options.merge;
         merge.firstSlot = options.firstPosition - 1;
-        merge.dotsPerInch = options.zplDotsPerInch;
+        merge.dotsPerInch = dotsPerInch;
         merge.page = LabelPrinter::fileOptions(scene);
         const int written = MergeCommand::exportRecords(scene, designPath, job, merge, err);
         if (written != CommandLine::Success)
             return written;
     } else {
         QString reason;
-        if (!(zpl ? writeLabelZpl(scene, options, job, &reason)
+        if (!(zpl ? writeLabelZpl(scene, options, dotsPerInch, job, &reason)
                   : writeLabelPdf(scene, options, job, &reason))) {
             err << "marquetta: the job cannot be made: " << reason << '\n';
             return CommandLine::Failure;

@@ -416,8 +416,10 @@ void TestPrintCommand::listsTheQueues()
 void TestPrintCommand::zplGoesRawToTheQueue_data()
 {
     QTest::addColumn<bool>("flag");
-    QTest::newRow("--zpl") << true;
-    QTest::newRow("queue marked in the settings") << false;
+    // --dpi 300 is given with --zpl; the settings give the queue 600 dpi.
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::newRow("--zpl") << true << 300;
+    QTest::newRow("queue marked in the settings") << false << 600;
 }
 
 // A ZPL printer on the network, as the socket back end reaches it: takes
@@ -466,6 +468,7 @@ private:
 void TestPrintCommand::zplGoesRawToTheQueue()
 {
     QFETCH(bool, flag);
+    QFETCH(int, dotsPerInch);
     if (m_cups.isEmpty())
         QSKIP("no print system of the test's own");
     RawPrinter printer;
@@ -477,13 +480,13 @@ void TestPrintCommand::zplGoesRawToTheQueue()
             .code,
         0);
     Zpl::markQueue(queue, !flag);
+    Zpl::setQueueDotsPerInch(queue, 600);
     QStringList arguments = {QStringLiteral("--print"),   m_design,
                              QStringLiteral("--printer"), queue,
                              QStringLiteral("--records"), QStringLiteral("1-2"),
-                             QStringLiteral("--dpi"),     QStringLiteral("300"),
                              QStringLiteral("--wait"),    QStringLiteral("20")};
     if (flag)
-        arguments << QStringLiteral("--zpl");
+        arguments << QStringLiteral("--zpl") << QStringLiteral("--dpi") << QStringLiteral("300");
     const CommandResult result = runCommand(arguments);
     Zpl::markQueue(queue, false);
     tool(QStringLiteral("lpadmin"), {"-x", queue});
@@ -493,6 +496,9 @@ void TestPrintCommand::zplGoesRawToTheQueue()
     QVERIFY2(bytes.contains("^FH^FDPR-101^FS") && bytes.contains("^FH^FDPR-202^FS"),
              bytes.constData());
     QVERIFY(bytes.contains("^BC"));
+    // The label's 170 points across, in the printer's dots.
+    const QByteArray width = "^PW" + QByteArray::number(qRound(170 / 72.0 * dotsPerInch));
+    QVERIFY2(bytes.contains(width), bytes.constData());
 }
 
 void TestPrintCommand::failingQueuesExitWithReasons_data()
