@@ -326,7 +326,7 @@ private slots:
                                                 QStringLiteral("Office"), nullptr),
             std::make_unique<ZplPrintersDialog>(
                 QVector<Cups::Queue>{
-                    {QStringLiteral("Office"), QStringLiteral("Office"), {}, {}, {}}},
+                    {QStringLiteral("ZD420"), QStringLiteral("ZD420"), {}, {}, {}}},
                 QString())};
         for (const auto &dialog : dialogs) {
             dialog->show();
