@@ -496,9 +496,11 @@ void TestPrintCommand::zplGoesRawToTheQueue()
     QVERIFY2(bytes.contains("^FH^FDPR-101^FS") && bytes.contains("^FH^FDPR-202^FS"),
              bytes.constData());
     QVERIFY(bytes.contains("^BC"));
-    // The label's 170 points across, in the printer's dots.
-    const QByteArray width = "^PW" + QByteArray::number(qRound(170 / 72.0 * dotsPerInch));
-    QVERIFY2(bytes.contains(width), bytes.constData());
+    // The label's 170 points across, in the printer's dots (to one dot:
+    // the label is measured in whole hundredths of a millimetre).
+    const int at = bytes.indexOf("^PW") + 3;
+    const int width = bytes.mid(at, bytes.indexOf('^', at) - at).toInt();
+    QVERIFY2(qAbs(width - 170 / 72.0 * dotsPerInch) <= 1, bytes.constData());
 }
 
 void TestPrintCommand::failingQueuesExitWithReasons_data()
