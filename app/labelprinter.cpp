@@ -280,6 +280,23 @@ bool printCalibrationPage(QPrinter &printer, const LabelStock &stock,
     return painter.end();
 }
 
+bool printOutlinePage(QPrinter &printer, const LabelStock &stock)
+{
+    useStockPage(printer, stock);
+    printer.setFullPage(true);
+    printer.setResolution(LabelRenderer::canvasDotsPerInch());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const qreal dotsPerInch = printer.resolution();
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        painter.setWorldTransform(
+            PrinterCalibration::load(printer.printerName()).pageTransform(dotsPerInch));
+    PageMarks::paintOutlinePage(painter, stock, stock.description(),
+                                dotsPerInch / LabelRenderer::pointsPerInch);
+    return painter.end() && exactFilePage(printer);
+}
+
 bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,
                LabelRenderer::Options options, const PageOptions &page)
 {

@@ -93,6 +93,11 @@ bool printLabel(QGraphicsScene *scene, QPrinter &printer, int firstPosition = 0)
 bool printCalibrationPage(QPrinter &printer, const LabelStock &stock,
                           const PrinterCalibration &calibration);
 
+// The outline page of `stock` (see PageMarks::paintOutlinePage) on
+// `printer`, on the stock's page and with the printer's own calibration, so
+// that the outlines fall where labels print.
+bool printOutlinePage(QPrinter &printer, const LabelStock &stock);
+
 // Writes the label of the scene as a PDF: on its stock's pages when it has
 // stock, else with the label as its page.
 bool exportPdf(QGraphicsScene *scene, const QString &path, QString *errorString,

@@ -67,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // The data menu and the record navigator look after themselves.
     auto *merge = new MergeController(this, mdiArea, windowMenu->menuAction());
     printActions->setActiveSession([merge] { return merge->activeSession(); });
+    printActions->setActiveRecord([merge] { return qMax(0, merge->currentRecord()); });
 
     newFile();
     mdiArea->tileSubWindows();

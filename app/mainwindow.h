@@ -122,6 +122,8 @@ private:
     QAction *createVerifyAllAction();
     QAction *createStockAction();
     QList<QAction *> createPrintOptionActions();
+    // The stock's outline page and the ZPL printers' settings.
+    QList<QAction *> createPrinterSetupActions();
     QAction *createRulerUnitAction();
     QAction *createSnappingAction();
     void createToolbars();

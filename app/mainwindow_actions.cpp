@@ -263,6 +263,7 @@ void MainWindow::createMenus()
     printMenu->addActions(printOptions.mid(0, printOptions.size() - 1));
     printMenu->addSeparator();
     printMenu->addAction(printOptions.constLast());
+    printMenu->addActions(createPrinterSetupActions());
 
     windowMenu = menuBar()->addMenu(tr("窗口(&W) "));
     updateWindowMenu();

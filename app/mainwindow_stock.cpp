@@ -56,6 +56,17 @@ QList<QAction *> MainWindow::createPrintOptionActions()
             makeOption("alignDotsAct", tr("条码对齐打印点"), PrintOption::AlignDots), calibrateAct};
 }
 
+QList<QAction *> MainWindow::createPrinterSetupActions()
+{
+    QAction *outlineAct = makeAction("outlinePageAct", tr("打印标签轮廓页..."), QString(),
+                                     tr("打印标签纸上每个标签位置的轮廓和编号, 用于对照标签纸"));
+    connect(outlineAct, &QAction::triggered, this, [this] { printActions->printOutlinePage(); });
+    QAction *zplAct = makeAction("zplPrintersAct", tr("ZPL 打印机..."), QString(),
+                                 tr("选择直接接收 ZPL 的热敏打印机及其分辨率"));
+    connect(zplAct, &QAction::triggered, this, [this] { printActions->chooseZplPrinters(); });
+    return {outlineAct, zplAct};
+}
+
 QAction *MainWindow::createRulerUnitAction()
 {
     QAction *action = makeAction("rulerMillimetresAct", tr("标尺以毫米显示"));

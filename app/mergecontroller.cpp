@@ -8,17 +8,20 @@
 #include "app/sourceconsent.h"
 #include "base/atomicwrite.h"
 #include "canvas/drawscene.h"
+#include "canvas/scenestock.h"
 #include "cli/commandline.h"
 #include "commands/mergesettingscommand.h"
 #include "data/mergefieldlist.h"
 #include "dialogs/datadialog.h"
 #include "dialogs/pictureresolutiondialog.h"
 #include "dialogs/recordrundialog.h"
+#include "dialogs/sheetprinttab.h"
 #include "document/labeldocument.h"
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
 #include "output/labelfiles.h"
 #include "output/labelrenderer.h"
+#include "output/zplqueue.h"
 #include "ui/modaldialogs.h"
 #include "view/drawview.h"
 
@@ -400,8 +403,13 @@ void MergeController::printRecords()
     QPrinter printer(QPrinter::HighResolution);
     LabelPrinter::prepareForLabel(printer, LabelRenderer(view->scene()).labelSize());
     QPrintDialog dialog(&printer, m_window);
+    // The records' copies are the run's; only where on a partly used sheet
+    // it starts is asked here.
+    const SheetPrintTab *sheet =
+        SheetPrintTab::addTo(dialog, SceneStock::stock(view->scene()), false);
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
+    plan.firstSlot = sheet ? sheet->firstPosition() : 0;
     plan.page = LabelPrinter::pageOptions(view->scene(), printer);
     if (QueuePrint::isQueue(printer)) {
         printRecordsOnQueue(view->scene(), *session, plan, printer,
@@ -431,10 +439,8 @@ void MergeController::printRecordsOnQueue(QGraphicsScene *scene, const MergeSess
     const QString path =
         scratch.filePath(zpl ? QStringLiteral("job.zpl") : QStringLiteral("job.pdf"));
     if (scratch.isValid())
-        outcome = zpl ? MergeRun::writeZpl(
-                            scene, session, plan, path,
-                            QueuePrint::zplDotsPerInch(LabelPrinter::printerDotsPerInch(printer)),
-                            progressDialog(tr("正在打印...")), &error)
+        outcome = zpl ? MergeRun::writeZpl(scene, session, plan, path, Zpl::queueDotsPerInch(queue),
+                                           progressDialog(tr("正在打印...")), &error)
                       : MergeRun::writePdf(scene, session, plan, path,
                                            progressDialog(tr("正在打印...")), &error);
     int job = 0;

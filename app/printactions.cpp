@@ -3,26 +3,30 @@
 #include "app/labelprinter.h"
 #include "app/printjobstatus.h"
 #include "app/queueprint.h"
+#include "app/recordpreview.h"
 #include "app/windowtext.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "canvas/stockcommand.h"
 #include "dialogs/calibrationdialog.h"
 #include "dialogs/pictureresolutiondialog.h"
+#include "dialogs/sheetprinttab.h"
 #include "dialogs/stockdialog.h"
 #include "dialogs/verifyalldialog.h"
+#include "dialogs/zplprintersdialog.h"
 #include "document/labeldocument.h"
 #include "items/labelcheck.h"
 #include "items/rendercontext.h"
+#include "output/cupsjob.h"
 #include "output/labelfiles.h"
 #include "output/labelrenderer.h"
+#include "output/zplqueue.h"
 #include "ui/modaldialogs.h"
 #include "view/drawview.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -30,7 +34,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -44,22 +47,6 @@ int lastPictureResolution()
     return QSettings()
         .value(QLatin1String(pictureResolutionKey), LabelFiles::defaultPictureResolution)
         .toInt();
-}
-
-QSpinBox *addSheetPositionTab(QPrintDialog &dialog, QGraphicsScene *scene)
-{
-    const std::optional<LabelStock> stock = SceneStock::stock(scene);
-    if (!stock || stock->kind != LabelStock::Sheet)
-        return nullptr;
-    auto *tab = new QWidget;
-    tab->setWindowTitle(QCoreApplication::translate("MainWindow", "标签位置"));
-    auto *position = new QSpinBox(tab);
-    position->setObjectName(QStringLiteral("firstPosition"));
-    position->setRange(1, stock->labelsPerPage());
-    auto *form = new QFormLayout(tab);
-    form->addRow(QCoreApplication::translate("MainWindow", "从第几个标签开始:"), position);
-    dialog.setOptionTabs({tab});
-    return position;
 }
 
 // Barcodes that cannot be encoded print as nothing: the user sees them
@@ -123,9 +110,12 @@ void PrintActions::printToPrinter()
     QPrinter printer(QPrinter::HighResolution);
     LabelPrinter::prepareForLabel(printer, labelSize);
     QPrintDialog dialog(&printer, m_window);
-    const QSpinBox *firstPosition = addSheetPositionTab(dialog, view->scene());
+    const SheetPrintTab *sheet =
+        SheetPrintTab::addTo(dialog, SceneStock::stock(view->scene()), true);
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
+    if (sheet)
+        printer.setCopyCount(sheet->copies(printer.copyCount()));
     QString problem;
     if (!LabelPrinter::printerReady(printer, &problem)) {
         ModalDialogs::warning(m_window, windowText("Marquetta"), problem);
@@ -149,7 +139,7 @@ void PrintActions::printToPrinter()
                                   QMessageBox::Cancel) != QMessageBox::Ok)
             return;
     }
-    const int firstSlot = firstPosition ? firstPosition->value() - 1 : 0;
+    const int firstSlot = sheet ? sheet->firstPosition() : 0;
     if (QueuePrint::isQueue(printer)) {
         printOnQueue(view, printer, firstSlot);
         return;
@@ -182,7 +172,7 @@ void PrintActions::printOnQueue(DrawView *view, const QPrinter &printer, int fir
     } else {
         const QString path =
             scratch.filePath(zpl ? QStringLiteral("job.zpl") : QStringLiteral("job.pdf"));
-        const int zplDots = QueuePrint::zplDotsPerInch(LabelPrinter::printerDotsPerInch(printer));
+        const int zplDots = Zpl::queueDotsPerInch(queue);
         const bool made = zpl ? QueuePrint::writeLabelZpl(scene, run, zplDots, path, &reason)
                               : QueuePrint::writeLabelPdf(scene, run, path, &reason);
         if (made)
@@ -207,7 +197,13 @@ void PrintActions::printReview()
     LabelPrinter::prepareForLabel(printer, view->scene()->sceneRect().size());
     QPrintPreviewDialog preview(&printer, m_window,
                                 m_window->windowFlags() | Qt::WindowMinMaxButtonsHint);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &PrintActions::printPreview);
+    // With data the preview shows the run over the records, as it prints.
+    const std::shared_ptr<const MergeSession> session =
+        m_activeSession ? m_activeSession() : nullptr;
+    if (RecordPreview::hasRecords(session.get()))
+        new RecordPreview(&preview, view->scene(), session, m_activeRecord ? m_activeRecord() : 0);
+    else
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, &PrintActions::printPreview);
     ModalDialogs::exec(&preview);
 }
 
@@ -312,6 +308,41 @@ void PrintActions::calibratePrinter()
     CalibrationDialog dialog(QPrinterInfo::availablePrinterNames(),
                              QPrinterInfo::defaultPrinterName(), printPage, m_window);
     ModalDialogs::exec(&dialog);
+}
+
+void PrintActions::printOutlinePage()
+{
+    DrawView *view = m_activeView();
+    if (!view)
+        return;
+    const LabelStock stock = LabelPrinter::stockOf(view->scene());
+    QPrinter printer(QPrinter::HighResolution);
+    const QSizeF page = stock.pageSize() * LabelStock::pointsPerMillimetre;
+    LabelPrinter::prepareForLabel(printer, page);
+    QPrintDialog dialog(&printer, m_window);
+    dialog.setWindowTitle(windowText("打印标签轮廓页"));
+    if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
+        return;
+    QString problem;
+    if (!LabelPrinter::printerReady(printer, &problem)) {
+        ModalDialogs::warning(m_window, windowText("Marquetta"), problem);
+        return;
+    }
+    // A test sheet, like the calibration page: not followed as a job.
+    if (!LabelPrinter::printOutlinePage(printer, stock))
+        ModalDialogs::warning(
+            m_window, windowText("Marquetta"),
+            windowText("The label cannot be printed on \"%1\".").arg(printer.printerName()));
+}
+
+void PrintActions::chooseZplPrinters()
+{
+    QVector<Cups::Queue> queues;
+    QString error;
+    Cups::queues(&queues, &error);
+    ZplPrintersDialog dialog(queues, error, m_window);
+    if (ModalDialogs::exec(&dialog) == QDialog::Accepted)
+        dialog.apply();
 }
 
 void PrintActions::verifyAll()

@@ -29,6 +29,13 @@ public:
         m_activeSession = std::move(activeSession);
     }
 
+    // The record the active label shows (0-based), where a preview of its
+    // records starts.
+    void setActiveRecord(std::function<int()> activeRecord)
+    {
+        m_activeRecord = std::move(activeRecord);
+    }
+
     // Paints the active label for a print preview on `printer`.
     void printPreview(QPrinter *printer);
     void printToPrinter();
@@ -39,6 +46,11 @@ public:
     void chooseStock();
     // The printer calibration dialog and its calibration page.
     void calibratePrinter();
+    // Prints, through the print dialog, the outline of every place of the
+    // active label's stock, numbered.
+    void printOutlinePage();
+    // Which print queues are sent ZPL, and at which resolution.
+    void chooseZplPrinters();
     // Lists every barcode of the active label with its verification status
     // on every record of its data source.
     void verifyAll();
@@ -55,5 +67,6 @@ private:
     QMainWindow *m_window;
     ActiveView m_activeView;
     ActiveSession m_activeSession;
+    std::function<int()> m_activeRecord;
     QPointer<VerifyAllDialog> m_verifyAllDialog;
 };

@@ -12,8 +12,6 @@
 #include <QGraphicsScene>
 #include <QPrinter>
 
-#include <cmath>
-
 namespace QueuePrint
 {
 
@@ -35,16 +33,6 @@ bool takesZpl(const QString &queue, bool forced)
             return Zpl::queueTakesZpl(queue, known.makeModel);
     }
     return Zpl::markedQueues().contains(queue);
-}
-
-int zplDotsPerInch(qreal printerDotsPerInch)
-{
-    int nearest = 203;
-    for (const int dpi : {300, 600}) {
-        if (std::abs(printerDotsPerInch - dpi) < std::abs(printerDotsPerInch - nearest))
-            nearest = dpi;
-    }
-    return nearest;
 }
 
 bool writeLabelPdf(QGraphicsScene *scene, const LabelRun &run, const QString &path, QString *reason)

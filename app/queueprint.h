@@ -28,9 +28,6 @@ bool isQueue(const QPrinter &printer);
 // or named so by its driver.
 bool takesZpl(const QString &queue, bool forced = false);
 
-// The ZPL resolution (203, 300 or 600 dpi) nearest to a printer's.
-int zplDotsPerInch(qreal printerDotsPerInch);
-
 // One label, `copies` times.
 struct LabelRun {
     int copies = 1;

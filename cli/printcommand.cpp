@@ -4,6 +4,7 @@
 #include "app/queueprint.h"
 #include "cli/commandline.h"
 #include "output/cupsjob.h"
+#include "output/zplqueue.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -110,12 +111,15 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
         return CommandLine::Failure;
     }
     const bool zpl = QueuePrint::takesZpl(queue, options.zpl);
+    // --dpi wins over the resolution the window's settings give the queue.
+    const int dotsPerInch =
+        options.zplDotsPerInch > 0 ? options.zplDotsPerInch : Zpl::queueDotsPerInch(queue);
     const QString job =
         scratch.filePath(zpl ? QStringLiteral("job.zpl") : QStringLiteral("job.pdf"));
     if (MergeCommand::wanted(scene, options.merge)) {
         MergeCommand::Options merge = options.merge;
         merge.firstSlot = options.firstPosition - 1;
-        merge.dotsPerInch = options.zplDotsPerInch;
+        merge.dotsPerInch = dotsPerInch;
         merge.page = LabelPrinter::fileOptions(scene);
         const int written = MergeCommand::exportRecords(scene, designPath, job, merge, err);
         if (written != CommandLine::Success)
@@ -123,7 +127,7 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
     } else {
         QString reason;
         const QueuePrint::LabelRun run = labelRun(scene, options);
-        if (!(zpl ? QueuePrint::writeLabelZpl(scene, run, options.zplDotsPerInch, job, &reason)
+        if (!(zpl ? QueuePrint::writeLabelZpl(scene, run, dotsPerInch, job, &reason)
                   : QueuePrint::writeLabelPdf(scene, run, job, &reason))) {
             err << "marquetta: the job cannot be made: " << reason << '\n';
             return CommandLine::Failure;

@@ -15,12 +15,12 @@ namespace PrintCommand
 {
 
 struct Options {
-    QString printer;          // --printer; empty: the default queue
-    int copies = 1;           // --copies: labels of a design without data
-    int firstPosition = 1;    // --first: the first free place on a sheet
-    int waitSeconds = 120;    // --wait: the longest a job may make no progress
-    bool zpl = false;         // --zpl: the queue takes ZPL as it is (also told by settings, driver)
-    int zplDotsPerInch = 203; // --dpi: the ZPL printer's resolution
+    QString printer;        // --printer; empty: the default queue
+    int copies = 1;         // --copies: labels of a design without data
+    int firstPosition = 1;  // --first: the first free place on a sheet
+    int waitSeconds = 120;  // --wait: the longest a job may make no progress
+    bool zpl = false;       // --zpl: the queue takes ZPL as it is (also told by settings, driver)
+    int zplDotsPerInch = 0; // --dpi: the ZPL printer's resolution; 0: the queue's setting
     MergeCommand::Options merge;
 };
 

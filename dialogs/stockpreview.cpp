@@ -25,6 +25,12 @@ void StockPreview::setFirstPosition(int position)
     update();
 }
 
+void StockPreview::setUsedShown(bool shown)
+{
+    m_usedShown = shown;
+    update();
+}
+
 QSizeF StockPreview::drawnSize() const
 {
     if (m_stock.kind == LabelStock::Sheet)
@@ -83,14 +89,21 @@ void StockPreview::paintEvent(QPaintEvent *)
     QFont font = painter.font();
     font.setPixelSize(qBound(6, int(labelRect(0).height() / 3), 14));
     painter.setFont(font);
-    for (int position = 0; position < labels; ++position)
-        paintLabel(painter, labelRect(position), position + 1, position == first);
+    for (int position = 0; position < labels; ++position) {
+        const Place place = position == first                 ? Place::First
+                            : m_usedShown && position < first ? Place::Used
+                                                              : Place::Free;
+        paintLabel(painter, labelRect(position), position + 1, place);
+    }
 }
 
-void StockPreview::paintLabel(QPainter &painter, const QRectF &rect, int number, bool first) const
+void StockPreview::paintLabel(QPainter &painter, const QRectF &rect, int number, Place place) const
 {
-    painter.setPen(QPen(QColor(40, 90, 160), 1));
-    painter.setBrush(first ? QColor(170, 205, 250) : QColor(225, 238, 255));
+    const QColor ink = place == Place::Used ? QColor(150, 150, 150) : QColor(40, 90, 160);
+    painter.setPen(QPen(ink, place == Place::First && hasFocus() ? 2 : 1));
+    painter.setBrush(place == Place::First  ? QColor(170, 205, 250)
+                     : place == Place::Used ? QColor(215, 215, 215)
+                                            : QColor(225, 238, 255));
     const qreal radius = m_stock.cornerRadius * pixelsPerMillimetre();
     switch (m_stock.shape) {
     case LabelStock::Ellipse:
@@ -104,7 +117,7 @@ void StockPreview::paintLabel(QPainter &painter, const QRectF &rect, int number,
         break;
     }
     if (rect.height() >= 8 && rect.width() >= 10) {
-        painter.setPen(QColor(40, 90, 160));
+        painter.setPen(ink);
         painter.drawText(rect, Qt::AlignCenter, QString::number(number));
     }
 }

@@ -17,6 +17,10 @@ public:
     void setStock(const LabelStock &stock);
     const LabelStock &stock() const { return m_stock; }
     void setFirstPosition(int position);
+    int firstPosition() const { return m_firstPosition; }
+    // Whether the places before the first are drawn as used (greyed), as
+    // on a partly used sheet.
+    void setUsedShown(bool shown);
 
     // Where the page (or the roll's strip) is drawn, and the label at
     // `position` (0-based) within the widget: for tests and hit testing.
@@ -32,8 +36,10 @@ private:
     qreal pixelsPerMillimetre() const;
     QSizeF drawnSize() const; // mm: the page, or three labels of a roll
     int drawnLabels() const;
-    void paintLabel(QPainter &painter, const QRectF &rect, int number, bool first) const;
+    enum class Place { Free, First, Used };
+    void paintLabel(QPainter &painter, const QRectF &rect, int number, Place place) const;
 
     LabelStock m_stock;
     int m_firstPosition = 0;
+    bool m_usedShown = false;
 };

@@ -131,4 +131,35 @@ void paintCalibrationPage(QPainter &painter, const LabelStock &stock, const QStr
     painter.restore();
 }
 
+void paintOutlinePage(QPainter &painter, const LabelStock &stock, const QString &caption,
+                      qreal pixelsPerPoint)
+{
+    const qreal perMm = pixelsPerMillimetre(pixelsPerPoint);
+    painter.save();
+    QFont font(QStringLiteral("Sans"));
+    for (int position = 0; position < stock.labelsPerPage(); ++position) {
+        const QRectF place = stock.labelRect(position);
+        const QRectF label(place.topLeft() * perMm, place.size() * perMm);
+        drawOutline(painter, label, stock, pixelsPerPoint);
+        // Large enough to read at arm's length, small enough for the place.
+        const qreal heightMm = qBound(1.5, std::min(place.height(), place.width()) / 3, 8.0);
+        font.setPixelSize(qMax(1, qRound(heightMm * perMm)));
+        painter.setFont(font);
+        useMarkPen(painter, pixelsPerPoint);
+        painter.drawText(label, Qt::AlignCenter, QString::number(position + 1));
+    }
+    // Only where it cannot be taken for a place's mark: in a margin above
+    // the first row.
+    const qreal topMargin = stock.labelRect(0).top();
+    if (topMargin >= 3) {
+        font.setPixelSize(qMax(1, qRound(qMin(2.5, topMargin - 1) * perMm)));
+        painter.setFont(font);
+        const QSizeF page = stock.pageSize();
+        painter.drawText(
+            QRectF(QPointF(1, 0.5) * perMm, QSizeF(page.width() - 2, topMargin - 0.5) * perMm),
+            Qt::AlignLeft | Qt::AlignTop, caption);
+    }
+    painter.restore();
+}
+
 } // namespace PageMarks

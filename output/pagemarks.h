@@ -40,4 +40,11 @@ void drawMillimetreRuler(QPainter &painter, const QPointF &start, qreal lengthMm
 void paintCalibrationPage(QPainter &painter, const LabelStock &stock, const QString &caption,
                           qreal pixelsPerPoint);
 
+// The outline page of `stock`: every place outlined in the stock's shape
+// and numbered in the order places are filled (from 1), and `caption` (the
+// stock) near the top left, where a sheet's margin usually is. Held
+// against the stock in front of a light, it shows where labels will land.
+void paintOutlinePage(QPainter &painter, const LabelStock &stock, const QString &caption,
+                      qreal pixelsPerPoint);
+
 } // namespace PageMarks

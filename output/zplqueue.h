@@ -20,6 +20,16 @@ bool driverSpeaksZpl(const QString &makeAndModel);
 QStringList markedQueues();
 void markQueue(const QString &queue, bool zpl);
 
+// The settings key giving the resolution of each ZPL queue, a map from
+// the queue's name to its dots per inch.
+constexpr const char *resolutionsSettingsKey = "printing/zplDotsPerInch";
+
+// The resolution set for `queue`; without one (or with one no printer
+// has), the common 203 dpi.
+int queueDotsPerInch(const QString &queue);
+// Sets it; a resolution no printer has is refused (false).
+bool setQueueDotsPerInch(const QString &queue, int dotsPerInch);
+
 // Whether jobs for `queue` go out as ZPL: marked in the settings, or its
 // driver says so.
 bool queueTakesZpl(const QString &queue, const QString &makeAndModel);

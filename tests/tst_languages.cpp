@@ -11,6 +11,7 @@
 #include "dialogs/textdialog.h"
 #include "dialogs/tmdialog.h"
 #include "dialogs/twoddialog.h"
+#include "dialogs/zplprintersdialog.h"
 #include "items/graphicsjpitem.h"
 #include "items/graphicsoneditem.h"
 #include "items/graphicstextitem.h"
@@ -324,7 +325,11 @@ private slots:
             std::make_unique<GuideViewer>(language),
             std::make_unique<StockDialog>(LabelStock::roll(QStringLiteral("roll"), 60, 40)),
             std::make_unique<CalibrationDialog>(QStringList{QStringLiteral("Office")},
-                                                QStringLiteral("Office"), nullptr)};
+                                                QStringLiteral("Office"), nullptr),
+            std::make_unique<ZplPrintersDialog>(
+                QVector<Cups::Queue>{
+                    {QStringLiteral("ZD420"), QStringLiteral("ZD420"), {}, {}, {}}},
+                QString())};
         for (const auto &dialog : dialogs) {
             dialog->show();
             collector.walk(dialog.get());

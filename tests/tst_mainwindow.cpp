@@ -342,7 +342,8 @@ private slots:
             actionTexts(menus.at(5)->menu()->actions()),
             QStringList({"打印(&P)... ", "预览(&V)... ", "导出为pdf(&D)... ", "导出位图(&I)... ",
                          "|", "打印网格和辅助线", "打印标签轮廓 (测试打印)", "打印裁切标记",
-                         "镜像打印", "条码对齐打印点", "|", "打印机校准..."}));
+                         "镜像打印", "条码对齐打印点", "|", "打印机校准...", "打印标签轮廓页...",
+                         "ZPL 打印机..."}));
         const QList<QAction *> design = menus.at(3)->menu()->actions();
         QCOMPARE(actionTexts(design),
                  QStringList({"设计元素(&D) ", "设计排版 ", "|", "标签设置...", "验证全部条码"}));

@@ -422,8 +422,10 @@ void TestPrintCommand::listsTheQueues()
 void TestPrintCommand::zplGoesRawToTheQueue_data()
 {
     QTest::addColumn<bool>("flag");
-    QTest::newRow("--zpl") << true;
-    QTest::newRow("queue marked in the settings") << false;
+    // --dpi 300 is given with --zpl; the settings give the queue 600 dpi.
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::newRow("--zpl") << true << 300;
+    QTest::newRow("queue marked in the settings") << false << 600;
 }
 
 // A ZPL printer on the network, as the socket back end reaches it: takes
@@ -472,6 +474,7 @@ private:
 void TestPrintCommand::zplGoesRawToTheQueue()
 {
     QFETCH(bool, flag);
+    QFETCH(int, dotsPerInch);
     if (m_cups.isEmpty())
         QSKIP("no print system of the test's own");
     RawPrinter printer;
@@ -483,13 +486,13 @@ void TestPrintCommand::zplGoesRawToTheQueue()
             .code,
         0);
     Zpl::markQueue(queue, !flag);
+    Zpl::setQueueDotsPerInch(queue, 600);
     QStringList arguments = {QStringLiteral("--print"),   m_design,
                              QStringLiteral("--printer"), queue,
                              QStringLiteral("--records"), QStringLiteral("1-2"),
-                             QStringLiteral("--dpi"),     QStringLiteral("300"),
                              QStringLiteral("--wait"),    QStringLiteral("20")};
     if (flag)
-        arguments << QStringLiteral("--zpl");
+        arguments << QStringLiteral("--zpl") << QStringLiteral("--dpi") << QStringLiteral("300");
     const CommandResult result = runCommand(arguments);
     Zpl::markQueue(queue, false);
     tool(QStringLiteral("lpadmin"), {"-x", queue});
@@ -499,6 +502,11 @@ void TestPrintCommand::zplGoesRawToTheQueue()
     QVERIFY2(bytes.contains("^FH^FDPR-101^FS") && bytes.contains("^FH^FDPR-202^FS"),
              bytes.constData());
     QVERIFY(bytes.contains("^BC"));
+    // The label's 170 points across, in the printer's dots (to one dot:
+    // the label is measured in whole hundredths of a millimetre).
+    const int at = bytes.indexOf("^PW") + 3;
+    const int width = bytes.mid(at, bytes.indexOf('^', at) - at).toInt();
+    QVERIFY2(qAbs(width - 170 / 72.0 * dotsPerInch) <= 1, bytes.constData());
 }
 
 void TestPrintCommand::failingQueuesExitWithReasons_data()

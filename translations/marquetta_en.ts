@@ -668,6 +668,26 @@ Offset X %2 mm, Y %3 mm, scale %4%</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>打印标签轮廓页</source>
+        <translation>Print Label Outline Page</translation>
+    </message>
+    <message>
+        <source>打印标签轮廓页...</source>
+        <translation>Label Outline Page...</translation>
+    </message>
+    <message>
+        <source>打印标签纸上每个标签位置的轮廓和编号, 用于对照标签纸</source>
+        <translation>Prints the outline and number of every place of the stock, to hold against the label sheet</translation>
+    </message>
+    <message>
+        <source>ZPL 打印机...</source>
+        <translation>ZPL Printers...</translation>
+    </message>
+    <message>
+        <source>选择直接接收 ZPL 的热敏打印机及其分辨率</source>
+        <translation>Choose the thermal printers that are sent ZPL directly, and their resolution</translation>
+    </message>
+    <message>
         <source>设计 &apos;%1&apos; 已在另一个窗口或程序中打开, 两边保存会互相覆盖。
 是: 只读打开; 否: 打开为副本 (未命名); 取消: 不打开。</source>
         <translation>The design &apos;%1&apos; is open in another window or program; saves on both sides would overwrite each other.
@@ -1742,6 +1762,31 @@ Skip these records and go on?</translation>
     </message>
 </context>
 <context>
+    <name>RecordPreview</name>
+    <message>
+        <source>记录 </source>
+        <translation>Record </translation>
+    </message>
+    <message>
+        <source>预览的第一条记录</source>
+        <translation>First record previewed</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>无法预览记录:
+%1</source>
+        <translation>Cannot preview the records:
+%1</translation>
+    </message>
+    <message>
+        <source> 预览记录 %1–%2 </source>
+        <translation> Records %1–%2 previewed </translation>
+    </message>
+</context>
+<context>
     <name>RecordRunDialog</name>
     <message>
         <source>按记录输出</source>
@@ -1797,6 +1842,40 @@ Skip these records and go on?</translation>
     <message>
         <source>Label Stock %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlacePicker</name>
+    <message>
+        <source>起始标签位置</source>
+        <translation>Start position</translation>
+    </message>
+    <message>
+        <source>单击打印开始的标签位置; 之前的位置视为已用</source>
+        <translation>Click the place where printing starts; the places before it count as used</translation>
+    </message>
+    <message>
+        <source>第 %1 个标签位置, 共 %2 个</source>
+        <translation>Place %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrintTab</name>
+    <message>
+        <source>标签位置</source>
+        <translation>Label position</translation>
+    </message>
+    <message>
+        <source>份数为从起始位置到本张末尾的标签数, 打印出一整张</source>
+        <translation>The copies are the places from the start position to the end of the sheet, so that one full sheet comes out</translation>
+    </message>
+    <message>
+        <source>从第 %1 个标签开始 (单击选择):</source>
+        <translation>Start at label %1 (click to choose):</translation>
+    </message>
+    <message>
+        <source>填满本张 (%1 份)</source>
+        <translation>Fill the sheet (%1 copies)</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +2222,53 @@ Skip these records and go on?</translation>
     <message>
         <source>已取消: 其余记录未检查。</source>
         <translation>Cancelled: the other records were not checked.</translation>
+    </message>
+</context>
+<context>
+    <name>ZplPrintersDialog</name>
+    <message>
+        <source>ZPL 打印机</source>
+        <translation>ZPL Printers</translation>
+    </message>
+    <message>
+        <source>勾选的打印机直接接收 ZPL 标签语言 (热敏标签打印机), 条码以打印机自身的分辨率打印。</source>
+        <translation>Checked printers are sent the ZPL label language as it is (thermal label printers); barcodes print at the printer's own resolution.</translation>
+    </message>
+    <message>
+        <source>无法读取打印系统的打印机: %1</source>
+        <translation>Cannot read the print system's printers: %1</translation>
+    </message>
+    <message>
+        <source>打印机</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>发送 ZPL</source>
+        <translation>Sends ZPL</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>(打印系统中已没有此打印机)</source>
+        <translation>(no longer in the print system)</translation>
+    </message>
+    <message>
+        <source>此打印机的驱动程序为 ZPL 打印机, 总是发送 ZPL</source>
+        <translation>This printer's driver is for a ZPL printer: it is always sent ZPL</translation>
+    </message>
+    <message>
+        <source>%1 的分辨率</source>
+        <translation>Resolution of %1</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
     </message>
 </context>
 <context>
