@@ -66,6 +66,19 @@ int runHeadless(int &argc, char **argv, CommandLine::Startup startup, const QStr
     return CommandLine::run(arguments, nullptr);
 }
 
+// bench/startup.sh times a start up to the window's first frame: with
+// MARQUETTA_QUIT_ON_SHOW set the program ends once the window is painted.
+class FirstPaintQuit : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -104,6 +117,9 @@ int main(int argc, char *argv[])
     translations.apply(Language::chosen(options.language));
 
     MainWindow window;
+    FirstPaintQuit firstPaintQuit;
+    if (!qEnvironmentVariableIsEmpty("MARQUETTA_QUIT_ON_SHOW"))
+        window.installEventFilter(&firstPaintQuit);
     if (window.restoreWindowLayout()) {
         window.show();
     } else {

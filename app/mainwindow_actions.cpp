@@ -5,6 +5,7 @@
 #include "canvas/drawscene.h"
 #include "canvas/drawtool.h"
 #include "items/graphicsitemgroup.h"
+#include "ui/fileicon.h"
 #include "view/drawview.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ QAction *MainWindow::makeAction(const char *name, const QString &text, const QSt
     static const QRegularExpression mnemonic(QStringLiteral("\\(&\\w\\)|&|\\.\\.\\."));
     action->setToolTip(QString(text).remove(mnemonic).trimmed());
     if (!iconPath.isEmpty())
-        action->setIcon(QIcon(iconPath));
+        action->setIcon(fileIcon(iconPath));
     if (!statusTip.isEmpty())
         action->setStatusTip(statusTip);
     return action;
@@ -195,12 +196,12 @@ void MainWindow::createEditActions()
 
     undoAct = undoGroup->createUndoAction(this, tr("撤销"));
     undoAct->setObjectName(QStringLiteral("undoAct"));
-    undoAct->setIcon(QIcon(QStringLiteral(":/icons/undo.png")));
+    undoAct->setIcon(fileIcon(QStringLiteral(":/icons/undo.png")));
     undoAct->setShortcuts(QKeySequence::Undo);
 
     redoAct = undoGroup->createRedoAction(this, tr("恢复"));
     redoAct->setObjectName(QStringLiteral("redoAct"));
-    redoAct->setIcon(QIcon(QStringLiteral(":/icons/redo.png")));
+    redoAct->setIcon(fileIcon(QStringLiteral(":/icons/redo.png")));
     redoAct->setShortcuts(QKeySequence::Redo);
 
     zoomInAct = makeAction("zoomInAct", tr("放大 "), QStringLiteral(":/icons/zoomin.png"));

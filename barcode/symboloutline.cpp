@@ -53,6 +53,30 @@ qreal inUnits(qreal value, qreal unit)
     return std::abs(units - whole) < 1e-4 ? whole : units;
 }
 
+// On a raster device, without antialiasing and under a transform that only
+// scales and moves, QPainter::drawRects() runs each rectangle through the
+// scan converter; its corners mapped to device pixels and filled as device
+// rectangles cover the very same pixels at half the cost, which is most of
+// what painting a matrix symbol of many modules costs.
+bool fillsOnDevice(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster &&
+           !painter.testRenderHint(QPainter::Antialiasing) &&
+           painter.combinedTransform().type() <= QTransform::TxScale && painter.opacity() == 1.0;
+}
+
+void fillOnDevice(QPainter &painter, const QVector<QRectF> &rects, const QColor &colour)
+{
+    const QTransform toDevice = painter.combinedTransform();
+    painter.save();
+    painter.resetTransform();
+    for (const QRectF &rect : rects)
+        painter.fillRect(QRectF(toDevice.map(rect.topLeft()), toDevice.map(rect.bottomRight())),
+                         colour);
+    painter.restore();
+}
+
 // Every bar, border side and separator loses the same width about its
 // centre line; rectangles spanning more than half the symbol keep theirs.
 // One fill per layer: a painter call per module costs a state change each,
@@ -91,6 +115,10 @@ void paintRectangles(QPainter &painter, const zint_symbol *symbol, const VectorP
             // each rectangle's own corners.
             for (const QRectF &rect : qAsConst(cut))
                 painter.fillRect(rect, colour);
+            continue;
+        }
+        if (fillsOnDevice(painter)) {
+            fillOnDevice(painter, cut, colour);
             continue;
         }
         painter.setBrush(colour);

@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,41 @@ GridRun linesCrossing(int first, int last, int step, qreal from, qreal to)
     const qint64 begin = first + skipped * step;
     const qint64 end = std::min<qint64>(last, qint64(std::ceil(to)) + step);
     return {begin, end};
+}
+
+// The rectangle of a picture's wholly opaque pixels (the white label the
+// grid is drawn on), or none when they do not form one.
+QRect opaqueRectangle(const QImage &image)
+{
+    const auto opaque = [&image](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]) == 255;
+    };
+    // The first opaque pixel in reading order is the top left corner.
+    int left = -1;
+    int top = 0;
+    for (; top < image.height() && left < 0; ++top) {
+        for (int x = 0; x < image.width() && left < 0; ++x) {
+            if (opaque(x, top))
+                left = x;
+        }
+    }
+    if (left < 0)
+        return QRect();
+    --top;
+    int right = left;
+    while (right + 1 < image.width() && opaque(right + 1, top))
+        ++right;
+    int bottom = top;
+    while (bottom + 1 < image.height() && opaque(left, bottom + 1))
+        ++bottom;
+    const QRect candidate(QPoint(left, top), QPoint(right, bottom));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (opaque(x, y) != candidate.contains(x, y))
+                return QRect();
+        }
+    }
+    return candidate;
 }
 
 } // namespace
@@ -62,9 +98,9 @@ bool SceneGrid::paintFromCache(QPainter *painter, const QRect &rect, const QRect
     if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster ||
         t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
         return false;
+    // What lies left of or above the device's origin is never painted, on
+    // the picture as on the device.
     const QRectF device = t.mapRect(QRectF(rect)).adjusted(-2, -2, 2, 2);
-    if (device.left() < 0 || device.top() < 0)
-        return false;
     const QSize size(int(std::ceil(device.right())), int(std::ceil(device.bottom())));
     if (size.isEmpty() || qint64(size.width()) * size.height() > maxCachePixels)
         return false;
@@ -77,6 +113,8 @@ bool SceneGrid::paintFromCache(QPainter *painter, const QRect &rect, const QRect
         QPainter picture(&m_cache);
         picture.setTransform(t);
         paintGridDirectly(&picture, rect, QRectF(rect));
+        picture.end();
+        m_cacheOpaque = opaqueRectangle(m_cache);
         m_cacheKey = key;
     }
     // Only the exposed part, as painting it would touch.
@@ -86,7 +124,18 @@ bool SceneGrid::paintFromCache(QPainter *painter, const QRect &rect, const QRect
                              .intersected(m_cache.rect());
     painter->save();
     painter->resetTransform();
-    painter->drawImage(target, m_cache, target);
+    // Where the picture is opaque, blending it gives its own pixels: those
+    // are copied, which costs a fraction of blending a whole label.
+    const QRect copied = target & m_cacheOpaque;
+    if (!copied.isEmpty() && painter->opacity() == 1.0 &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+        for (const QRect &part : QRegion(target) - QRegion(copied))
+            painter->drawImage(part, m_cache, part);
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->drawImage(copied, m_cache, copied);
+    } else {
+        painter->drawImage(target, m_cache, target);
+    }
     painter->restore();
     return true;
 }

@@ -39,4 +39,6 @@ private:
 
     mutable CacheKey m_cacheKey;
     mutable QImage m_cache;
+    // Where the picture is wholly opaque (the label inside its border).
+    mutable QRect m_cacheOpaque;
 };

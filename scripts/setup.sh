@@ -7,7 +7,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
   libzint-dev libzxing-dev libbenchmark-dev libpodofo-dev libharfbuzz-dev pkg-config
   fonts-ocr-b fonts-wqy-microhei
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   poppler-utils ghostscript
   qt5-image-formats-plugins
   libcsv-dev libqt5sql5-sqlite libqt5sql5-psql postgresql libpq-dev libsqlite3-dev

@@ -1,4 +1,6 @@
 #include "barcode/barwidthreduction.h"
+#include "barcode/symboloutline.h"
+#include "barcode/vectorplot.h"
 #include "barcode/vectorscale.h"
 #include "barcode/zintrenderer.h"
 #include "support/paintrecorder.h"
@@ -6,11 +8,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <zint.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -103,6 +107,8 @@ private slots:
     void bindBarsSpanningSymbolKeepWidth();
     void ultracodeColoursByIndex();
     void dotsAreDiscsAtModuleCentres();
+    void rasterFillCoversDrawRectsPixels_data();
+    void rasterFillCoversDrawRectsPixels();
 
     void textPixelSizeFollowsScale_data();
     void textPixelSizeFollowsScale();
@@ -533,6 +539,68 @@ void TestZintRenderer::dotsAreDiscsAtModuleCentres()
             QVERIFY(!isDark(image.pixel(int(left + 1), int(top + 1))));
         }
     }
+}
+
+// On images the rectangles are filled on device pixels rather than through
+// QPainter::drawRects(): at any scale, offset, mirroring and clip the same
+// pixels must come out as drawRects() gives.
+void TestZintRenderer::rasterFillCoversDrawRectsPixels_data()
+{
+    QTest::addColumn<int>("symbology");
+    QTest::addColumn<QString>("content");
+    QTest::newRow("QR") << int(BARCODE_QRCODE) << QStringLiteral("Marquetta2022 label film");
+    QTest::newRow("Code 128") << int(BARCODE_CODE128) << QStringLiteral("Marquetta2022");
+    QTest::newRow("Data Matrix") << int(BARCODE_DATAMATRIX) << QStringLiteral("12345678901234");
+    QTest::newRow("EAN-13") << int(BARCODE_EANX) << QStringLiteral("690123456001");
+}
+
+void TestZintRenderer::rasterFillCoversDrawRectsPixels()
+{
+    QFETCH(int, symbology);
+    QFETCH(QString, content);
+    zint_symbol *symbol = ZBarcode_Create();
+    symbol->symbology = symbology;
+    symbol->input_mode = UNICODE_MODE;
+    symbol->scale = 0.5f;
+    const QByteArray bytes = content.toUtf8();
+    QCOMPARE(encodeAndBufferVector(symbol, bytes), 0);
+    const VectorPlot plot(symbol);
+    const SymbolOutline::Style style;
+    QRandomGenerator random(symbology);
+    for (int trial = 0; trial < 200; ++trial) {
+        const qreal scaleX = (trial % 5 == 0 ? -1 : 1) * (0.2 + random.generateDouble() * 6);
+        const qreal scaleY = trial % 3 == 0 ? std::abs(scaleX) : 0.2 + random.generateDouble() * 6;
+        const QPointF offset(random.generateDouble() * 200 - 50 + (scaleX < 0 ? 250 : 0),
+                             random.generateDouble() * 200 - 50);
+        const QRectF clip(random.generateDouble() * 40, random.generateDouble() * 40,
+                          120 + random.generateDouble() * 140, 120 + random.generateDouble() * 140);
+        const auto paint = [&](bool throughOutline) {
+            QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::gray);
+            QPainter painter(&image);
+            painter.setClipRect(clip);
+            painter.translate(offset);
+            painter.scale(scaleX, scaleY);
+            if (throughOutline) {
+                SymbolOutline::paint(painter, symbol, plot, style);
+            } else {
+                painter.fillRect(QRectF(0, 0, symbol->vector->width, symbol->vector->height),
+                                 style.space);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(style.bar);
+                for (const VectorPlot::Layer &layer : plot.layers())
+                    painter.drawRects(layer.rectangles);
+            }
+            return image;
+        };
+        if (paint(true) != paint(false))
+            QFAIL(qPrintable(QStringLiteral("scale %1 x %2 at %3, %4")
+                                 .arg(scaleX)
+                                 .arg(scaleY)
+                                 .arg(offset.x())
+                                 .arg(offset.y())));
+    }
+    ZBarcode_Delete(symbol);
 }
 
 void TestZintRenderer::textPixelSizeFollowsScale_data()
