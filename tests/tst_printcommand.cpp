@@ -118,6 +118,30 @@ private:
         return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
     }
 
+    // The one PDF the cups-pdf queue wrote since `before` was listed, once
+    // the queue has finished writing it (it names the file first); empty
+    // when none or several came.
+    QString queueOutput(const QStringList &before) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (pdfsOf(m_pdfOut).size() == before.size() && clock.elapsed() < 20000)
+            QTest::qWait(100);
+        QStringList written = pdfsOf(m_pdfOut);
+        for (const QString &old : before)
+            written.removeAll(old);
+        if (written.size() != 1)
+            return QString();
+        const QString pdf = QDir(m_pdfOut).filePath(written.first());
+        qint64 size = -1;
+        clock.restart();
+        while ((size <= 0 || size != QFileInfo(pdf).size()) && clock.elapsed() < 20000) {
+            size = QFileInfo(pdf).size();
+            QTest::qWait(300);
+        }
+        return pdf;
+    }
+
     QTemporaryDir m_work;
     QString m_cups; // the print system's folder, empty when it did not start
     QString m_pdfQueue = QStringLiteral("mq-pdf-%1").arg(QCoreApplication::applicationPid());
@@ -323,16 +347,8 @@ void TestPrintCommand::rollJobIsTheExactLabel()
     QVERIFY2(attributes.contains(QStringLiteral("media=Custom.70.00x37.00mm")),
              qPrintable(attributes.join(QLatin1Char(' '))));
 
-    QElapsedTimer clock;
-    clock.start();
-    while (pdfsOf(m_pdfOut).size() == before.size() && clock.elapsed() < 20000)
-        QTest::qWait(100);
-    QStringList written = pdfsOf(m_pdfOut);
-    for (const QString &old : before)
-        written.removeAll(old);
-    QCOMPARE(written.size(), 1);
-    QTest::qWait(300);
-    const QString pdf = QDir(m_pdfOut).filePath(written.first());
+    const QString pdf = queueOutput(before);
+    QVERIFY(!pdf.isEmpty());
     const QSizeF page = PdfPages::mediaBox(pdf, 1).size() / pointsPerMm;
     QVERIFY2(qAbs(page.width() - 70) <= 0.36 && qAbs(page.height() - 37) <= 0.36,
              qPrintable(QStringLiteral("%1 x %2 mm").arg(page.width()).arg(page.height())));
@@ -649,22 +665,8 @@ void TestPrintCommand::windowJobHasTheChosenPage()
     QVERIFY2(attributes.contains(media), qPrintable(attributes.join(QLatin1Char(' '))));
 
     // What the queue made of it: the same paper, and the barcode reads.
-    QElapsedTimer clock;
-    clock.start();
-    while (pdfsOf(m_pdfOut).size() == before.size() && clock.elapsed() < 20000)
-        QTest::qWait(100);
-    QStringList written = pdfsOf(m_pdfOut);
-    for (const QString &old : before)
-        written.removeAll(old);
-    QCOMPARE(written.size(), 1);
-    const QString pdf = QDir(m_pdfOut).filePath(written.first());
-    // The queue writes its file for a while after naming it.
-    qint64 size = -1;
-    clock.restart();
-    while ((size <= 0 || size != QFileInfo(pdf).size()) && clock.elapsed() < 20000) {
-        size = QFileInfo(pdf).size();
-        QTest::qWait(500);
-    }
+    const QString pdf = queueOutput(before);
+    QVERIFY(!pdf.isEmpty());
     const QSizeF page = PdfPages::mediaBox(pdf, 1).size() / pointsPerMm;
     QVERIFY2(qAbs(page.width() - pageMm.width()) <= 0.36 &&
                  qAbs(page.height() - pageMm.height()) <= 0.36,
