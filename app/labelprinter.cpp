@@ -85,6 +85,16 @@ bool exactFilePage(const QPrinter &printer)
     return PdfPageBox::correctFile(printer.outputFileName(), exact, &ignored);
 }
 
+// Starts `painter` on a whole page of `stock` at the canvas's resolution,
+// for the test pages that show the stock itself.
+bool beginStockPage(QPrinter &printer, const LabelStock &stock, QPainter &painter)
+{
+    useStockPage(printer, stock);
+    printer.setFullPage(true);
+    printer.setResolution(LabelRenderer::canvasDotsPerInch());
+    return painter.begin(&printer);
+}
+
 } // namespace
 
 bool proofPrinting()
@@ -262,11 +272,8 @@ bool printLabel(QGraphicsScene *scene, QPrinter &printer, int firstPosition)
 bool printCalibrationPage(QPrinter &printer, const LabelStock &stock,
                           const PrinterCalibration &calibration)
 {
-    useStockPage(printer, stock);
-    printer.setFullPage(true);
-    printer.setResolution(LabelRenderer::canvasDotsPerInch());
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!beginStockPage(printer, stock, painter))
         return false;
     const qreal dotsPerInch = printer.resolution();
     painter.setWorldTransform(calibration.pageTransform(dotsPerInch));
@@ -282,11 +289,8 @@ bool printCalibrationPage(QPrinter &printer, const LabelStock &stock,
 
 bool printOutlinePage(QPrinter &printer, const LabelStock &stock)
 {
-    useStockPage(printer, stock);
-    printer.setFullPage(true);
-    printer.setResolution(LabelRenderer::canvasDotsPerInch());
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!beginStockPage(printer, stock, painter))
         return false;
     const qreal dotsPerInch = printer.resolution();
     if (printer.outputFormat() != QPrinter::PdfFormat)
