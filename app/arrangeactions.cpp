@@ -114,7 +114,7 @@ void ArrangeActions::rotate(double degrees)
         moveCentreTo(item, centre);
     }
     recordChanges(label, items, before,
-                  new QUndoCommand(windowText("旋转 %1").arg(CommandText::itemsName(items))));
+                  new QUndoCommand(windowText("Rotate %1").arg(CommandText::itemsName(items))));
 }
 
 void ArrangeActions::flip(Qt::Orientation orientation)
@@ -125,9 +125,10 @@ void ArrangeActions::flip(Qt::Orientation orientation)
         return;
     const QPointF centre = selectionBounds(items).center();
     const std::vector<ItemState> before = statesOf(items);
-    auto *step = new QUndoCommand(
-        (orientation == Qt::Horizontal ? windowText("水平翻转 %1") : windowText("垂直翻转 %1"))
-            .arg(CommandText::itemsName(items)));
+    auto *step =
+        new QUndoCommand((orientation == Qt::Horizontal ? windowText("Flip %1 horizontally")
+                                                        : windowText("Flip %1 vertically"))
+                             .arg(CommandText::itemsName(items)));
     for (QGraphicsItem *item : items) {
         // A mirror image of a turned shape is the mirrored shape turned the
         // other way.
@@ -160,5 +161,5 @@ void ArrangeActions::centreOnLabel(Qt::Orientation orientation)
     for (QGraphicsItem *item : items)
         item->moveBy(move.x(), move.y());
     recordChanges(label, items, before,
-                  new QUndoCommand(windowText("居中 %1").arg(CommandText::itemsName(items))));
+                  new QUndoCommand(windowText("Centre %1").arg(CommandText::itemsName(items))));
 }

@@ -90,7 +90,8 @@ void Autosaver::saveNow(DrawView *view)
     QString reason;
     if (!DesignWriter::save(view->scene(), it->path, &reason) ||
         !RecoveryStore::writeDescription(entry, &reason)) {
-        emit failed(tr("无法写入 %1 的恢复副本: %2").arg(view->document()->displayName(), reason));
+        emit failed(tr("Cannot write the recovery copy of %1: %2")
+                        .arg(view->document()->displayName(), reason));
         return;
     }
     it->written = true;

@@ -25,7 +25,7 @@ DocumentActions::DocumentActions(QMainWindow *window, LabelWindows *windows, Aut
 void DocumentActions::open()
 {
     const QString fileName = ModalDialogs::getOpenFileName(
-        m_window, windowText("打开"), DrawView::lastFolder(), DrawView::designFileFilter());
+        m_window, windowText("Open"), DrawView::lastFolder(), DrawView::designFileFilter());
     if (fileName.isEmpty())
         return;
     DrawView::rememberFolderOf(fileName);
@@ -66,9 +66,10 @@ bool DocumentActions::openFile(const QString &fileName)
 bool DocumentActions::offerHeldDesign(LabelDocument *document)
 {
     const QMessageBox::StandardButton answer = ModalDialogs::question(
-        m_window, windowText("设计已打开"),
-        windowText("设计 '%1' 已在另一个窗口或程序中打开, 两边保存会互相覆盖。\n"
-                   "是: 只读打开; 否: 打开为副本 (未命名); 取消: 不打开。")
+        m_window, windowText("Design already open"),
+        windowText("The design '%1' is open in another window or program; saves on both sides "
+                   "would overwrite each other.\nYes: open read-only; No: open as a copy "
+                   "(untitled); Cancel: do not open.")
             .arg(document->displayName()),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
@@ -89,9 +90,10 @@ void DocumentActions::offerRecovery()
     for (const RecoveryStore::Entry &entry : entries) {
         const QString when = QLocale().toString(entry.written, QLocale::ShortFormat);
         const QMessageBox::StandardButton answer = ModalDialogs::question(
-            m_window, windowText("恢复标签"),
-            windowText("上次未正常退出时, 标签 '%1' 有未保存的修改 (%2 自动保存)。\n"
-                       "打开: 恢复该标签; 丢弃: 删除恢复副本; 忽略: 下次再问。")
+            m_window, windowText("Recover label"),
+            windowText("When Marquetta last ended abnormally, label '%1' had unsaved changes "
+                       "(saved automatically at %2).\nOpen: recover the label; Discard: delete the "
+                       "recovery copy; Ignore: ask again next time.")
                 .arg(entry.labelName, when),
             QMessageBox::Open | QMessageBox::Discard | QMessageBox::Ignore, QMessageBox::Open);
         if (answer == QMessageBox::Discard)

@@ -67,7 +67,7 @@ bool EditActions::restack(bool toFront)
     const ItemState after = ItemState::capture(item);
     if (after == before)
         return false;
-    const QString text = toFront ? windowText("置顶 %1") : windowText("置底 %1");
+    const QString text = toFront ? windowText("Bring %1 to front") : windowText("Send %1 to back");
     label->undoStack()->push(
         new ChangeItemCommand(item, before, after, text.arg(CommandText::kindName(item))));
     return true;
@@ -80,7 +80,7 @@ void EditActions::align(AlignType type)
         return;
     // Every move and stretch of one alignment is one step; one that changes
     // nothing leaves none.
-    label->toolEdits()->gather(windowText("对齐"), [label, type] { label->scene()->align(type); });
+    label->toolEdits()->gather(windowText("Align"), [label, type] { label->scene()->align(type); });
 }
 
 void EditActions::group()
@@ -150,7 +150,7 @@ void EditActions::paste()
         return;
     scene->clearSelection();
     // One paste is one step, however many items it brings.
-    auto *paste = new QUndoCommand(windowText("粘贴 %1").arg(CommandText::itemsName(copies)));
+    auto *paste = new QUndoCommand(windowText("Paste %1").arg(CommandText::itemsName(copies)));
     for (QGraphicsItem *copy : qAsConst(copies)) {
         copy->setSelected(true);
         copy->moveBy(10, 10);

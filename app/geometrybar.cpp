@@ -19,14 +19,14 @@ constexpr double FieldLimit = 100000;
 
 } // namespace
 
-GeometryBar::GeometryBar(QWidget *parent) : QToolBar(windowText("几何"), parent)
+GeometryBar::GeometryBar(QWidget *parent) : QToolBar(windowText("Geometry"), parent)
 {
     setObjectName(QStringLiteral("geometryBar"));
     m_x = addField(QStringLiteral("X"), "geometryX");
     m_y = addField(QStringLiteral("Y"), "geometryY");
-    m_width = addField(windowText("宽"), "geometryWidth");
-    m_height = addField(windowText("高"), "geometryHeight");
-    m_angle = addField(windowText("角度"), "geometryAngle");
+    m_width = addField(windowText("W"), "geometryWidth");
+    m_height = addField(windowText("H"), "geometryHeight");
+    m_angle = addField(windowText("Angle"), "geometryAngle");
     m_angle->setRange(-360, 360);
     m_angle->setSuffix(QStringLiteral("°"));
     m_width->setMinimum(0.01);
@@ -34,8 +34,8 @@ GeometryBar::GeometryBar(QWidget *parent) : QToolBar(windowText("几何"), paren
 
     m_unitBox = new QComboBox;
     m_unitBox->setObjectName(QStringLiteral("geometryUnit"));
-    m_unitBox->addItem(windowText("毫米"), int(GeometryUnits::Unit::Millimetre));
-    m_unitBox->addItem(windowText("英寸"), int(GeometryUnits::Unit::Inch));
+    m_unitBox->addItem(windowText("mm"), int(GeometryUnits::Unit::Millimetre));
+    m_unitBox->addItem(windowText("in"), int(GeometryUnits::Unit::Inch));
     addWidget(m_unitBox);
     const int stored = QSettings().value(QLatin1String(unitKey), 0).toInt();
     m_unitBox->setCurrentIndex(stored == int(GeometryUnits::Unit::Inch) ? 1 : 0);

@@ -10,7 +10,7 @@
 GuideViewer::GuideViewer(const QString &language, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("guideViewer"));
-    setWindowTitle(tr("用户指南"));
+    setWindowTitle(tr("User guide"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(760, 640);
 

@@ -174,11 +174,12 @@ QString dotWarning(const std::vector<DotGrid::Snap> &snaps)
     QStringList lines;
     for (const DotGrid::Snap &snap : snaps) {
         if (snap.tooFine())
-            lines << tr("条码 \"%1\" 的模块只有 %2 个打印点 (至少应为 2 个点)。")
+            lines << tr("The modules of barcode \"%1\" are only %2 printer dot wide (2 or more "
+                        "read reliably).")
                          .arg(snap.content)
                          .arg(snap.snappedDots);
         else if (snap.resized())
-            lines << tr("条码 \"%1\" 对齐打印点后尺寸改变了 %2%。")
+            lines << tr("Snapping barcode \"%1\" to the printer's dots changes its size by %2%.")
                          .arg(snap.content)
                          .arg(100.0 * qAbs(snap.snappedDots - snap.moduleDots) / snap.moduleDots, 0,
                               'f', 1);
@@ -277,7 +278,7 @@ bool printCalibrationPage(QPrinter &printer, const LabelStock &stock,
         return false;
     const qreal dotsPerInch = printer.resolution();
     painter.setWorldTransform(calibration.pageTransform(dotsPerInch));
-    const QString caption = tr("%1\n偏移 X %2 mm, Y %3 mm, 缩放 %4%")
+    const QString caption = tr("%1\nOffset X %2 mm, Y %3 mm, scale %4%")
                                 .arg(printer.printerName())
                                 .arg(calibration.offsetX, 0, 'f', 2)
                                 .arg(calibration.offsetY, 0, 'f', 2)

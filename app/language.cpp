@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QVector>
 
 namespace Language
 {
@@ -57,31 +58,62 @@ Translations::~Translations()
     remove();
 }
 
-void Translations::remove()
+namespace
+{
+// The catalogues applied, the one in use last.
+QVector<Translations *> &applied()
+{
+    static QVector<Translations *> stack;
+    return stack;
+}
+} // namespace
+
+void Translations::install()
+{
+    m_ownInstalled = QCoreApplication::installTranslator(&m_own);
+    if (!m_toolkit.isEmpty())
+        m_toolkitInstalled = QCoreApplication::installTranslator(&m_toolkit);
+    activeCode = m_current;
+}
+
+void Translations::uninstall()
 {
     if (m_ownInstalled)
         QCoreApplication::removeTranslator(&m_own);
     if (m_toolkitInstalled)
         QCoreApplication::removeTranslator(&m_toolkit);
     m_ownInstalled = m_toolkitInstalled = false;
-    if (!m_current.isEmpty())
-        activeCode.clear();
+}
+
+void Translations::remove()
+{
+    QVector<Translations *> &stack = applied();
+    const bool inUse = !stack.isEmpty() && stack.last() == this;
+    uninstall();
+    stack.removeAll(this);
     m_current.clear();
+    if (!inUse)
+        return;
+    if (stack.isEmpty())
+        activeCode.clear();
+    else
+        stack.last()->install();
 }
 
 bool Translations::apply(const QString &code)
 {
     remove();
-    if (!isKnown(code))
+    if (!isKnown(code) || !m_own.load(QStringLiteral(":/translations/marquetta_%1.qm").arg(code)))
         return false;
-    if (!m_own.load(QStringLiteral(":/translations/marquetta_%1.qm").arg(code)))
-        return false;
-    m_ownInstalled = QCoreApplication::installTranslator(&m_own);
     const QString toolkitName = QStringLiteral("qt_%1").arg(toolkitLocale(code));
-    if (m_toolkit.load(toolkitName, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        m_toolkitInstalled = QCoreApplication::installTranslator(&m_toolkit);
+    // Optional: a failed load leaves it empty, and it is then not installed.
+    m_toolkit.load(toolkitName, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     m_current = code;
-    activeCode = code;
+    QVector<Translations *> &stack = applied();
+    if (!stack.isEmpty())
+        stack.last()->uninstall();
+    stack.append(this);
+    install();
     return m_ownInstalled;
 }
 

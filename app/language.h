@@ -6,7 +6,7 @@
 
 class QCoreApplication;
 
-// The interface language: Chinese (the source texts) or English. The choice
+// The interface language: Chinese or English (the source texts). The choice
 // comes from the command line, else from the settings, else from the
 // system's locale; Chinese for everything that is not English.
 namespace Language
@@ -23,12 +23,14 @@ void save(const QString &code);
 // `commandLine` (empty when not given) before the saved one before the
 // system's locale.
 QString chosen(const QString &commandLine);
-// The language of the catalogues installed last; Chinese before any.
+// The language of the catalogues in use; Chinese before any.
 QString active();
 
 // Our own catalogue and the toolkit's for one language, so that standard
 // dialogs (file, colour, print, the buttons of message boxes) speak the
-// same language as the rest of the window.
+// same language as the rest of the window. One set of catalogues is in use
+// at a time: the one applied last, while it lives; when it goes, the one
+// before it comes back (a test switching to English inside a Chinese run).
 class Translations
 {
 public:
@@ -43,6 +45,8 @@ public:
     QString current() const { return m_current; }
 
 private:
+    void install();
+    void uninstall();
     void remove();
 
     QTranslator m_own;

@@ -207,11 +207,11 @@ void MainWindow::about()
 {
     // QMessageBox::about, run through the dialog seam.
     QMessageBox box(this);
-    box.setWindowTitle(tr("关于我们 "));
-    box.setText(tr(
-        "Marquetta2022 V1.0 "
-        "是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。"
-        "如您在使用过程中有任何疑问，请查阅“帮助”菜单中的用户指南。"));
+    box.setWindowTitle(tr("About Marquetta "));
+    box.setText(tr("Marquetta2022 V1.0 is a professional high-definition barcode design program, "
+                   "dedicated to barcode design, supporting more than one hundred kinds of linear "
+                   "and two-dimensional barcodes. If you have any questions while using it, see "
+                   "the user guide in the Help menu."));
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.setStandardButtons(QMessageBox::Ok);
     ModalDialogs::exec(&box);

@@ -47,64 +47,71 @@ QAction *MainWindow::makeToolAction(const char *name, const QString &text, const
 
 void MainWindow::createActions()
 {
-    newAct = makeAction("newAct", tr("新建(&N) "), QString(), tr("新建标签 "));
+    newAct = makeAction("newAct", tr("&New "), QString(), tr("Create a new label "));
     newAct->setShortcuts(QKeySequence::New);
     connect(newAct, &QAction::triggered, this, &MainWindow::newFile);
 
-    openAct = makeAction("openAct", tr("打开(&O)... "), QString(), tr("打开已保存文件"));
+    openAct = makeAction("openAct", tr("&Open... "), QString(), tr("Open a saved design"));
     openAct->setShortcuts(QKeySequence::Open);
     connect(openAct, &QAction::triggered, this, &MainWindow::open);
 
-    printAct = makeAction("printAct", tr("打印(&P)... "), QString(), tr("打印视图中内容"));
+    printAct = makeAction("printAct", tr("&Print... "), QString(), tr("Print the label"));
     printAct->setShortcuts(QKeySequence::Print);
     connect(printAct, &QAction::triggered, this, &MainWindow::printToPrinter);
 
-    previewAct = makeAction("previewAct", tr("预览(&V)... "), QString(), tr("视图内容打印预览 "));
+    previewAct = makeAction("previewAct", tr("Print pre&view... "), QString(),
+                            tr("Print preview of the label "));
     connect(previewAct, &QAction::triggered, this, &MainWindow::printReview);
 
-    pdfAct = makeAction("pdfAct", tr("导出为pdf(&D)... "), QString(), tr("视图内容导出为pdf文档 "));
+    pdfAct = makeAction("pdfAct", tr("Export as P&DF... "), QString(),
+                        tr("Export the label as a PDF document "));
     connect(pdfAct, &QAction::triggered, this, &MainWindow::printToPdf);
 
-    imageAct =
-        makeAction("imageAct", tr("导出位图(&I)... "), QString(), tr("视图内容导出为图片文档"));
+    imageAct = makeAction("imageAct", tr("Export &image... "), QString(),
+                          tr("Export the label as a picture"));
     connect(imageAct, &QAction::triggered, this, &MainWindow::printToImage);
 
-    proofAct = makeAction("proofAct", tr("打印网格和辅助线"), QString(),
-                          tr("打印、预览和导出时带上网格、拉伸原点和选择框，用于校样"));
+    proofAct = makeAction("proofAct", tr("Print grid and guides"), QString(),
+                          tr("Print, preview and export with the grid, stretch origins and "
+                             "selection frames, for proofs"));
     proofAct->setCheckable(true);
     proofAct->setChecked(LabelPrinter::proofPrinting());
     connect(proofAct, &QAction::toggled, this, &MainWindow::setProofPrinting);
 
-    saveAct = makeAction("saveAct", tr("保存(&S) "), QString(), tr("保存文件到本地磁盘"));
+    saveAct = makeAction("saveAct", tr("&Save "), QString(), tr("Save the file to disk"));
     saveAct->setShortcuts(QKeySequence::Save);
     connect(saveAct, &QAction::triggered, this, &MainWindow::save);
 
-    saveAsAct = makeAction("saveAsAct", tr("另存为..."), QString(), tr("以新的名称保存标签"));
+    saveAsAct = makeAction("saveAsAct", tr("Save &As..."), QString(),
+                           tr("Save the label under a new name"));
     saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveAsAct, &QAction::triggered, this, &MainWindow::saveAs);
 
-    exitAct = makeAction("exitAct", tr("关闭程序 "), QString(), tr("退出应用程序"));
+    exitAct = makeAction("exitAct", tr("Quit "), QString(), tr("Quit the application"));
     exitAct->setShortcuts(QKeySequence::Quit);
     connect(exitAct, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
-    closeAct = makeAction("closeAct", tr("关闭 "), QString(), tr("关闭此窗口"));
+    closeAct = makeAction("closeAct", tr("Close "), QString(), tr("Close this window"));
     connect(closeAct, &QAction::triggered, mdiArea, &QMdiArea::closeActiveSubWindow);
 
-    closeAllAct = makeAction("closeAllAct", tr("全部关闭 "), QString(), tr("关闭所有窗体"));
+    closeAllAct =
+        makeAction("closeAllAct", tr("Close all "), QString(), tr("Close all label windows"));
     connect(closeAllAct, &QAction::triggered, this, &MainWindow::closeAllLabels);
 
-    tileAct = makeAction("tileAct", tr("标签罗列(&T) "), QString(), tr("列出所有标签"));
+    tileAct = makeAction("tileAct", tr("&Tile labels "), QString(), tr("Tile all labels"));
     connect(tileAct, &QAction::triggered, mdiArea, &QMdiArea::tileSubWindows);
 
-    cascadeAct = makeAction("cascadeAct", tr("标签层叠(&C) "), QString(), tr("层叠展示所有标签"));
+    cascadeAct =
+        makeAction("cascadeAct", tr("&Cascade labels "), QString(), tr("Cascade all labels"));
     connect(cascadeAct, &QAction::triggered, mdiArea, &QMdiArea::cascadeSubWindows);
 
-    nextAct = makeAction("nextAct", tr("下一个标签页 "), QString(), tr("移动到下一个标签设计界面"));
+    nextAct =
+        makeAction("nextAct", tr("Next label "), QString(), tr("Move to the next label window"));
     nextAct->setShortcuts(QKeySequence::NextChild);
     connect(nextAct, &QAction::triggered, mdiArea, &QMdiArea::activateNextSubWindow);
 
-    previousAct =
-        makeAction("previousAct", tr("前一个标签页 "), QString(), tr("移动到前一个标签设计界面"));
+    previousAct = makeAction("previousAct", tr("Previous label "), QString(),
+                             tr("Move to the previous label window"));
     previousAct->setShortcuts(QKeySequence::PreviousChild);
     connect(previousAct, &QAction::triggered, mdiArea, &QMdiArea::activatePreviousSubWindow);
 
@@ -112,7 +119,7 @@ void MainWindow::createActions()
     separatorAct->setObjectName(QStringLiteral("separatorAct"));
     separatorAct->setSeparator(true);
 
-    aboutAct = makeAction("aboutAct", tr("关于(&A) "), QString(), tr("应用程序信息 "));
+    aboutAct = makeAction("aboutAct", tr("&About "), QString(), tr("About this program "));
     connect(aboutAct, &QAction::triggered, this, &MainWindow::about);
 
     createArrangeActions();
@@ -128,56 +135,61 @@ void MainWindow::createArrangeActions()
         QString text;
         const char *icon;
     } aligns[] = {
-        {&alignRightAct, "alignRightAct", tr("右侧对齐  "), ":/icons/align_right.png"},
-        {&alignLeftAct, "alignLeftAct", tr("左侧对齐 "), ":/icons/align_left.png"},
-        {&alignVCenterAct, "alignVCenterAct", tr("水平对齐 "), ":/icons/align_vcenter.png"},
-        {&alignHCenterAct, "alignHCenterAct", tr("中心对齐 "), ":/icons/align_hcenter.png"},
-        {&alignTopAct, "alignTopAct", tr("顶部对齐 "), ":/icons/align_top.png"},
-        {&alignBottomAct, "alignBottomAct", tr("底部对齐 "), ":/icons/align_bottom.png"},
-        {&alignHorzEvenAct, "alignHorzEvenAct", tr("横向对齐 "), ":/icons/align_horzeven.png"},
-        {&alignVertEvenAct, "alignVertEvenAct", tr("竖向对齐 "), ":/icons/align_verteven.png"},
-        {&alignHeightAct, "alignHeightAct", tr("高度对齐 "), ":/icons/align_height.png"},
-        {&alignWidthAct, "alignWidthAct", tr("宽度对齐 "), ":/icons/align_width.png"},
-        {&alignAllAct, "alignAllAct", tr("对齐 "), ":/icons/align_all.png"},
+        {&alignRightAct, "alignRightAct", tr("Align right  "), ":/icons/align_right.png"},
+        {&alignLeftAct, "alignLeftAct", tr("Align left "), ":/icons/align_left.png"},
+        {&alignVCenterAct, "alignVCenterAct", tr("Align middles "), ":/icons/align_vcenter.png"},
+        {&alignHCenterAct, "alignHCenterAct", tr("Align centres "), ":/icons/align_hcenter.png"},
+        {&alignTopAct, "alignTopAct", tr("Align top "), ":/icons/align_top.png"},
+        {&alignBottomAct, "alignBottomAct", tr("Align bottom "), ":/icons/align_bottom.png"},
+        {&alignHorzEvenAct, "alignHorzEvenAct", tr("Distribute horizontally "),
+         ":/icons/align_horzeven.png"},
+        {&alignVertEvenAct, "alignVertEvenAct", tr("Distribute vertically "),
+         ":/icons/align_verteven.png"},
+        {&alignHeightAct, "alignHeightAct", tr("Same height "), ":/icons/align_height.png"},
+        {&alignWidthAct, "alignWidthAct", tr("Same width "), ":/icons/align_width.png"},
+        {&alignAllAct, "alignAllAct", tr("Align "), ":/icons/align_all.png"},
     };
     for (const auto &align : aligns) {
         *align.member = makeAction(align.name, align.text, QString::fromLatin1(align.icon));
         connect(*align.member, &QAction::triggered, this, &MainWindow::on_aglin_triggered);
     }
 
-    bringToFrontAct =
-        makeAction("bringToFrontAct", tr("置顶 "), QStringLiteral(":/icons/bringtofront.png"));
+    bringToFrontAct = makeAction("bringToFrontAct", tr("Bring to front "),
+                                 QStringLiteral(":/icons/bringtofront.png"));
     connect(bringToFrontAct, &QAction::triggered, this,
             &MainWindow::on_actionBringToFront_triggered);
     sendToBackAct =
-        makeAction("sendToBackAct", tr("置底 "), QStringLiteral(":/icons/sendtoback.png"));
+        makeAction("sendToBackAct", tr("Send to back "), QStringLiteral(":/icons/sendtoback.png"));
     connect(sendToBackAct, &QAction::triggered, this, &MainWindow::on_actionSendToBack_triggered);
-    groupAct = makeAction("groupAct", tr("组合 "), QStringLiteral(":/icons/group.png"));
+    groupAct = makeAction("groupAct", tr("Group "), QStringLiteral(":/icons/group.png"));
     connect(groupAct, &QAction::triggered, this, &MainWindow::on_group_triggered);
-    unGroupAct = makeAction("unGroupAct", tr("解除组合 "), QStringLiteral(":/icons/ungroup.png"));
+    unGroupAct = makeAction("unGroupAct", tr("Ungroup "), QStringLiteral(":/icons/ungroup.png"));
     connect(unGroupAct, &QAction::triggered, this, &MainWindow::on_unGroup_triggered);
 }
 
 void MainWindow::createToolActions()
 {
-    selectAct = makeToolAction("selectAct", tr("选择 "), ":/icons/arrow.png", ShapeKind::selection);
-    lineAct = makeToolAction("lineAct", tr("线条 "), ":/icons/line.png", ShapeKind::line);
-    rectAct = makeToolAction("rectAct", tr("矩形 "), ":/icons/rectangle.png", ShapeKind::rectangle);
-    roundRectAct = makeToolAction("roundRectAct", tr("圆角矩形 "), ":/icons/roundrect.png",
+    selectAct =
+        makeToolAction("selectAct", tr("Select "), ":/icons/arrow.png", ShapeKind::selection);
+    lineAct = makeToolAction("lineAct", tr("Line "), ":/icons/line.png", ShapeKind::line);
+    rectAct =
+        makeToolAction("rectAct", tr("Rectangle "), ":/icons/rectangle.png", ShapeKind::rectangle);
+    roundRectAct = makeToolAction("roundRectAct", tr("Rounded rectangle "), ":/icons/roundrect.png",
                                   ShapeKind::roundrect);
     ellipseAct =
-        makeToolAction("ellipseAct", tr("圆形 "), ":/icons/ellipse.png", ShapeKind::ellipse);
+        makeToolAction("ellipseAct", tr("Ellipse "), ":/icons/ellipse.png", ShapeKind::ellipse);
     polygonAct =
-        makeToolAction("polygonAct", tr("多边(&P) "), ":/icons/polygon.png", ShapeKind::polygon);
+        makeToolAction("polygonAct", tr("&Polygon "), ":/icons/polygon.png", ShapeKind::polygon);
     polylineAct =
-        makeToolAction("polylineAct", tr("折线 "), ":/icons/polyline.png", ShapeKind::polyline);
-    bezierAct = makeToolAction("bezierAct", tr("曲线 "), ":/icons/bezier.png", ShapeKind::bezier);
-    rotateAct = makeToolAction("rotateAct", tr("旋转 "), ":/icons/rotate.png", ShapeKind::rotation);
-    textAct = makeToolAction("textAct", tr("文本 "), ":/icons/text.png", ShapeKind::text);
-    onedAct = makeToolAction("onedAct", tr("一维码 "), ":/icons/oned.png", ShapeKind::oned);
-    twodAct = makeToolAction("twodAct", tr("二维条码 "), ":/icons/twod.png", ShapeKind::twod);
-    jpAct = makeToolAction("jpAct", tr("数字胶片 "), ":/icons/jp.png", ShapeKind::jp);
-    imgAct = makeToolAction("imgAct", tr("图片 "), ":/icons/img.png", ShapeKind::img);
+        makeToolAction("polylineAct", tr("Polyline "), ":/icons/polyline.png", ShapeKind::polyline);
+    bezierAct = makeToolAction("bezierAct", tr("Curve "), ":/icons/bezier.png", ShapeKind::bezier);
+    rotateAct =
+        makeToolAction("rotateAct", tr("Rotate "), ":/icons/rotate.png", ShapeKind::rotation);
+    textAct = makeToolAction("textAct", tr("Text "), ":/icons/text.png", ShapeKind::text);
+    onedAct = makeToolAction("onedAct", tr("1D barcode "), ":/icons/oned.png", ShapeKind::oned);
+    twodAct = makeToolAction("twodAct", tr("2D barcode "), ":/icons/twod.png", ShapeKind::twod);
+    jpAct = makeToolAction("jpAct", tr("Retail film "), ":/icons/jp.png", ShapeKind::jp);
+    imgAct = makeToolAction("imgAct", tr("Picture "), ":/icons/img.png", ShapeKind::img);
 
     toolGroup = new QActionGroup(this);
     toolGroup->setExclusive(true);
@@ -190,42 +202,42 @@ void MainWindow::createToolActions()
 
 void MainWindow::createEditActions()
 {
-    deleteAct = makeAction("deleteAct", tr("删除(&D) "));
+    deleteAct = makeAction("deleteAct", tr("&Delete "));
     deleteAct->setShortcut(QKeySequence(QKeySequence::Delete));
     connect(deleteAct, &QAction::triggered, this, &MainWindow::deleteItem);
 
-    undoAct = undoGroup->createUndoAction(this, tr("撤销"));
+    undoAct = undoGroup->createUndoAction(this, tr("Undo"));
     undoAct->setObjectName(QStringLiteral("undoAct"));
     undoAct->setIcon(fileIcon(QStringLiteral(":/icons/undo.png")));
     undoAct->setShortcuts(QKeySequence::Undo);
 
-    redoAct = undoGroup->createRedoAction(this, tr("恢复"));
+    redoAct = undoGroup->createRedoAction(this, tr("Redo"));
     redoAct->setObjectName(QStringLiteral("redoAct"));
     redoAct->setIcon(fileIcon(QStringLiteral(":/icons/redo.png")));
     redoAct->setShortcuts(QKeySequence::Redo);
 
-    zoomInAct = makeAction("zoomInAct", tr("放大 "), QStringLiteral(":/icons/zoomin.png"));
+    zoomInAct = makeAction("zoomInAct", tr("Zoom in "), QStringLiteral(":/icons/zoomin.png"));
     connect(zoomInAct, &QAction::triggered, this, &MainWindow::zoomIn);
-    zoomOutAct = makeAction("zoomOutAct", tr("缩小 "), QStringLiteral(":/icons/zoomout.png"));
+    zoomOutAct = makeAction("zoomOutAct", tr("Zoom out "), QStringLiteral(":/icons/zoomout.png"));
     connect(zoomOutAct, &QAction::triggered, this, &MainWindow::zoomOut);
 
-    copyAct = makeAction("copyAct", tr("复制 "), QStringLiteral(":/icons/copy.png"));
+    copyAct = makeAction("copyAct", tr("Copy "), QStringLiteral(":/icons/copy.png"));
     copyAct->setShortcut(QKeySequence(QKeySequence::Copy));
     connect(copyAct, &QAction::triggered, this, &MainWindow::on_copy);
 
-    pasteAct = makeAction("pasteAct", tr("粘贴 "), QStringLiteral(":/icons/paste.png"));
+    pasteAct = makeAction("pasteAct", tr("Paste "), QStringLiteral(":/icons/paste.png"));
     pasteAct->setShortcut(QKeySequence(QKeySequence::Paste));
     pasteAct->setEnabled(false);
     connect(pasteAct, &QAction::triggered, this, &MainWindow::on_paste);
 
-    cutAct = makeAction("cutAct", tr("剪切 "), QStringLiteral(":/icons/cut.png"));
+    cutAct = makeAction("cutAct", tr("Cut "), QStringLiteral(":/icons/cut.png"));
     cutAct->setShortcut(QKeySequence(QKeySequence::Cut));
     connect(cutAct, &QAction::triggered, this, &MainWindow::on_cut);
 }
 
 void MainWindow::createMenus()
 {
-    QMenu *fileMenu = menuBar()->addMenu(tr("文件(&F) "));
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File "));
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
     fileMenu->addAction(newAct);
     fileMenu->addAction(openAct);
@@ -234,21 +246,21 @@ void MainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
 
-    QMenu *editMenu = menuBar()->addMenu(tr("编辑(&E) "));
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit "));
     editMenu->setObjectName(QStringLiteral("editMenu"));
     editMenu->addActions({undoAct, redoAct, cutAct, copyAct, pasteAct, deleteAct});
 
-    QMenu *viewMenu = menuBar()->addMenu(tr("视图(&V) "));
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View "));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     viewMenu->addActions({zoomInAct, zoomOutAct});
     viewMenu->addAction(createRulerUnitAction());
     viewMenu->addAction(createSnappingAction());
 
-    QMenu *designMenu = menuBar()->addMenu(tr("设计(&D) "));
-    QMenu *shapeMenu = designMenu->addMenu(tr("设计元素(&D) "));
+    QMenu *designMenu = menuBar()->addMenu(tr("&Design "));
+    QMenu *shapeMenu = designMenu->addMenu(tr("&Design elements "));
     shapeMenu->addActions({selectAct, rectAct, roundRectAct, ellipseAct, polygonAct, polylineAct,
                            bezierAct, rotateAct, textAct, onedAct, twodAct, imgAct, jpAct});
-    QMenu *alignMenu = designMenu->addMenu(tr("设计排版 "));
+    QMenu *alignMenu = designMenu->addMenu(tr("Arrange "));
     alignMenu->addActions({alignRightAct, alignLeftAct, alignHCenterAct, alignVCenterAct,
                            alignTopAct, alignBottomAct, alignHorzEvenAct, alignVertEvenAct,
                            alignHeightAct, alignWidthAct, alignAllAct});
@@ -256,7 +268,7 @@ void MainWindow::createMenus()
     designMenu->addAction(createStockAction());
     designMenu->addAction(createVerifyAllAction());
 
-    QMenu *printMenu = menuBar()->addMenu(tr("打印(&P) "));
+    QMenu *printMenu = menuBar()->addMenu(tr("&Print "));
     printMenu->addActions({printAct, previewAct, pdfAct, imageAct});
     printMenu->addSeparator();
     printMenu->addAction(proofAct);
@@ -266,12 +278,12 @@ void MainWindow::createMenus()
     printMenu->addAction(printOptions.constLast());
     printMenu->addActions(createPrinterSetupActions());
 
-    windowMenu = menuBar()->addMenu(tr("窗口(&W) "));
+    windowMenu = menuBar()->addMenu(tr("&Window "));
     updateWindowMenu();
     connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
 
     menuBar()->addSeparator();
-    QMenu *helpMenu = menuBar()->addMenu(tr("帮助(&H) "));
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help "));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
     helpMenu->addAction(aboutAct);
 
@@ -281,12 +293,12 @@ void MainWindow::createMenus()
 void MainWindow::createToolbars()
 {
     const QSize iconSize(24, 24);
-    editToolBar = addToolBar(tr("编辑 "));
+    editToolBar = addToolBar(tr("Edit "));
     editToolBar->setObjectName(QStringLiteral("editToolBar"));
     editToolBar->setIconSize(iconSize);
     editToolBar->addActions({copyAct, pasteAct, cutAct, undoAct, redoAct, zoomInAct, zoomOutAct});
 
-    drawToolBar = new QToolBar(tr("绘图 "), this);
+    drawToolBar = new QToolBar(tr("Drawing "), this);
     drawToolBar->setObjectName(QStringLiteral("drawToolBar"));
     drawToolBar->setIconSize(iconSize);
     drawToolBar->addActions({selectAct, textAct, onedAct, twodAct, jpAct, imgAct, lineAct, rectAct,
@@ -295,7 +307,7 @@ void MainWindow::createToolbars()
     drawToolBar->setAllowedAreas(Qt::LeftToolBarArea | Qt::RightToolBarArea);
     addToolBar(Qt::LeftToolBarArea, drawToolBar);
 
-    alignToolBar = addToolBar(tr("对齐 "));
+    alignToolBar = addToolBar(tr("Align "));
     alignToolBar->setObjectName(QStringLiteral("alignToolBar"));
     alignToolBar->setIconSize(iconSize);
     alignToolBar->addActions({alignTopAct, alignBottomAct, alignRightAct, alignLeftAct,

@@ -13,7 +13,8 @@ void MainWindow::createArrangeMenu(QMenu *editMenu)
     arrangeActions = std::make_unique<ArrangeActions>([this] { return activeLabel(); });
     ArrangeActions *arrange = arrangeActions.get();
 
-    selectAllAct = makeAction("selectAllAct", tr("全选 "), QString(), tr("选择标签上的全部元素"));
+    selectAllAct = makeAction("selectAllAct", tr("Select &All"), QString(),
+                              tr("Select every item on the label"));
     selectAllAct->setShortcuts(QKeySequence::SelectAll);
     connect(selectAllAct, &QAction::triggered, this, [arrange] { arrange->selectAll(); });
     editMenu->addSeparator();
@@ -25,24 +26,25 @@ void MainWindow::createArrangeMenu(QMenu *editMenu)
         QKeySequence shortcut;
         std::function<void()> work;
     } entries[] = {
-        {"rotateLeftAct", tr("向左旋转 90°"), QKeySequence(Qt::CTRL | Qt::Key_L),
+        {"rotateLeftAct", tr("Rotate 90° &Left"), QKeySequence(Qt::CTRL | Qt::Key_L),
          [arrange] { arrange->rotate(-90); }},
-        {"rotateRightAct", tr("向右旋转 90°"), QKeySequence(Qt::CTRL | Qt::Key_R),
+        {"rotateRightAct", tr("Rotate 90° &Right"), QKeySequence(Qt::CTRL | Qt::Key_R),
          [arrange] { arrange->rotate(90); }},
-        {"rotate180Act", tr("旋转 180°"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+        {"rotate180Act", tr("Rotate 18&0°"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
          [arrange] { arrange->rotate(180); }},
-        {"flipHorizontalAct", tr("水平翻转"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+        {"flipHorizontalAct", tr("Flip &Horizontally"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
          [arrange] { arrange->flip(Qt::Horizontal); }},
-        {"flipVerticalAct", tr("垂直翻转"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J),
+        {"flipVerticalAct", tr("Flip &Vertically"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J),
          [arrange] { arrange->flip(Qt::Vertical); }},
-        {"centreHorizontallyAct", tr("在标签上水平居中"),
+        {"centreHorizontallyAct", tr("&Centre Across the Label"),
          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H),
          [arrange] { arrange->centreOnLabel(Qt::Horizontal); }},
-        {"centreVerticallyAct", tr("在标签上垂直居中"),
+        {"centreVerticallyAct", tr("Centre &Down the Label"),
          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
          [arrange] { arrange->centreOnLabel(Qt::Vertical); }},
     };
-    QMenu *arrangeMenu = new QMenu(tr("排列(&A) "), this);
+    QMenu *arrangeMenu = new QMenu(tr("&Arrange"), this);
     arrangeMenu->setObjectName(QStringLiteral("arrangeMenu"));
     menuBar()->insertMenu(menuBar()->actions().at(4), arrangeMenu);
     for (const auto &entry : entries) {

@@ -36,7 +36,7 @@ void MainWindow::createDesktopFeatures()
 {
     QMenu *fileMenu = menuNamed(this, "fileMenu");
     recentFiles = new RecentFiles(this);
-    recentMenu = new QMenu(tr("最近打开的文件"), this);
+    recentMenu = new QMenu(tr("Recent files"), this);
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     fileMenu->insertMenu(exitAct, recentMenu);
     fileMenu->insertSeparator(exitAct);
@@ -47,7 +47,8 @@ void MainWindow::createDesktopFeatures()
     // Ctrl+= is what the zoom-in key gives without Shift on most layouts.
     zoomInAct->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn});
     zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
-    fitAct = makeAction("fitAct", tr("适合窗口 "), QString(), tr("整个标签显示在窗口中"));
+    fitAct = makeAction("fitAct", tr("Fit in window "), QString(),
+                        tr("Show the whole label in the window"));
     fitAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(fitAct, &QAction::triggered, this, [this] {
         if (DrawView *view = activeMdiChild())
@@ -58,12 +59,12 @@ void MainWindow::createDesktopFeatures()
     viewMenu->addSeparator();
     QAction *propertyPanelAct = docks->propertyDock()->toggleViewAction();
     propertyPanelAct->setObjectName(QStringLiteral("propertyPanelAct"));
-    propertyPanelAct->setText(tr("属性面板"));
+    propertyPanelAct->setText(tr("Property panel"));
     viewMenu->addAction(propertyPanelAct);
 
     createLanguageMenu();
 
-    guideAct = makeAction("guideAct", tr("用户指南(&U) "), QString(), tr("打开本地的用户指南"));
+    guideAct = makeAction("guideAct", tr("&User guide "), QString(), tr("Open the user guide"));
     guideAct->setShortcuts(QKeySequence::HelpContents);
     connect(guideAct, &QAction::triggered, this, &MainWindow::showGuide);
     QMenu *helpMenu = menuNamed(this, "helpMenu");

@@ -30,8 +30,8 @@ const char snappingKey[] = "view/snapping";
 
 QAction *MainWindow::createStockAction()
 {
-    QAction *stockAct = makeAction("stockAct", tr("标签设置..."), QString(),
-                                   tr("选择标签纸 (卷装或单张纸) 和标签尺寸"));
+    QAction *stockAct = makeAction("stockAct", tr("Label Stock..."), QString(),
+                                   tr("Choose the label stock (roll or sheet) and the label size"));
     connect(stockAct, &QAction::triggered, this, &MainWindow::labelSettings);
     return stockAct;
 }
@@ -47,29 +47,34 @@ QList<QAction *> MainWindow::createPrintOptionActions()
                 [option](bool on) { LabelPrinter::setPrintOption(option, on); });
         return action;
     };
-    QAction *calibrateAct = makeAction("calibrateAct", tr("打印机校准..."), QString(),
-                                       tr("设置打印机的偏移和缩放校正，打印校准页"));
+    QAction *calibrateAct =
+        makeAction("calibrateAct", tr("Printer Calibration..."), QString(),
+                   tr("Set the printer's offset and scale correction, print the calibration page"));
     connect(calibrateAct, &QAction::triggered, this, &MainWindow::calibratePrinter);
-    return {makeOption("outlinesAct", tr("打印标签轮廓 (测试打印)"), PrintOption::Outlines),
-            makeOption("cropMarksAct", tr("打印裁切标记"), PrintOption::CropMarks),
-            makeOption("mirrorAct", tr("镜像打印"), PrintOption::Mirrored),
-            makeOption("alignDotsAct", tr("条码对齐打印点"), PrintOption::AlignDots), calibrateAct};
+    return {
+        makeOption("outlinesAct", tr("Print label outlines (test print)"), PrintOption::Outlines),
+        makeOption("cropMarksAct", tr("Print crop marks"), PrintOption::CropMarks),
+        makeOption("mirrorAct", tr("Print mirrored"), PrintOption::Mirrored),
+        makeOption("alignDotsAct", tr("Align barcodes to printer dots"), PrintOption::AlignDots),
+        calibrateAct};
 }
 
 QList<QAction *> MainWindow::createPrinterSetupActions()
 {
-    QAction *outlineAct = makeAction("outlinePageAct", tr("打印标签轮廓页..."), QString(),
-                                     tr("打印标签纸上每个标签位置的轮廓和编号, 用于对照标签纸"));
+    QAction *outlineAct = makeAction("outlinePageAct", tr("Label Outline Page..."), QString(),
+                                     tr("Prints the outline and number of every place of the "
+                                        "stock, to hold against the label sheet"));
     connect(outlineAct, &QAction::triggered, this, [this] { printActions->printOutlinePage(); });
-    QAction *zplAct = makeAction("zplPrintersAct", tr("ZPL 打印机..."), QString(),
-                                 tr("选择直接接收 ZPL 的热敏打印机及其分辨率"));
+    QAction *zplAct = makeAction(
+        "zplPrintersAct", tr("ZPL Printers..."), QString(),
+        tr("Choose the thermal printers that are sent ZPL directly, and their resolution"));
     connect(zplAct, &QAction::triggered, this, [this] { printActions->chooseZplPrinters(); });
     return {outlineAct, zplAct};
 }
 
 QAction *MainWindow::createRulerUnitAction()
 {
-    QAction *action = makeAction("rulerMillimetresAct", tr("标尺以毫米显示"));
+    QAction *action = makeAction("rulerMillimetresAct", tr("Rulers in millimetres"));
     action->setCheckable(true);
     const bool millimetres = QSettings().value(QLatin1String(rulerUnitKey), false).toBool();
     QtRuleBar::setUnit(millimetres ? QtRuleBar::Millimetre : QtRuleBar::Point);
@@ -87,7 +92,7 @@ QAction *MainWindow::createRulerUnitAction()
 
 QAction *MainWindow::createSnappingAction()
 {
-    QAction *action = makeAction("snappingAct", tr("吸附与参考线"));
+    QAction *action = makeAction("snappingAct", tr("Snap with guides"));
     action->setCheckable(true);
     action->setChecked(QSettings().value(QLatin1String(snappingKey), true).toBool());
     connect(action, &QAction::toggled, this, [this](bool on) {
@@ -102,8 +107,9 @@ QAction *MainWindow::createSnappingAction()
 
 QAction *MainWindow::createVerifyAllAction()
 {
-    verifyAllAct = makeAction("verifyAllAct", tr("验证全部条码"), QString(),
-                              tr("读回当前标签上的每个条码并列出结果"));
+    verifyAllAct =
+        makeAction("verifyAllAct", tr("Verify all barcodes"), QString(),
+                   tr("Read back every barcode of the current label and list the results"));
     connect(verifyAllAct, &QAction::triggered, this, &MainWindow::verifyAllBarcodes);
     return verifyAllAct;
 }

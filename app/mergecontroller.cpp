@@ -80,26 +80,27 @@ MergeController::MergeController(QMainWindow *window, QMdiArea *area, QAction *m
 
 void MergeController::buildMenu(QAction *menuBefore)
 {
-    m_menu = new QMenu(tr("数据(&T) "), m_window);
+    m_menu = new QMenu(tr("Da&ta"), m_window);
     m_menu->setObjectName(QStringLiteral("dataMenu"));
-    QAction *source =
-        m_menu->addAction(tr("数据源和计数器..."), this, &MergeController::showDataDialog);
+    QAction *source = m_menu->addAction(tr("Data source and counters..."), this,
+                                        &MergeController::showDataDialog);
     source->setObjectName(QStringLiteral("dataSourceAct"));
-    m_runActions << m_menu->addAction(tr("检查全部记录"), this, &MergeController::checkRecords);
+    m_runActions << m_menu->addAction(tr("Check all records"), this,
+                                      &MergeController::checkRecords);
     m_menu->addSeparator();
-    m_runActions << m_menu->addAction(tr("按记录打印..."), this, &MergeController::printRecords);
-    m_runActions << m_menu->addAction(tr("按记录导出 PDF..."), this,
+    m_runActions << m_menu->addAction(tr("Print records..."), this, &MergeController::printRecords);
+    m_runActions << m_menu->addAction(tr("Export records to PDF..."), this,
                                       &MergeController::exportRecordsPdf);
-    m_runActions << m_menu->addAction(tr("按记录导出图片..."), this,
+    m_runActions << m_menu->addAction(tr("Export records as pictures..."), this,
                                       &MergeController::exportRecordsImages);
-    m_runActions << m_menu->addAction(tr("按记录导出胶片..."), this,
+    m_runActions << m_menu->addAction(tr("Export records as films..."), this,
                                       &MergeController::exportRecordFilms);
     m_window->menuBar()->insertMenu(menuBefore, m_menu);
 }
 
 void MergeController::buildNavigator()
 {
-    m_navigator = m_window->addToolBar(tr("记录 "));
+    m_navigator = m_window->addToolBar(tr("Records"));
     m_navigator->setObjectName(QStringLiteral("recordToolBar"));
     const auto add = [this](const QString &name, const QString &tip, auto slot) {
         QAction *action = m_navigator->addAction(name, this, slot);
@@ -172,7 +173,8 @@ MergeController::LabelData *MergeController::ensureSession()
     if (settings.hasSource() && !session->open(settings, access, &error)) {
         data->error = error.toString();
         LabelMerge::showTypedContents(scene);
-        ModalDialogs::warning(m_window, tr("数据"), tr("无法读取数据源:\n%1").arg(data->error));
+        ModalDialogs::warning(m_window, tr("Data"),
+                              tr("The data source cannot be read:\n%1").arg(data->error));
         return data;
     }
     if (!settings.hasSource())
@@ -310,7 +312,7 @@ bool MergeController::planRun(MergeRun::Plan *plan)
     plan->copies = dialog.copies();
     QString tooMany;
     if (!plan->checkSize(&tooMany)) {
-        ModalDialogs::information(m_window, tr("数据"), tooMany);
+        ModalDialogs::information(m_window, tr("Data"), tooMany);
         return false;
     }
     return acceptProblems(plan);
@@ -322,7 +324,7 @@ bool MergeController::acceptProblems(MergeRun::Plan *plan)
     LabelData *data = activeData();
     QVector<RecordProblem> problems;
     if (!MergeCheck::checkRecords(view->scene(), *data->session, plan->records, &problems,
-                                  progressDialog(tr("正在检查记录..."))))
+                                  progressDialog(tr("Checking records..."))))
         return false;
     refresh();
     if (problems.isEmpty())
@@ -335,11 +337,11 @@ bool MergeController::acceptProblems(MergeRun::Plan *plan)
             lines << problem.toString();
     }
     if (problems.size() > listedProblems)
-        lines << tr("……另有 %1 个问题").arg(problems.size() - listedProblems);
-    const QString text = tr("%1 条记录有问题,尚未输出任何内容:\n\n%2\n\n跳过这些记录继续输出吗?")
-                             .arg(bad.size())
+        lines << tr("... and %n more problem(s)", nullptr, problems.size() - listedProblems);
+    const QString text = tr("%n record(s) have problems; nothing has been written yet:\n\n%1\n\nSkip these "
+                            "records and go on?", nullptr, bad.size())
                              .arg(lines.join(QLatin1Char('\n')));
-    if (ModalDialogs::question(m_window, tr("数据"), text, QMessageBox::Yes | QMessageBox::No,
+    if (ModalDialogs::question(m_window, tr("Data"), text, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) != QMessageBox::Yes)
         return false;
     QVector<int> kept;
@@ -349,7 +351,7 @@ bool MergeController::acceptProblems(MergeRun::Plan *plan)
     }
     plan->records = kept;
     if (kept.isEmpty()) {
-        ModalDialogs::information(m_window, tr("数据"), tr("没有可输出的记录。"));
+        ModalDialogs::information(m_window, tr("Data"), tr("There are no records left to write."));
         return false;
     }
     return true;
@@ -359,9 +361,10 @@ void MergeController::reportOutcome(MergeRun::Outcome outcome, const QString &er
 {
     refresh();
     if (outcome == MergeRun::Outcome::Failed)
-        ModalDialogs::warning(m_window, tr("数据"), tr("输出失败,未写入任何文件:\n%1").arg(error));
+        ModalDialogs::warning(m_window, tr("Data"),
+                              tr("The output failed; no file was written:\n%1").arg(error));
     else if (outcome == MergeRun::Outcome::Cancelled)
-        m_window->statusBar()->showMessage(tr("已取消,未写入任何文件"), 5000);
+        m_window->statusBar()->showMessage(tr("Cancelled; no file was written"), 5000);
 }
 
 void MergeController::checkRecords()
@@ -374,21 +377,21 @@ void MergeController::checkRecords()
     const QStringList unknown = MergeCheck::unknownNames(activeView()->scene(), *data->session);
     QVector<RecordProblem> problems;
     if (!MergeCheck::checkRecords(activeView()->scene(), *data->session, plan.records, &problems,
-                                  progressDialog(tr("正在检查记录..."))))
+                                  progressDialog(tr("Checking records..."))))
         return;
     refresh();
     QStringList lines;
     for (const QString &name : unknown)
-        lines << tr("未知字段名 \"%1\"").arg(name);
+        lines << tr("Unknown field name \"%1\"").arg(name);
     for (int i = 0; i < problems.size() && i < listedProblems; ++i)
         lines << problems.at(i).toString();
     if (problems.size() > listedProblems)
-        lines << tr("……另有 %1 个问题").arg(problems.size() - listedProblems);
+        lines << tr("... and %n more problem(s)", nullptr, problems.size() - listedProblems);
     if (lines.isEmpty())
-        ModalDialogs::information(m_window, tr("数据"),
-                                  tr("%1 条记录全部检查通过。").arg(plan.records.size()));
+        ModalDialogs::information(m_window, tr("Data"),
+                                  tr("All %n record(s) passed the check.", nullptr, plan.records.size()));
     else
-        ModalDialogs::warning(m_window, tr("数据"), lines.join(QLatin1Char('\n')));
+        ModalDialogs::warning(m_window, tr("Data"), lines.join(QLatin1Char('\n')));
 }
 
 void MergeController::printRecords()
@@ -419,7 +422,7 @@ void MergeController::printRecords()
     QString error;
     const int lastJob = PrintJobStatus::lastJobBefore(printer);
     const auto outcome = MergeRun::print(view->scene(), *session, plan, printer,
-                                         progressDialog(tr("正在打印...")), &error);
+                                         progressDialog(tr("Printing...")), &error);
     reportOutcome(outcome, error);
     if (outcome == MergeRun::Outcome::Written)
         PrintJobStatus::follow(m_window, printer, lastJob);
@@ -440,9 +443,9 @@ void MergeController::printRecordsOnQueue(QGraphicsScene *scene, const MergeSess
         scratch.filePath(zpl ? QStringLiteral("job.zpl") : QStringLiteral("job.pdf"));
     if (scratch.isValid())
         outcome = zpl ? MergeRun::writeZpl(scene, session, plan, path, Zpl::queueDotsPerInch(queue),
-                                           progressDialog(tr("正在打印...")), &error)
+                                           progressDialog(tr("Printing...")), &error)
                       : MergeRun::writePdf(scene, session, plan, path,
-                                           progressDialog(tr("正在打印...")), &error);
+                                           progressDialog(tr("Printing...")), &error);
     int job = 0;
     if (outcome == MergeRun::Outcome::Written) {
         job = QueuePrint::submit(queue, path, title, zpl, scene, plan.pageWithoutStock, &error);
@@ -465,7 +468,7 @@ void MergeController::exportRecordsPdf()
     plan.page = LabelPrinter::fileOptions(activeView()->scene());
     QString error;
     const auto outcome = MergeRun::writePdf(activeView()->scene(), *activeData()->session, plan,
-                                            path, progressDialog(tr("正在导出 PDF...")), &error);
+                                            path, progressDialog(tr("Exporting PDF...")), &error);
     reportOutcome(outcome, error);
 }
 
@@ -496,8 +499,8 @@ void MergeController::exportRecordsImages()
     QSettings().setValue(resolutionKey, resolution.resolution());
     QString error;
     const auto outcome = MergeRun::writeImages(activeView()->scene(), *activeData()->session, plan,
-                                               path, progressDialog(tr("正在导出图片...")), &error,
-                                               resolution.resolution());
+                                               path, progressDialog(tr("Exporting pictures...")),
+                                               &error, resolution.resolution());
     reportOutcome(outcome, error);
 }
 
@@ -527,7 +530,7 @@ void MergeController::exportRecordFilms()
     // is the pattern of the film names, otherwise each film is named after
     // its merged content.
     const QString path = ModalDialogs::getSaveFileName(
-        m_window, tr("选择胶片文件夹、格式和命名"), proposedFilmPattern(),
+        m_window, tr("Choose the film folder, format and naming"), proposedFilmPattern(),
         tr("EPS (*.eps);;PDF (*.pdf);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF "
            "(*.gif);;TIF "
            "(*.tif);;TXT (*.txt)"));
@@ -541,8 +544,8 @@ void MergeController::exportRecordFilms()
     const auto outcome =
         MergeRun::writeFilms(activeView()->scene(), *activeData()->session, plan,
                              info.absolutePath(), QLatin1Char('.') + info.suffix().toLower(),
-                             pattern, progressDialog(tr("正在导出胶片...")), &written, &error);
+                             pattern, progressDialog(tr("Exporting films...")), &written, &error);
     reportOutcome(outcome, error);
     if (outcome == MergeRun::Outcome::Written)
-        m_window->statusBar()->showMessage(tr("已写入 %1 个胶片文件").arg(written.size()), 5000);
+        m_window->statusBar()->showMessage(tr("%n film file(s) written", nullptr, written.size()), 5000);
 }

@@ -61,12 +61,13 @@ bool barcodesConfirmed(QWidget *parent, DrawView *view)
         return true;
     QString text;
     if (!problems.isEmpty())
-        text = windowText("这些条码无法编码，不会出现在输出中：\n%1\n\n")
+        text = windowText("These barcodes cannot be encoded and will be left out:\n%1\n\n")
                    .arg(problems.join(QLatin1Char('\n')));
     if (!warnings.isEmpty())
-        text += windowText("这些条码不符合标准尺寸，可能难以扫描：\n%1\n\n")
+        text += windowText(
+                    "These barcodes are outside their standard sizes and may scan badly:\n%1\n\n")
                     .arg(warnings.join(QLatin1Char('\n')));
-    text += windowText("仍要继续吗？");
+    text += windowText("Continue anyway?");
     return ModalDialogs::warning(parent, windowText("Marquetta"), text,
                                  QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Ok;
@@ -267,7 +268,7 @@ void PrintActions::chooseStock()
     QGraphicsScene *scene = view->scene();
     LabelStock initial = LabelPrinter::stockOf(scene);
     if (initial.name.isEmpty())
-        initial.name = windowText("自定义");
+        initial.name = windowText("Custom");
     StockDialog dialog(initial, m_window);
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
@@ -290,7 +291,7 @@ bool PrintActions::confirmDotAlignment(QGraphicsScene *scene, const QPrinter &pr
     if (warning.isEmpty())
         return true;
     return ModalDialogs::warning(m_window, windowText("Marquetta"),
-                                 warning + QStringLiteral("\n\n") + windowText("仍然打印吗?"),
+                                 warning + QStringLiteral("\n\n") + windowText("Print anyway?"),
                                  QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Ok;
 }
@@ -320,7 +321,7 @@ void PrintActions::printOutlinePage()
     const QSizeF page = stock.pageSize() * LabelStock::pointsPerMillimetre;
     LabelPrinter::prepareForLabel(printer, page);
     QPrintDialog dialog(&printer, m_window);
-    dialog.setWindowTitle(windowText("打印标签轮廓页"));
+    dialog.setWindowTitle(windowText("Print Label Outline Page"));
     if (ModalDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     QString problem;

@@ -53,13 +53,13 @@ private:
         switch (m_watch.take(Cups::observe(m_queue, m_job, nullptr), m_clock.elapsed())) {
         case Cups::JobWatch::Verdict::Running:
             m_window->statusBar()->showMessage(
-                QCoreApplication::translate("PrintJobStatus", "打印作业 %1 (%2): %3")
+                QCoreApplication::translate("PrintJobStatus", "Print job %1 (%2): %3")
                     .arg(m_job)
                     .arg(m_queue, m_watch.stateText()));
             return;
         case Cups::JobWatch::Verdict::Completed:
             m_window->statusBar()->showMessage(
-                QCoreApplication::translate("PrintJobStatus", "打印作业 %1 已完成").arg(m_job),
+                QCoreApplication::translate("PrintJobStatus", "Print job %1 completed").arg(m_job),
                 5000);
             break;
         case Cups::JobWatch::Verdict::Failed:
@@ -67,7 +67,8 @@ private:
             m_window->statusBar()->clearMessage();
             ModalDialogs::warning(
                 m_window, QCoreApplication::translate("PrintJobStatus", "Marquetta"),
-                QCoreApplication::translate("PrintJobStatus", "打印机 \"%1\" 没有打印标签:\n%2")
+                QCoreApplication::translate("PrintJobStatus",
+                                            "The printer \"%1\" did not print the labels:\n%2")
                     .arg(m_queue, m_watch.failure()));
             break;
         }

@@ -72,7 +72,7 @@ void RecentFiles::fillMenu(QMenu *menu)
         connect(action, &QAction::triggered, this, [this, file] { emit openRequested(file); });
     }
     menu->addSeparator();
-    QAction *clearAction = menu->addAction(tr("清除列表"));
+    QAction *clearAction = menu->addAction(tr("Clear list"));
     clearAction->setObjectName(QStringLiteral("clearRecentFilesAct"));
     clearAction->setEnabled(!list.isEmpty());
     connect(clearAction, &QAction::triggered, this, &RecentFiles::clear);

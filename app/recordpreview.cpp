@@ -26,9 +26,9 @@ RecordPreview::RecordPreview(QPrintPreviewDialog *dialog, QGraphicsScene *scene,
     const int count = m_session->recordCount();
     m_record->setObjectName(QStringLiteral("previewRecord"));
     m_record->setRange(1, count);
-    m_record->setPrefix(tr("记录 "));
+    m_record->setPrefix(tr("Record "));
     m_record->setSuffix(QStringLiteral(" / %1").arg(count));
-    m_record->setAccessibleName(tr("预览的第一条记录"));
+    m_record->setAccessibleName(tr("First record previewed"));
     m_record->setValue(qBound(0, currentRecord, count - 1) + 1);
     m_range->setObjectName(QStringLiteral("previewRecords"));
     // The preview's tool bar is its own; without one the box goes above
@@ -47,7 +47,8 @@ RecordPreview::RecordPreview(QPrintPreviewDialog *dialog, QGraphicsScene *scene,
     connect(dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *printer) {
         QString error;
         if (!paint(printer, &error))
-            ModalDialogs::warning(m_dialog, tr("数据"), tr("无法预览记录:\n%1").arg(error));
+            ModalDialogs::warning(m_dialog, tr("Data"),
+                                  tr("Cannot preview the records:\n%1").arg(error));
     });
 }
 
@@ -73,7 +74,7 @@ int RecordPreview::recordCount() const
 void RecordPreview::updateRange()
 {
     const int first = firstRecord() + 1;
-    m_range->setText(tr(" 预览记录 %1–%2 ").arg(first).arg(first + recordCount() - 1));
+    m_range->setText(tr(" Records %1–%2 previewed ").arg(first).arg(first + recordCount() - 1));
 }
 
 bool RecordPreview::paint(QPrinter *printer, QString *error)

@@ -77,27 +77,28 @@ QWidget *createEditPanel(QGraphicsItem *item)
 SelectionDocks::SelectionDocks(QMainWindow *window, QUndoGroup *undoGroup, ActiveLabel activeLabel)
     : QObject(window), m_window(window), m_activeLabel(std::move(activeLabel))
 {
-    m_previewLabel = new QLabel(windowText("设计预览 "));
+    m_previewLabel = new QLabel(windowText("Design preview "));
     m_previewLabel->setAlignment(Qt::AlignCenter);
-    addRightDock(window, m_previewLabel, "previewDock", windowText("设计预览"));
+    addRightDock(window, m_previewLabel, "previewDock", windowText("Design preview"));
 
     m_contentBox = new QToolBox;
     m_contentBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Ignored);
     m_contentEdit = new QTextEdit;
-    m_contentEdit->setPlainText(windowText("请在此处输入你要生成条码内容 "));
+    m_contentEdit->setPlainText(windowText("Type the barcode content here "));
     // The fields offered are those of the label active when the menu opens.
     const auto activeFields = [this] {
         LabelDocument *label = m_activeLabel();
         return InsertFieldButton::fieldsOfLabel(label ? label->scene() : nullptr)();
     };
     m_contentBox->addItem(InsertFieldButton::withButton(m_contentEdit, activeFields), QIcon(),
-                          windowText("条码内容 "));
-    addRightDock(window, m_contentBox, "contentDock", windowText("条码内容"));
+                          windowText("Barcode content "));
+    addRightDock(window, m_contentBox, "contentDock", windowText("Barcode content"));
 
     m_editPanel = createEmptyPanel();
-    m_editPanelDock = addRightDock(window, m_editPanel, "editDialogDock", windowText("条码编辑"));
+    m_editPanelDock =
+        addRightDock(window, m_editPanel, "editDialogDock", windowText("Barcode edit"));
 
-    m_propertyDock = new QDockWidget(windowText("元素属性"), window);
+    m_propertyDock = new QDockWidget(windowText("Item properties"), window);
     m_propertyDock->setObjectName(QStringLiteral("propertyDock"));
     window->addDockWidget(Qt::RightDockWidgetArea, m_propertyDock);
     m_propertyEditor = new ObjectController(window);
@@ -179,9 +180,9 @@ void SelectionDocks::showContentOf(QGraphicsItem *item, int selectedCount)
 {
     const int kind = item ? ShapeOps::shapeKind(item) : -1;
     const bool hasContent = kind == toInt(ShapeKind::text) || isBarcodeKind(kind);
-    m_contentBox->setItemText(0, kind == toInt(ShapeKind::text) ? windowText("文字内容 ")
-                                 : hasContent                   ? windowText("条码内容 ")
-                                                                : windowText("内容 "));
+    m_contentBox->setItemText(0, kind == toInt(ShapeKind::text) ? windowText("Text content ")
+                                 : hasContent                   ? windowText("Barcode content ")
+                                                                : windowText("Content "));
     // Showing an item is not an edit: the item keeps its text as it is.
     const QSignalBlocker quiet(m_contentEdit);
     m_contentEdit->setEnabled(hasContent);
@@ -194,15 +195,15 @@ void SelectionDocks::showContentOf(QGraphicsItem *item, int selectedCount)
         return;
     }
     m_contentEdit->clear();
-    m_contentEdit->setPlaceholderText(selectedCount > 1
-                                          ? windowText("已选择 %1 个元素").arg(selectedCount)
-                                      : item ? windowText("所选元素没有文字内容")
-                                             : windowText("选择文字或条码元素后在此编辑内容"));
+    m_contentEdit->setPlaceholderText(
+        selectedCount > 1 ? QCoreApplication::translate("MainWindow", "%n item(s) selected", nullptr, selectedCount)
+        : item            ? windowText("The selected item has no text content")
+                          : windowText("Select a text or barcode item to edit its content here"));
 }
 
 QWidget *SelectionDocks::createEmptyPanel()
 {
-    auto *empty = new QLabel(windowText("选择条码元素后在此编辑条码设置"));
+    auto *empty = new QLabel(windowText("Select a barcode item to edit its settings here"));
     empty->setObjectName(QStringLiteral("emptyEditPanel"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
@@ -275,7 +276,7 @@ void SelectionDocks::showPreviewOf(QGraphicsItem *item)
     if (!barcode) {
         // Nothing to preview: the stale bitmap of the last barcode with
         // 0.00mm labels would be a wrong picture of this item.
-        m_previewLabel->setText(windowText("设计预览 "));
+        m_previewLabel->setText(windowText("Design preview "));
         m_shownPreviewKey.clear();
         return;
     }

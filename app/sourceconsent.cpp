@@ -17,7 +17,8 @@ SourceAccess SourceConsentPrompt::access(QWidget *parent, const QString &designP
         case SourceTrust::Answer::Allowed:
             return true;
         case SourceTrust::Answer::Refused:
-            *refusal = tr("已拒绝连接这个数据库(在“数据”对话框中确认设置后可再连接)");
+            *refusal = tr("Connecting to this database was refused (confirm its settings in the "
+                          "Data dialog to connect again)");
             return false;
         case SourceTrust::Answer::NotAsked:
             break;
@@ -25,7 +26,7 @@ SourceAccess SourceConsentPrompt::access(QWidget *parent, const QString &designP
         const bool allowed = ask(guarded, designPath, settings);
         SourceTrust::remember(designPath, settings, allowed);
         if (!allowed)
-            *refusal = tr("已拒绝连接这个数据库");
+            *refusal = tr("Connecting to this database was refused");
         return allowed;
     };
     return access;
@@ -35,24 +36,24 @@ bool SourceConsentPrompt::ask(QWidget *parent, const QString &designPath,
                               const SqlSettings &settings)
 {
     const QString text =
-        tr("设计文件 %1 要连接一个数据库:\n\n"
-           "类型: %2\n主机: %3\n端口: %4\n用户: %5\n数据库: %6\n\n"
-           "只在信任这个设计文件时连接。连接吗?")
+        tr("The design file %1 wants to connect to a database:\n\nType: %2\nHost: %3\nPort: "
+           "%4\nUser: %5\nDatabase: %6\n\nConnect only if you trust this design file. Connect?")
             .arg(QFileInfo(designPath).fileName(), settings.driver,
                  settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host,
-                 settings.port > 0 ? QString::number(settings.port) : tr("默认"), settings.user,
+                 settings.port > 0 ? QString::number(settings.port) : tr("Default"), settings.user,
                  settings.database);
-    return ModalDialogs::question(parent, tr("数据"), text, QMessageBox::Yes | QMessageBox::No,
+    return ModalDialogs::question(parent, tr("Data"), text, QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool SourceConsentPrompt::askToRemember(QWidget *parent, const SqlSettings &settings)
 {
     const QString text =
-        tr("服务器已接受密码。在系统密钥环中记住 %1@%2 的密码吗?")
+        tr("The server accepted the password. Remember the password of %1@%2 in the system "
+           "keyring?")
             .arg(settings.user,
                  settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host);
-    return ModalDialogs::question(parent, tr("数据"), text, QMessageBox::Yes | QMessageBox::No,
+    return ModalDialogs::question(parent, tr("Data"), text, QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -66,5 +67,7 @@ QString SourceConsentPrompt::ignoredPasswordNotice(const SqlSettings &settings)
 {
     if (settings.passwordVariable.isEmpty())
         return QString();
-    return tr("设计文件中的密码变量 %1 已忽略;密码在连接时输入。").arg(settings.passwordVariable);
+    return tr("The password variable %1 in the design file was ignored; the password is asked for "
+              "when connecting.")
+        .arg(settings.passwordVariable);
 }

@@ -101,7 +101,7 @@ QString upceProblem(int symbology, const QString &main, bool padZeros)
     const int length = main.size();
     const int shortest = checkGiven ? 7 : 6;
     if (length > 8 || (length < shortest && !padZeros))
-        return tr("%1 须为 %2 位数字（现为 %3 位）")
+        return tr("%1 needs %2 digits (has %3)")
             .arg(name, checkGiven ? QStringLiteral("7/8") : QStringLiteral("6/7/8"))
             .arg(length);
     if (length < shortest)
@@ -109,12 +109,12 @@ QString upceProblem(int symbology, const QString &main, bool padZeros)
     const bool hasNumberSystem = length == 8 || (length == 7 && !checkGiven);
     const QChar numberSystem = hasNumberSystem ? main.at(0) : QLatin1Char('0');
     if (numberSystem != QLatin1Char('0') && numberSystem != QLatin1Char('1'))
-        return tr("%1 的数制位只能是 0 或 1（现为 %2）").arg(name, numberSystem);
+        return tr("%1 number system must be 0 or 1 (is %2)").arg(name, numberSystem);
     const QString six = main.mid(hasNumberSystem ? 1 : 0, 6);
     if (length == 8 || checkGiven) {
         const int expected = checkDigit(upcaOfUpce(numberSystem, six));
         if (main.at(length - 1).digitValue() != expected)
-            return tr("%1 校验位应为 %2").arg(name).arg(expected);
+            return tr("%1 check digit should be %2").arg(name).arg(expected);
     }
     return QString();
 }
@@ -155,11 +155,11 @@ QString problem(int symbology, const QString &content, bool padZeros)
             // main digits.
             const bool exact = addOn.size() == 2 || addOn.size() == 5;
             if (!allDigits(addOn) || addOn.size() > 5 || (!exact && !padZeros))
-                return tr("%1 附加码须为 2 或 5 位数字").arg(rule.name);
+                return tr("%1 add-on must be 2 or 5 digits").arg(rule.name);
         }
     }
     if (!allDigits(main))
-        return tr("%1 只能包含数字").arg(rule.name);
+        return tr("%1 takes digits only").arg(rule.name);
     if (isUpce(symbology))
         return upceProblem(symbology, main, padZeros);
     const int length = main.size();
@@ -167,7 +167,7 @@ QString problem(int symbology, const QString &content, bool padZeros)
         if (length == data + 1 && rule.checkAllowed) {
             const int expected = checkDigit(main.left(data));
             if (main.at(data).digitValue() != expected)
-                return tr("%1 校验位应为 %2").arg(rule.name).arg(expected);
+                return tr("%1 check digit should be %2").arg(rule.name).arg(expected);
             return QString();
         }
         if (length == data && !rule.checkOnly)
@@ -177,7 +177,7 @@ QString problem(int symbology, const QString &content, bool padZeros)
     const int longest = rule.dataLengths.last() + 1;
     if (padZeros && length < longest)
         return QString();
-    return tr("%1 须为 %2 位数字（现为 %3 位）").arg(rule.name, lengthsText(rule)).arg(length);
+    return tr("%1 needs %2 digits (has %3)").arg(rule.name, lengthsText(rule)).arg(length);
 }
 
 } // namespace RetailContent

@@ -220,15 +220,15 @@ QString tableName(Table table)
 {
     switch (table) {
     case Table::RetailPos:
-        return tr("GS1 零售 POS 规格");
+        return tr("the GS1 retail POS table");
     case Table::Distribution:
-        return tr("GS1 通用分销规格");
+        return tr("the GS1 general distribution table");
     case Table::RetailAndDistribution:
-        return tr("GS1 零售与通用分销规格");
+        return tr("the GS1 retail and general distribution table");
     case Table::Iso:
         break;
     }
-    return tr("ISO 码制规范");
+    return tr("the ISO symbology standard");
 }
 
 QString millimetres(double value)
@@ -242,15 +242,15 @@ QString applicationName(Application application)
 {
     switch (application) {
     case Application::RetailPos:
-        return tr("零售 POS");
+        return tr("Retail point of sale");
     case Application::GeneralDistribution:
-        return tr("通用分销");
+        return tr("General distribution");
     case Application::RetailAndDistribution:
-        return tr("零售与通用分销");
+        return tr("Retail and general distribution");
     case Application::Default:
         break;
     }
-    return tr("按码制");
+    return tr("By symbology");
 }
 
 std::optional<Limits> limitsFor(int symbology, const QString &content, bool gs1,
@@ -288,7 +288,7 @@ QString dotsWarning(double moduleMm, int dotsPerInch)
     // The printed figure is rounded to one place: 1.96 dots is not "2.0 < 2".
     if (dots >= kMinimumModuleDots - 0.05)
         return QString();
-    return tr("模块只有 %1 个打印点（%2 dpi），至少应为 2 个点")
+    return tr("module of only %1 printer dots (%2 dpi), 2 at least")
         .arg(dots, 0, 'f', 1)
         .arg(dotsPerInch);
 }
@@ -300,11 +300,11 @@ QStringList warnings(const std::optional<Limits> &limits, const Printed &printed
     constexpr double slack = 0.0005;
     if (limits && printed.moduleMm > 0) {
         if (limits->minModuleMm > 0 && printed.moduleMm < limits->minModuleMm - slack)
-            lines << tr("X 尺寸 %1 mm 小于%2的下限 %3 mm")
+            lines << tr("X-dimension %1 mm below the minimum %3 mm of %2")
                          .arg(millimetres(printed.moduleMm), limits->source,
                               millimetres(limits->minModuleMm));
         if (limits->maxModuleMm > 0 && printed.moduleMm > limits->maxModuleMm + slack)
-            lines << tr("X 尺寸 %1 mm 大于%2的上限 %3 mm")
+            lines << tr("X-dimension %1 mm above the maximum %3 mm of %2")
                          .arg(millimetres(printed.moduleMm), limits->source,
                               millimetres(limits->maxModuleMm));
         if (printed.barHeightMm > 0) {
@@ -312,7 +312,7 @@ QStringList warnings(const std::optional<Limits> &limits, const Printed &printed
                 std::max({limits->minBarModules * printed.moduleMm, limits->minBarMm,
                           limits->minBarShareOfLength * printed.lengthMm});
             if (printed.barHeightMm < least - 0.005)
-                lines << tr("条高 %1 mm 低于%2要求的 %3 mm")
+                lines << tr("bar height %1 mm below the %3 mm of %2")
                              .arg(printed.barHeightMm, 0, 'f', 2)
                              .arg(limits->source)
                              .arg(least, 0, 'f', 2);

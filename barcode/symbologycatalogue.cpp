@@ -117,10 +117,9 @@ constexpr CatalogueEntry kProduct[] = {
 // without its own translation of them still shows them in its language.
 const char *const kBorderContext = "BorderKinds";
 [[maybe_unused]] const char *const kBorderNames[] = {
-    QT_TRANSLATE_NOOP("BorderKinds", "无边框"),
-    QT_TRANSLATE_NOOP("BorderKinds", "上下边框"),
-    QT_TRANSLATE_NOOP("BorderKinds", "四周边框"),
-    QT_TRANSLATE_NOOP("BorderKinds", "上线边框"),
+    QT_TRANSLATE_NOOP("BorderKinds", "No border"),
+    QT_TRANSLATE_NOOP("BorderKinds", "Top and bottom bars"),
+    QT_TRANSLATE_NOOP("BorderKinds", "Box"),
 };
 
 QStringList translated(const char *context, std::initializer_list<const char *> sources)
@@ -212,12 +211,17 @@ namespace BorderKinds
 
 QStringList texts(const char *context)
 {
-    return translated(context, {"无边框", "上下边框", "四周边框"});
+    return translated(context, {"No border", "Top and bottom bars", "Box"});
 }
 
 QStringList twoDTexts(const char *context)
 {
-    return translated(context, {"无边框", "上线边框", "四周边框"});
+    QStringList names = translated(context, {"No border", "Top and bottom bars", "Box"});
+    // The two-dimensional film dialog has always named the bars differently
+    // in Chinese; its own entry keeps that name.
+    names[1] =
+        QCoreApplication::translate(kBorderContext, "Top and bottom bars", "two-dimensional");
+    return names;
 }
 
 } // namespace BorderKinds

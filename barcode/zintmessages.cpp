@@ -37,11 +37,12 @@ template <size_t N> bool among(const std::array<int, N> &numbers, int value)
 QString byNumber(int value)
 {
     if (among(noDataNumbers, value))
-        return tr("没有要编码的内容");
+        return tr("There is no content to encode");
     if (among(wrongLengthNumbers, value))
-        return tr("内容的长度不符合此条码的要求");
+        return tr("The content's length does not suit this barcode");
     if (value >= firstGs1Number && value <= lastGs1Number)
-        return tr("GS1 内容有误：应用标识符（AI）或其数据不正确");
+        return tr(
+            "The GS1 content is wrong: an application identifier (AI) or its data is not valid");
     return QString();
 }
 
@@ -49,33 +50,35 @@ QString byCode(int code)
 {
     switch (code) {
     case ZINT_WARN_INVALID_OPTION:
-        return tr("有一个选项不适用于此条码，已改用其他设置");
+        return tr("An option does not apply to this barcode and was replaced");
     case ZINT_WARN_USES_ECI:
-        return tr("内容已自动加上 ECI 字符集标记");
+        return tr("An ECI character-set marker was added to the content");
     case ZINT_WARN_NONCOMPLIANT:
-        return tr("条码不完全符合其标准，有的扫描器可能读不出");
+        return tr(
+            "The barcode does not fully comply with its standard; some scanners may not read it");
     case ZINT_ERROR_TOO_LONG:
-        return tr("内容太长，此条码容纳不下");
+        return tr("The content is too long for this barcode");
     case ZINT_ERROR_INVALID_DATA:
-        return tr("内容中有此条码无法编码的字符或数据");
+        return tr("The content has characters or data this barcode cannot encode");
     case ZINT_ERROR_INVALID_CHECK:
-        return tr("校验位不正确");
+        return tr("The check digit is wrong");
     case ZINT_ERROR_INVALID_OPTION:
-        return tr("所选的选项不适用于此条码");
+        return tr("An option chosen does not suit this barcode");
     case ZINT_ERROR_ENCODING_PROBLEM:
-        return tr("条码库内部出错，未能生成条码");
+        return tr("The barcode library failed internally and made no barcode");
     case ZINT_ERROR_FILE_ACCESS:
-        return tr("无法打开输出文件");
+        return tr("The output file cannot be opened");
     case ZINT_ERROR_MEMORY:
-        return tr("内存不足，未能生成条码");
+        return tr("Not enough memory to make the barcode");
     case ZINT_ERROR_FILE_WRITE:
-        return tr("输出文件未能写完");
+        return tr("The output file could not be written completely");
     case ZINT_ERROR_USES_ECI:
-        return tr("内容需要 ECI 字符集标记，但不允许使用");
+        return tr("The content needs an ECI character-set marker, which is not allowed here");
     case ZINT_ERROR_NONCOMPLIANT:
-        return tr("条码将不符合其标准");
+        return tr("The barcode would not comply with its standard");
     default:
-        return code >= ZINT_ERROR ? tr("未能生成条码") : tr("条码库给出了警告");
+        return code >= ZINT_ERROR ? tr("No barcode could be made")
+                                  : tr("The barcode library gave a warning");
     }
 }
 

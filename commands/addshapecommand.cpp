@@ -10,7 +10,7 @@ AddShapeCommand::AddShapeCommand(QGraphicsItem *item, QGraphicsScene *scene, QUn
     : QUndoCommand(parent), item(item), scene(scene), initialPosition(item->pos())
 {
     ItemHolder::retain(item);
-    setText(tr("添加 %1").arg(CommandText::kindName(item)));
+    setText(tr("Add %1").arg(CommandText::kindName(item)));
 }
 
 AddShapeCommand::~AddShapeCommand()

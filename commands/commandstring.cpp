@@ -65,37 +65,37 @@ int drawnKind(const QGraphicsItem *item)
 QString kindName(const QGraphicsItem *item)
 {
     if (dynamic_cast<const QGraphicsItemGroup *>(item))
-        return tr("组合");
+        return tr("Group");
     int kind = ShapeOps::shapeKind(item);
     if (kind < 0)
         kind = drawnKind(item);
     switch (static_cast<ShapeKind>(kind)) {
     case ShapeKind::line:
-        return tr("线条");
+        return tr("Line");
     case ShapeKind::rectangle:
-        return tr("矩形");
+        return tr("Rectangle");
     case ShapeKind::roundrect:
-        return tr("圆角矩形");
+        return tr("Rounded rectangle");
     case ShapeKind::ellipse:
-        return tr("椭圆");
+        return tr("Ellipse");
     case ShapeKind::bezier:
-        return tr("曲线");
+        return tr("Curve");
     case ShapeKind::polygon:
-        return tr("多边形");
+        return tr("Polygon");
     case ShapeKind::polyline:
-        return tr("折线");
+        return tr("Polyline");
     case ShapeKind::text:
-        return tr("文本");
+        return tr("Text");
     case ShapeKind::img:
-        return tr("图片");
+        return tr("Picture");
     case ShapeKind::oned:
-        return tr("一维码");
+        return tr("1D barcode");
     case ShapeKind::twod:
-        return tr("二维码");
+        return tr("2D barcode");
     case ShapeKind::jp:
-        return tr("数字胶片");
+        return tr("Retail film");
     default:
-        return tr("对象");
+        return tr("Object");
     }
 }
 
@@ -103,7 +103,7 @@ QString itemsName(const QList<QGraphicsItem *> &items)
 {
     if (items.size() == 1)
         return kindName(items.first());
-    return tr("%1 个对象").arg(items.size());
+    return QCoreApplication::translate("CommandText", "%n object(s)", nullptr, int(items.size()));
 }
 
 QString offset(const QPointF &delta)

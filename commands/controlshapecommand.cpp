@@ -11,7 +11,7 @@ ControlShapeCommand::ControlShapeCommand(QGraphicsItem *item, int handle, const 
     : QUndoCommand(parent), item(item), handle(handle), lastPos(lastPos), newPos(newPos)
 {
     ItemHolder::retain(item);
-    setText(tr("调整 %1 的控制点").arg(CommandText::kindName(item)));
+    setText(tr("Adjust %1 control point").arg(CommandText::kindName(item)));
 }
 
 ControlShapeCommand::~ControlShapeCommand()

@@ -11,7 +11,7 @@ GroupShapeCommand::GroupShapeCommand(GraphicsItemGroup *group, QGraphicsScene *s
     : QUndoCommand(parent), items(group->shapeChildren()), group(group), scene(scene)
 {
     GroupMembers::retainAll(group, items);
-    setText(tr("编组 %1").arg(CommandText::itemsName(items)));
+    setText(tr("Group %1").arg(CommandText::itemsName(items)));
 }
 
 GroupShapeCommand::~GroupShapeCommand()

@@ -6,7 +6,8 @@
 
 MergeSettingsCommand::MergeSettingsCommand(QGraphicsScene *scene, const MergeSettings &before,
                                            const MergeSettings &after, QUndoCommand *parent)
-    : QUndoCommand(tr("更改数据设置"), parent), m_scene(scene), m_before(before), m_after(after)
+    : QUndoCommand(tr("Change data settings"), parent), m_scene(scene), m_before(before),
+      m_after(after)
 {
 }
 

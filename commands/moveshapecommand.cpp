@@ -10,7 +10,7 @@ MoveShapeCommand::MoveShapeCommand(QGraphicsItem *item, const QPointF &delta, QU
     : QUndoCommand(parent), item(item), delta(delta)
 {
     ItemHolder::retain(item);
-    setText(tr("移动 %1").arg(CommandText::offset(delta)));
+    setText(tr("Move %1").arg(CommandText::offset(delta)));
 }
 
 MoveShapeCommand::MoveShapeCommand(QGraphicsScene *scene, const QPointF &delta,
@@ -19,7 +19,7 @@ MoveShapeCommand::MoveShapeCommand(QGraphicsScene *scene, const QPointF &delta,
 {
     for (QGraphicsItem *each : qAsConst(items))
         ItemHolder::retain(each);
-    setText(tr("移动 %1").arg(CommandText::offset(delta)));
+    setText(tr("Move %1").arg(CommandText::offset(delta)));
 }
 
 MoveShapeCommand::~MoveShapeCommand()

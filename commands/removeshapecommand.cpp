@@ -19,7 +19,7 @@ RemoveShapeCommand::RemoveShapeCommand(QGraphicsScene *scene, QUndoCommand *pare
 {
     for (QGraphicsItem *item : qAsConst(items))
         ItemHolder::retain(item);
-    setText(tr("删除 %1").arg(CommandText::itemsName(items)));
+    setText(tr("Delete %1").arg(CommandText::itemsName(items)));
 }
 
 RemoveShapeCommand::~RemoveShapeCommand()

@@ -54,7 +54,7 @@ ResizeShapeCommand::ResizeShapeCommand(QGraphicsItem *item, int handle, const QP
     visitShape(item, [&](auto *shape) {
         dragStartSize = QSizeF(shape->width / std::fabs(sx), shape->height / std::fabs(sy));
     });
-    setText(tr("缩放 %1").arg(CommandText::kindName(item)));
+    setText(tr("Resize %1").arg(CommandText::kindName(item)));
 }
 
 ResizeShapeCommand::~ResizeShapeCommand()

@@ -10,7 +10,7 @@ RotateShapeCommand::RotateShapeCommand(QGraphicsItem *item, qreal oldAngle, QUnd
     : QUndoCommand(parent), item(item), oldAngle(oldAngle), newAngle(item->rotation())
 {
     ItemHolder::retain(item);
-    setText(tr("旋转 %1").arg(CommandText::kindName(item)));
+    setText(tr("Rotate %1").arg(CommandText::kindName(item)));
 }
 
 RotateShapeCommand::~RotateShapeCommand()

@@ -10,7 +10,7 @@ UnGroupShapeCommand::UnGroupShapeCommand(GraphicsItemGroup *group, QGraphicsScen
     : QUndoCommand(parent), items(group->shapeChildren()), group(group), scene(scene)
 {
     GroupMembers::retainAll(group, items);
-    setText(tr("取消编组"));
+    setText(tr("Ungroup"));
 }
 
 UnGroupShapeCommand::~UnGroupShapeCommand()

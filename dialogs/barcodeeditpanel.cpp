@@ -87,11 +87,12 @@ BarcodeEditPanel::BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget 
     ui->tabWidget->resize(ui->tabWidget->width(), ui->tabWidget->height() + kSizeRowGrowth);
     resize(width(), height() + kSizeRowGrowth);
     sizeRow = SymbolSizeRow::add(ui->tab, kSizePlace, ui->tab_2, kFitPlace);
-    utf8Check = new QCheckBox(tr("非 ASCII 字符按 UTF-8 字节编码"), ui->tab_2);
+    utf8Check = new QCheckBox(tr("Non-ASCII characters as UTF-8 bytes"), ui->tab_2);
     utf8Check->setObjectName(QStringLiteral("utf8BytesCheck"));
     utf8Check->setGeometry(kUtf8Place);
-    utf8Check->setToolTip(tr("数据模式下没有字符集切换的码制（如 Code 128）：扫描器按 UTF-8 "
-                             "读取时，中文等内容才能读回"));
+    utf8Check->setToolTip(
+        tr("For symbologies without a character set switch (such as Code 128) in data mode: "
+           "Chinese and other non-ASCII content reads back only on scanners set to UTF-8"));
     fillCombos();
     greyOutIdleControls();
     if (item)

@@ -68,7 +68,7 @@ protected:
         const SymbologyCatalogue &catalogue;
         const char *context; // the panel's class name, for translations
         bool fontActs;       // font family and size
-        bool textFlagActs;   // "显示文字"
+        bool textFlagActs;   // "Show text"
         bool productFilm;    // product panel: "bwr all:" on opening, ITF-14 name cut
     };
 

@@ -15,7 +15,7 @@ CalibrationDialog::CalibrationDialog(const QStringList &printers, const QString 
     : QDialog(parent), m_printPage(std::move(printPage))
 {
     setObjectName(QStringLiteral("calibrationDialog"));
-    setWindowTitle(tr("打印机校准"));
+    setWindowTitle(tr("Printer Calibration"));
     m_printer = new QComboBox(this);
     m_printer->setObjectName(QStringLiteral("calibrationPrinter"));
     m_printer->addItems(printers);
@@ -30,29 +30,31 @@ CalibrationDialog::CalibrationDialog(const QStringList &printers, const QString 
         return box;
     };
     const double offset = PrinterCalibration::maxOffset;
-    m_offsetX = makeBox("offsetX", -offset, offset, tr(" 毫米"));
-    m_offsetY = makeBox("offsetY", -offset, offset, tr(" 毫米"));
+    m_offsetX = makeBox("offsetX", -offset, offset, tr(" mm"));
+    m_offsetY = makeBox("offsetY", -offset, offset, tr(" mm"));
     m_scale = makeBox("scale", PrinterCalibration::minScale * 100,
                       PrinterCalibration::maxScale * 100, QStringLiteral(" %"));
-    m_printButton = new QPushButton(tr("打印校准页"), this);
+    m_printButton = new QPushButton(tr("Print Calibration Page"), this);
     m_printButton->setObjectName(QStringLiteral("printCalibrationPage"));
     m_printButton->setEnabled(!printers.isEmpty());
     connect(m_printButton, &QPushButton::clicked, this, [this] {
         if (m_printPage && !m_printPage(printerName(), calibration()))
-            ModalDialogs::warning(this, tr("Marquetta"),
-                                  tr("无法在 \"%1\" 上打印校准页。").arg(printerName()));
+            ModalDialogs::warning(
+                this, tr("Marquetta"),
+                tr("Cannot print the calibration page on \"%1\".").arg(printerName()));
     });
 
     auto *note =
-        new QLabel(tr("打印校准页，量出标尺刻度到纸边的实际距离：向右或向下偏了就输入负的偏移；"
-                      "100 mm 量出 99 mm 时缩放设为 101%。"),
+        new QLabel(tr("Print the calibration page and measure the ruler ticks from the paper's "
+                      "edges: when the print sits too far right or down, enter a negative offset; "
+                      "when 100 mm measure 99 mm, set the scale to 101%."),
                    this);
     note->setWordWrap(true);
     auto *form = new QFormLayout;
-    form->addRow(tr("打印机:"), m_printer);
-    form->addRow(tr("水平偏移:"), m_offsetX);
-    form->addRow(tr("垂直偏移:"), m_offsetY);
-    form->addRow(tr("缩放:"), m_scale);
+    form->addRow(tr("Printer:"), m_printer);
+    form->addRow(tr("Horizontal offset:"), m_offsetX);
+    form->addRow(tr("Vertical offset:"), m_offsetY);
+    form->addRow(tr("Scale:"), m_scale);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!printers.isEmpty());
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

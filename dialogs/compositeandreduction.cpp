@@ -34,7 +34,8 @@ bool hasRasterBars(const BarcodeSettings &settings)
 
 QLabel *addReductionNote(QWidget *parent, const QRect &geometry)
 {
-    auto *note = new QLabel(tr("当前放大系数下位图胶片无法体现减少量"), parent);
+    auto *note =
+        new QLabel(tr("At this magnification raster films cannot show the reduction"), parent);
     note->setObjectName(QStringLiteral("reductionNoteLabel"));
     note->setGeometry(geometry);
     note->setWordWrap(true);
@@ -52,15 +53,15 @@ void refreshReductionNote(QLabel *note, const BarcodeSettings &settings)
 PrimaryRow addPrimaryRow(QWidget *parent, const QRect &labelGeometry, const QRect &editGeometry)
 {
     PrimaryRow row;
-    row.label = new QLabel(tr("线性部分："), parent);
+    row.label = new QLabel(tr("Linear part:"), parent);
     row.label->setObjectName(QStringLiteral("primaryLabel"));
     row.label->setGeometry(labelGeometry);
     row.edit = new QLineEdit(parent);
     row.edit->setObjectName(QStringLiteral("primaryEdit"));
     row.edit->setGeometry(editGeometry);
     row.edit->setPlaceholderText(QStringLiteral("331234567890"));
-    row.edit->setToolTip(tr("组合码的线性部分（EAN/UPC 数字，或 GS1-128 / "
-                            "DataBar 的 GS1 数据），条码内容为二维部分"));
+    row.edit->setToolTip(tr("The linear part of the composite symbol (EAN/UPC digits, or GS1 data "
+                            "for GS1-128 / DataBar); the content is the 2D part"));
     row.label->hide();
     row.edit->hide();
     return row;

@@ -30,9 +30,9 @@ enum CounterColumn { Name, Start, Step, Digits, Prefix, Suffix, Advance, ColumnC
 
 DataDialog::DataDialog(const MergeSettings &settings, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(tr("数据"));
+    setWindowTitle(tr("Data"));
     m_kind = new QComboBox;
-    m_kind->addItems({tr("无数据源"), tr("CSV/TSV 文件"), tr("数据库")});
+    m_kind->addItems({tr("No data source"), tr("CSV/TSV file"), tr("Database")});
     m_pages = new QStackedWidget;
     m_pages->addWidget(new QWidget);
     m_pages->addWidget(buildCsvPage());
@@ -49,7 +49,7 @@ DataDialog::DataDialog(const MergeSettings &settings, QWidget *parent) : QDialog
     m_message->setObjectName(QStringLiteral("previewMessage"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *refresh = new QPushButton(tr("刷新预览"));
+    auto *refresh = new QPushButton(tr("Refresh preview"));
     connect(refresh, &QPushButton::clicked, this, &DataDialog::refreshPreview);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -65,13 +65,13 @@ DataDialog::DataDialog(const MergeSettings &settings, QWidget *parent) : QDialog
     m_message->hide();
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("previewTabs"));
-    tabs->addTab(previewPage, tr("预览(前 %1 行)").arg(previewRows));
-    tabs->addTab(buildCounters(), tr("计数器"));
+    tabs->addTab(previewPage, tr("Preview (first %n row(s))", nullptr, previewRows));
+    tabs->addTab(buildCounters(), tr("Counters"));
     tabs->setCornerWidget(refresh);
 
     auto *layout = new QVBoxLayout(this);
     auto *kindRow = new QFormLayout;
-    kindRow->addRow(tr("数据源:"), m_kind);
+    kindRow->addRow(tr("Data source:"), m_kind);
     layout->addLayout(kindRow);
     layout->addWidget(m_pages);
     layout->addWidget(tabs, 1);
@@ -96,26 +96,26 @@ QWidget *DataDialog::buildCsvPage()
     auto *form = new QFormLayout(page);
     m_csvPath = new QLineEdit;
     m_csvPath->setObjectName(QStringLiteral("csvPath"));
-    auto *browse = new QPushButton(tr("浏览..."));
+    auto *browse = new QPushButton(tr("Browse..."));
     connect(browse, &QPushButton::clicked, this, &DataDialog::browseCsv);
     auto *pathRow = new QHBoxLayout;
     pathRow->addWidget(m_csvPath, 1);
     pathRow->addWidget(browse);
-    form->addRow(tr("文件:"), pathRow);
+    form->addRow(tr("File:"), pathRow);
     m_delimiter = new QComboBox;
     m_delimiter->setObjectName(QStringLiteral("delimiter"));
-    m_delimiter->addItem(tr("自动识别"), 0);
-    m_delimiter->addItem(tr("逗号 ,"), int(','));
-    m_delimiter->addItem(tr("分号 ;"), int(';'));
-    m_delimiter->addItem(tr("制表符"), int('\t'));
-    form->addRow(tr("分隔符:"), m_delimiter);
-    m_header = new QCheckBox(tr("首行为字段名"));
+    m_delimiter->addItem(tr("Detect"), 0);
+    m_delimiter->addItem(tr("Comma ,"), int(','));
+    m_delimiter->addItem(tr("Semicolon ;"), int(';'));
+    m_delimiter->addItem(tr("Tab"), int('\t'));
+    form->addRow(tr("Delimiter:"), m_delimiter);
+    m_header = new QCheckBox(tr("First row holds the field names"));
     form->addRow(QString(), m_header);
     m_encoding = new QComboBox;
-    m_encoding->addItem(tr("自动识别"), int(CsvOptions::Encoding::Auto));
+    m_encoding->addItem(tr("Detect"), int(CsvOptions::Encoding::Auto));
     m_encoding->addItem(QStringLiteral("UTF-8"), int(CsvOptions::Encoding::Utf8));
     m_encoding->addItem(QStringLiteral("GB18030"), int(CsvOptions::Encoding::Gb18030));
-    form->addRow(tr("编码:"), m_encoding);
+    form->addRow(tr("Encoding:"), m_encoding);
     return page;
 }
 
@@ -124,30 +124,30 @@ QWidget *DataDialog::buildSqlPage()
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
     m_driver = new QComboBox;
-    m_driver->addItem(tr("SQLite 文件"), QStringLiteral("QSQLITE"));
+    m_driver->addItem(tr("SQLite file"), QStringLiteral("QSQLITE"));
     m_driver->addItem(QStringLiteral("PostgreSQL"), QStringLiteral("QPSQL"));
-    form->addRow(tr("类型:"), m_driver);
+    form->addRow(tr("Kind:"), m_driver);
     m_database = new QLineEdit;
-    auto *browse = new QPushButton(tr("浏览..."));
+    auto *browse = new QPushButton(tr("Browse..."));
     connect(browse, &QPushButton::clicked, this, &DataDialog::browseDatabase);
     auto *databaseRow = new QHBoxLayout;
     databaseRow->addWidget(m_database, 1);
     databaseRow->addWidget(browse);
-    form->addRow(tr("数据库:"), databaseRow);
+    form->addRow(tr("Database:"), databaseRow);
     m_host = new QLineEdit;
-    form->addRow(tr("主机:"), m_host);
+    form->addRow(tr("Host:"), m_host);
     m_port = new QSpinBox;
     m_port->setRange(0, 65535);
-    m_port->setSpecialValueText(tr("默认"));
-    form->addRow(tr("端口:"), m_port);
+    m_port->setSpecialValueText(tr("Default"));
+    form->addRow(tr("Port:"), m_port);
     m_user = new QLineEdit;
-    form->addRow(tr("用户:"), m_user);
+    form->addRow(tr("User:"), m_user);
     m_table = new QLineEdit;
-    form->addRow(tr("表:"), m_table);
+    form->addRow(tr("Table:"), m_table);
     m_query = new QPlainTextEdit;
-    m_query->setPlaceholderText(tr("或 SELECT 语句"));
+    m_query->setPlaceholderText(tr("or a SELECT statement"));
     m_query->setMaximumHeight(60);
-    form->addRow(tr("查询:"), m_query);
+    form->addRow(tr("Query:"), m_query);
     return page;
 }
 
@@ -156,15 +156,15 @@ QWidget *DataDialog::buildCounters()
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     m_counters = new QTableWidget(0, ColumnCount);
-    m_counters->setHorizontalHeaderLabels(
-        {tr("计数器"), tr("起始"), tr("步长"), tr("位数"), tr("前缀"), tr("后缀"), tr("递增")});
+    m_counters->setHorizontalHeaderLabels({tr("Counter"), tr("Start"), tr("Step"), tr("Digits"),
+                                           tr("Prefix"), tr("Suffix"), tr("Advances")});
     m_counters->verticalHeader()->setVisible(false);
-    auto *add = new QPushButton(tr("添加计数器"));
-    auto *remove = new QPushButton(tr("删除计数器"));
+    auto *add = new QPushButton(tr("Add counter"));
+    auto *remove = new QPushButton(tr("Remove counter"));
     connect(add, &QPushButton::clicked, this, &DataDialog::addCounter);
     connect(remove, &QPushButton::clicked, this, &DataDialog::removeCounter);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(tr("计数器(在内容中写 ${名称}):")));
+    buttons->addWidget(new QLabel(tr("Counters (write ${name} in a content):")));
     buttons->addStretch();
     buttons->addWidget(add);
     buttons->addWidget(remove);
@@ -207,9 +207,10 @@ void DataDialog::showCounter(int row, const MergeCounter &counter)
     text(Prefix, counter.prefix);
     text(Suffix, counter.suffix);
     auto *advance = new QComboBox;
-    advance->addItem(tr("每条记录"), int(MergeCounter::Advance::PerRecord));
-    advance->addItem(tr("每张标签(跨份数)"), int(MergeCounter::Advance::PerLabel));
-    advance->addItem(tr("每份(每条记录重新开始)"), int(MergeCounter::Advance::PerCopy));
+    advance->addItem(tr("Per record"), int(MergeCounter::Advance::PerRecord));
+    advance->addItem(tr("Per label (across copies)"), int(MergeCounter::Advance::PerLabel));
+    advance->addItem(tr("Per copy (restarts with each record)"),
+                     int(MergeCounter::Advance::PerCopy));
     advance->setCurrentIndex(qMax(0, advance->findData(int(counter.advance))));
     m_counters->setCellWidget(row, Advance, advance);
 }
@@ -328,7 +329,7 @@ void DataDialog::refreshPreview()
     }
     fillPreview(ok ? rows : QVector<QStringList>());
     if (!ok)
-        m_message->setText(tr("无法读取: %1").arg(error.toString()));
+        m_message->setText(tr("Cannot read: %1").arg(error.toString()));
     m_message->setVisible(!ok);
 }
 
@@ -373,8 +374,8 @@ QString DataDialog::previewMessage() const
 void DataDialog::browseCsv()
 {
     const QString path =
-        ModalDialogs::getOpenFileName(this, tr("选择数据文件"), m_csvPath->text(),
-                                      tr("CSV/TSV 文件 (*.csv *.tsv *.txt);;所有文件 (*)"));
+        ModalDialogs::getOpenFileName(this, tr("Choose a data file"), m_csvPath->text(),
+                                      tr("CSV/TSV files (*.csv *.tsv *.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     m_csvPath->setText(path);
@@ -383,9 +384,9 @@ void DataDialog::browseCsv()
 
 void DataDialog::browseDatabase()
 {
-    const QString path =
-        ModalDialogs::getOpenFileName(this, tr("选择 SQLite 数据库"), m_database->text(),
-                                      tr("SQLite 数据库 (*.sqlite *.sqlite3 *.db);;所有文件 (*)"));
+    const QString path = ModalDialogs::getOpenFileName(
+        this, tr("Choose an SQLite database"), m_database->text(),
+        tr("SQLite databases (*.sqlite *.sqlite3 *.db);;All files (*)"));
     if (!path.isEmpty())
         m_database->setText(path);
 }
@@ -395,7 +396,7 @@ void DataDialog::addCounter()
     const int row = m_counters->rowCount();
     m_counters->insertRow(row);
     MergeCounter counter;
-    counter.name = tr("序号%1").arg(row + 1);
+    counter.name = tr("serial%1").arg(row + 1);
     showCounter(row, counter);
 }
 
@@ -409,9 +410,9 @@ void DataDialog::removeCounter()
 QString promptForPassword(QWidget *parent, const SqlSettings &settings)
 {
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(QObject::tr("数据库密码"));
+    dialog.setWindowTitle(QObject::tr("Database password"));
     dialog.setLabelText(
-        QObject::tr("%1@%2 的密码:")
+        QObject::tr("Password of %1@%2:")
             .arg(settings.user, settings.host.isEmpty() ? settings.database : settings.host));
     dialog.setTextEchoMode(QLineEdit::Password);
     return ModalDialogs::exec(&dialog) == QDialog::Accepted ? dialog.textValue() : QString();

@@ -38,7 +38,7 @@ void FilmDialogBase::openOnItem()
     if (auto *tabs = findChild<QTabWidget *>(QStringLiteral("tabWidget")))
         tabs->addTab(new FilmPlatePage(
                          item, [this] { refreshPreview(); }, tabs),
-                     tr("制版"));
+                     tr("Plate"));
     connect(&previewTimer, &QTimer::timeout, this, &FilmDialogBase::refreshPreview);
     refreshPreview();
 }

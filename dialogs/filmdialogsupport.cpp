@@ -71,7 +71,7 @@ int symbologyAt(const QVector<int> &numbers, int index)
 QColor chooseColour(QWidget *parent, const char *context, const QColor &current)
 {
     // The dialog's own translation first, then the shared one.
-    const char *const source = QT_TRANSLATE_NOOP("FilmDialogSupport", "选择你要的颜色");
+    const char *const source = QT_TRANSLATE_NOOP("FilmDialogSupport", "Choose a colour");
     QString title = QCoreApplication::translate(context, source);
     if (title == QString::fromUtf8(source))
         title = QCoreApplication::translate("FilmDialogSupport", source);

@@ -30,10 +30,10 @@ bool goOnDespiteContent(QWidget *parent, const BarcodeItem *item)
     const Verification::Result check = Verification::precheck(*item);
     if (check.status != Verification::Status::ContentNotCarried)
         return true;
-    const auto answer =
-        ModalDialogs::question(parent, QStringLiteral("Marquetta"),
-                               tr("%1\n仍然导出胶片吗？").arg(Verification::statusText(check)),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = ModalDialogs::question(
+        parent, QStringLiteral("Marquetta"),
+        tr("%1\nExport the film anyway?").arg(Verification::statusText(check)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
 
@@ -45,7 +45,7 @@ void warnUnlessReadBack(QWidget *parent, const QString &target, const BarcodeIte
         return;
     ModalDialogs::warning(
         parent, QStringLiteral("Marquetta"),
-        tr("胶片文件 %1 已写入，但回读验证未通过：%2")
+        tr("The film file %1 was written, but reading it back failed: %2")
             .arg(QDir::toNativeSeparators(target), Verification::statusText(result)));
 }
 
@@ -87,8 +87,9 @@ Outcome exportWithDialog(QWidget *parent, const QString &caption, const QString 
             warnUnlessReadBack(parent, target, item);
         return Outcome::Written;
     }
-    ModalDialogs::warning(parent, QStringLiteral("Marquetta"),
-                          tr("无法写入胶片文件 %1。").arg(QDir::toNativeSeparators(target)));
+    ModalDialogs::warning(
+        parent, QStringLiteral("Marquetta"),
+        tr("Cannot write the film file %1.").arg(QDir::toNativeSeparators(target)));
     return Outcome::Failed;
 }
 

@@ -27,11 +27,11 @@ FilmPlatePage::FilmPlatePage(BarcodeItem *item, std::function<void()> changed, Q
 
     m_inkName = new QLineEdit(item->ink, this);
     m_inkName->setObjectName(QStringLiteral("inkName"));
-    m_inkName->setPlaceholderText(tr("印刷色（不填为黑色或CMYK）"));
+    m_inkName->setPlaceholderText(tr("Printing ink (empty for black or CMYK)"));
     // What PDF and PostScript names of the films carry.
     m_inkName->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[\\x20-\\x7e]{0,63}")), m_inkName));
-    form->addRow(tr("专色名称："), m_inkName);
+    form->addRow(tr("Spot ink name:"), m_inkName);
 
     auto *cmykRow = new QHBoxLayout;
     const QColor alternate = item->inkAlternate.toCmyk();
@@ -47,22 +47,23 @@ FilmPlatePage::FilmPlatePage(BarcodeItem *item, std::function<void()> changed, Q
         m_cmyk[i]->setValue(qRound(channels[i] * 100));
         cmykRow->addWidget(m_cmyk[i]);
     }
-    form->addRow(tr("替代色(%)："), cmykRow);
+    form->addRow(tr("Alternate (%):"), cmykRow);
 
     m_deviceDpi = new QSpinBox(this);
     m_deviceDpi->setObjectName(QStringLiteral("deviceDpi"));
     m_deviceDpi->setRange(Zint::kMinDeviceDpi - 1, Zint::kMaxDeviceDpi);
-    m_deviceDpi->setSpecialValueText(tr("不对齐"));
+    m_deviceDpi->setSpecialValueText(tr("Not snapped"));
     m_deviceDpi->setSuffix(QStringLiteral(" dpi"));
     if (item->filmDeviceDpi() == 0)
         item->setFilmDeviceDpi(lastDeviceDpi);
     m_deviceDpi->setValue(item->filmDeviceDpi() == 0 ? Zint::kMinDeviceDpi - 1
                                                      : item->filmDeviceDpi());
-    form->addRow(tr("输出设备分辨率"), m_deviceDpi);
+    form->addRow(tr("Output device resolution"), m_deviceDpi);
 
-    m_marginMarks = new QCheckBox(tr("空白区标记 < >"), this);
+    m_marginMarks = new QCheckBox(tr("Light-margin marks < >"), this);
     m_marginMarks->setObjectName(QStringLiteral("marginMarks"));
-    m_marginMarks->setToolTip(tr("EAN-13、EAN-8、UPC-A、UPC-E 的空白区中印 < 和 >"));
+    m_marginMarks->setToolTip(
+        tr("Prints < and > in the quiet zones of EAN-13, EAN-8, UPC-A and UPC-E"));
     m_marginMarks->setChecked(item->marginMarks);
     form->addRow(QString(), m_marginMarks);
 

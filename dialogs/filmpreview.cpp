@@ -45,9 +45,9 @@ QImage itemPreview(QGraphicsItem *item, const ReportingFilmWriter &writer)
         writeAndLoadBitmap([&](const QString &path) { return writer(path, &error); });
     const BarcodeSettings *settings = ShapeOps::barcodeSettings(item);
     if (bitmap.isNull() || !settings) {
-        return errorCanvas(error.isEmpty()
-                               ? QCoreApplication::translate("FilmPreview", "无法生成条码预览")
-                               : error);
+        return errorCanvas(error.isEmpty() ? QCoreApplication::translate(
+                                                 "FilmPreview", "The barcode cannot be previewed")
+                                           : error);
     }
     refreshPaintedSize(item);
     return annotatedCanvas(bitmap, settings->vectorWidth, settings->vectorHeight);

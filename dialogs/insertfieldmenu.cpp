@@ -16,15 +16,15 @@ namespace
 QString builtInMeaning(const QString &name)
 {
     if (name == QLatin1String("RECORD"))
-        return InsertFieldButton::tr("记录号");
+        return InsertFieldButton::tr("record number");
     if (name == QLatin1String("COPY"))
-        return InsertFieldButton::tr("份数序号");
+        return InsertFieldButton::tr("copy number");
     if (name == QLatin1String("PAGE"))
-        return InsertFieldButton::tr("页码");
+        return InsertFieldButton::tr("page number");
     if (name == QLatin1String("DATE"))
-        return InsertFieldButton::tr("日期");
+        return InsertFieldButton::tr("date");
     if (name == QLatin1String("TIME"))
-        return InsertFieldButton::tr("时间");
+        return InsertFieldButton::tr("time");
     return QString();
 }
 
@@ -34,8 +34,8 @@ InsertFieldButton::InsertFieldButton(QWidget *editor, FieldSource source, QWidge
     : QToolButton(parent), m_editor(editor), m_source(std::move(source)), m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("insertFieldButton"));
-    setText(tr("插入字段"));
-    setToolTip(tr("在光标处插入数据字段、计数器或内置字段"));
+    setText(tr("Insert field"));
+    setToolTip(tr("Inserts a data field, a counter or a built-in field at the cursor"));
     setPopupMode(QToolButton::InstantPopup);
     setMenu(m_menu);
     connect(m_menu, &QMenu::aboutToShow, this, &InsertFieldButton::refreshMenu);
@@ -50,18 +50,18 @@ void InsertFieldButton::refreshMenu()
 {
     m_menu->clear();
     const MergeFieldList names = m_source ? m_source() : MergeFieldList::of(MergeSettings());
-    addNames(tr("数据字段"), names.columns);
+    addNames(tr("Data fields"), names.columns);
     if (names.columns.isEmpty()) {
-        QString why = tr("未设置数据源(菜单“数据”)");
+        QString why = tr("No data source (menu \"Data\")");
         if (names.awaitsConnection)
-            why = tr("连接数据库后列出字段");
+            why = tr("Fields are listed once the database is connected");
         else if (!names.problem.isEmpty())
-            why = tr("无法读取数据源: %1").arg(names.problem);
+            why = tr("Cannot read the data source: %1").arg(names.problem);
         m_menu->addAction(why)->setEnabled(false);
     }
     if (!names.counters.isEmpty())
-        addNames(tr("计数器"), names.counters);
-    addNames(tr("内置"), names.builtIns, true);
+        addNames(tr("Counters"), names.counters);
+    addNames(tr("Built-in"), names.builtIns, true);
 }
 
 void InsertFieldButton::addNames(const QString &section, const QStringList &names, bool builtIn)

@@ -100,7 +100,7 @@ void jpDialog::showTextAlwaysOn()
 {
     ui->checkBox->setChecked(true);
     ui->checkBox->setEnabled(false);
-    ui->checkBox->setToolTip(tr("商品条码胶片总是印有条码文字"));
+    ui->checkBox->setToolTip(tr("Retail barcode films always show the human-readable text"));
 }
 
 void jpDialog::connectControls()

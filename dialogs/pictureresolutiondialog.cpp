@@ -14,7 +14,7 @@ PictureResolutionDialog::PictureResolutionDialog(const QSizeF &labelSize, int pr
                                                  QWidget *parent)
     : QDialog(parent), m_labelSize(labelSize)
 {
-    setWindowTitle(tr("导出位图"));
+    setWindowTitle(tr("Export image"));
     m_resolutions = new QComboBox(this);
     m_resolutions->setObjectName(QStringLiteral("resolutionBox"));
     m_note = new QLabel(this);
@@ -25,7 +25,7 @@ PictureResolutionDialog::PictureResolutionDialog(const QSizeF &labelSize, int pr
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *form = new QFormLayout;
-    form->addRow(tr("分辨率:"), m_resolutions);
+    form->addRow(tr("Resolution:"), m_resolutions);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_note);
@@ -56,8 +56,9 @@ void PictureResolutionDialog::fillResolutions(int preferredDpi)
         QString refusal;
         const bool allowed = LabelFiles::pictureSizeAllowed(pixels, &refusal);
         const QString text =
-            allowed ? tr("%1 dpi (%2 × %3 像素)").arg(dpi).arg(pixels.width()).arg(pixels.height())
-                    : tr("%1 dpi (过大)").arg(dpi);
+            allowed
+                ? tr("%1 dpi (%2 × %3 pixels)").arg(dpi).arg(pixels.width()).arg(pixels.height())
+                : tr("%1 dpi (too large)").arg(dpi);
         m_resolutions->addItem(text, dpi);
         QStandardItem *item = model->item(m_resolutions->count() - 1);
         item->setEnabled(allowed);
@@ -72,7 +73,7 @@ void PictureResolutionDialog::fillResolutions(int preferredDpi)
 void PictureResolutionDialog::showChoice()
 {
     if (resolution() > 0) {
-        m_note->setText(tr("标签整体导出，1 个单位 = 1 点 (1/72 英寸)。"));
+        m_note->setText(tr("The whole label is exported; 1 unit = 1 point (1/72 inch)."));
         return;
     }
     QString refusal;

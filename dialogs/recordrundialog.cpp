@@ -10,9 +10,9 @@
 RecordRunDialog::RecordRunDialog(int recordCount, int currentRecord, QWidget *parent)
     : QDialog(parent), m_count(recordCount)
 {
-    setWindowTitle(tr("按记录输出"));
-    m_all = new QRadioButton(tr("全部 %1 条记录").arg(recordCount));
-    m_range = new QRadioButton(tr("记录"));
+    setWindowTitle(tr("Output by record"));
+    m_all = new QRadioButton(tr("All %n record(s)", nullptr, recordCount));
+    m_range = new QRadioButton(tr("Records"));
     m_first = new QSpinBox;
     m_last = new QSpinBox;
     for (QSpinBox *box : {m_first, m_last})
@@ -29,7 +29,7 @@ RecordRunDialog::RecordRunDialog(int recordCount, int currentRecord, QWidget *pa
     auto *rangeRow = new QHBoxLayout;
     rangeRow->addWidget(m_range);
     rangeRow->addWidget(m_first);
-    rangeRow->addWidget(new QLabel(tr("至")));
+    rangeRow->addWidget(new QLabel(tr("to")));
     rangeRow->addWidget(m_last);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -37,7 +37,7 @@ RecordRunDialog::RecordRunDialog(int recordCount, int currentRecord, QWidget *pa
     auto *form = new QFormLayout(this);
     form->addRow(m_all);
     form->addRow(rangeRow);
-    form->addRow(tr("每条记录份数:"), m_copies);
+    form->addRow(tr("Copies per record:"), m_copies);
     form->addRow(buttons);
 }
 

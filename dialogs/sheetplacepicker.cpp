@@ -9,8 +9,8 @@ SheetPlacePicker::SheetPlacePicker(const LabelStock &stock, QWidget *parent) : S
     setUsedShown(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(tr("起始标签位置"));
-    setToolTip(tr("单击打印开始的标签位置; 之前的位置视为已用"));
+    setAccessibleName(tr("Start position"));
+    setToolTip(tr("Click the place where printing starts; the places before it count as used"));
     describe();
 }
 
@@ -94,6 +94,5 @@ void SheetPlacePicker::focusOutEvent(QFocusEvent *event)
 // Screen readers hear the place chosen, as they would a spin box's value.
 void SheetPlacePicker::describe()
 {
-    setAccessibleDescription(
-        tr("第 %1 个标签位置, 共 %2 个").arg(position() + 1).arg(placeCount()));
+    setAccessibleDescription(tr("Place %1 of %2").arg(position() + 1).arg(placeCount()));
 }

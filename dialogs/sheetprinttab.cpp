@@ -11,7 +11,7 @@ SheetPrintTab::SheetPrintTab(const LabelStock &stock, bool offerFill, QWidget *p
     : QWidget(parent), m_places(stock.labelsPerPage()), m_picker(new SheetPlacePicker(stock, this)),
       m_start(new QLabel(this))
 {
-    setWindowTitle(tr("标签位置"));
+    setWindowTitle(tr("Label position"));
     m_picker->setObjectName(QStringLiteral("sheetPlacePicker"));
     m_start->setObjectName(QStringLiteral("firstPositionText"));
     m_start->setBuddy(m_picker);
@@ -21,7 +21,8 @@ SheetPrintTab::SheetPrintTab(const LabelStock &stock, bool offerFill, QWidget *p
     if (offerFill) {
         m_fill = new QCheckBox(this);
         m_fill->setObjectName(QStringLiteral("fillSheet"));
-        m_fill->setToolTip(tr("份数为从起始位置到本张末尾的标签数, 打印出一整张"));
+        m_fill->setToolTip(tr("The copies are the places from the start position to the end of the "
+                              "sheet, so that one full sheet comes out"));
         layout->addWidget(m_fill);
         connect(m_fill, &QCheckBox::toggled, this, &SheetPrintTab::updateTexts);
     }
@@ -67,7 +68,7 @@ int SheetPrintTab::copies(int asked) const
 
 void SheetPrintTab::updateTexts()
 {
-    m_start->setText(tr("从第 %1 个标签开始 (单击选择):").arg(firstPosition() + 1));
+    m_start->setText(tr("Start at label %1 (click to choose):").arg(firstPosition() + 1));
     if (m_fill)
-        m_fill->setText(tr("填满本张 (%1 份)").arg(placesLeft()));
+        m_fill->setText(tr("Fill the sheet (%n copies)", nullptr, placesLeft()));
 }

@@ -1,8 +1,8 @@
 #include "dialogs/stockdialog.h"
 
-#include "ui/modaldialogs.h"
 #include "dialogs/stockpreview.h"
 #include "stock/stockcatalogue.h"
+#include "ui/modaldialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -27,7 +27,7 @@ StockDialog::StockDialog(const LabelStock &initial, QWidget *parent)
     : QDialog(parent), m_stock(initial), m_catalogue(StockCatalogue::allStocks())
 {
     setObjectName(QStringLiteral("stockDialog"));
-    setWindowTitle(tr("标签设置"));
+    setWindowTitle(tr("Label Stock"));
     m_preview = new StockPreview(this);
     m_preview->setObjectName(QStringLiteral("stockPreview"));
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -70,7 +70,7 @@ void StockDialog::buildCatalogue()
 {
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("stockSearch"));
-    m_search->setPlaceholderText(tr("搜索标签 (名称或尺寸)"));
+    m_search->setPlaceholderText(tr("Search stock (name or size)"));
     m_search->setClearButtonEnabled(true);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("stockList"));
@@ -95,17 +95,17 @@ void StockDialog::buildFields()
             [this](const QString &text) { m_stock.name = text.trimmed(); });
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("stockKind"));
-    m_kind->addItem(tr("卷装 (每页一张)"), LabelStock::Roll);
-    m_kind->addItem(tr("单张纸 (多张标签)"), LabelStock::Sheet);
+    m_kind->addItem(tr("Roll (one label a page)"), LabelStock::Roll);
+    m_kind->addItem(tr("Sheet (several labels)"), LabelStock::Sheet);
     m_unit = new QComboBox(this);
     m_unit->setObjectName(QStringLiteral("stockUnit"));
-    m_unit->addItem(tr("毫米"), LabelStock::Millimetre);
-    m_unit->addItem(tr("英寸"), LabelStock::Inch);
+    m_unit->addItem(tr("Millimetres"), LabelStock::Millimetre);
+    m_unit->addItem(tr("Inches"), LabelStock::Inch);
     m_shape = new QComboBox(this);
     m_shape->setObjectName(QStringLiteral("stockShape"));
-    m_shape->addItem(tr("矩形"), LabelStock::Rect);
-    m_shape->addItem(tr("圆角矩形"), LabelStock::RoundRect);
-    m_shape->addItem(tr("椭圆 / 圆形"), LabelStock::Ellipse);
+    m_shape->addItem(tr("Rectangle"), LabelStock::Rect);
+    m_shape->addItem(tr("Rounded rectangle"), LabelStock::RoundRect);
+    m_shape->addItem(tr("Ellipse / round"), LabelStock::Ellipse);
     for (QComboBox *box : {m_kind, m_unit, m_shape})
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &StockDialog::readFields);
@@ -128,37 +128,37 @@ void StockDialog::buildFields()
     m_columns->setObjectName(QStringLiteral("columns"));
     m_rows->setObjectName(QStringLiteral("rows"));
 
-    auto *labelGroup = new QGroupBox(tr("标签"), this);
+    auto *labelGroup = new QGroupBox(tr("Label"), this);
     labelGroup->setObjectName(QStringLiteral("labelGroup"));
     auto *labelForm = new QFormLayout(labelGroup);
-    labelForm->addRow(tr("名称:"), m_name);
-    labelForm->addRow(tr("类型:"), m_kind);
-    labelForm->addRow(tr("单位:"), m_unit);
-    labelForm->addRow(tr("宽度:"), m_labelWidth);
-    labelForm->addRow(tr("高度:"), m_labelHeight);
-    labelForm->addRow(tr("形状:"), m_shape);
-    labelForm->addRow(tr("圆角半径:"), m_cornerRadius);
+    labelForm->addRow(tr("Name:"), m_name);
+    labelForm->addRow(tr("Kind:"), m_kind);
+    labelForm->addRow(tr("Unit:"), m_unit);
+    labelForm->addRow(tr("Width:"), m_labelWidth);
+    labelForm->addRow(tr("Height:"), m_labelHeight);
+    labelForm->addRow(tr("Shape:"), m_shape);
+    labelForm->addRow(tr("Corner radius:"), m_cornerRadius);
 
-    m_rollFields = new QGroupBox(tr("卷装"), this);
+    m_rollFields = new QGroupBox(tr("Roll"), this);
     auto *rollForm = new QFormLayout(m_rollFields);
-    rollForm->addRow(tr("标签间隙:"), m_gap);
+    rollForm->addRow(tr("Gap between labels:"), m_gap);
 
-    m_sheetFields = new QGroupBox(tr("纸张"), this);
+    m_sheetFields = new QGroupBox(tr("Paper"), this);
     auto *sheetForm = new QFormLayout(m_sheetFields);
-    sheetForm->addRow(tr("纸张宽度:"), m_pageWidth);
-    sheetForm->addRow(tr("纸张高度:"), m_pageHeight);
-    sheetForm->addRow(tr("列数:"), m_columns);
-    sheetForm->addRow(tr("行数:"), m_rows);
-    sheetForm->addRow(tr("左边距:"), m_left);
-    sheetForm->addRow(tr("上边距:"), m_top);
-    sheetForm->addRow(tr("水平间距:"), m_hpitch);
-    sheetForm->addRow(tr("垂直间距:"), m_vpitch);
+    sheetForm->addRow(tr("Paper width:"), m_pageWidth);
+    sheetForm->addRow(tr("Paper height:"), m_pageHeight);
+    sheetForm->addRow(tr("Columns:"), m_columns);
+    sheetForm->addRow(tr("Rows:"), m_rows);
+    sheetForm->addRow(tr("Left offset:"), m_left);
+    sheetForm->addRow(tr("Top offset:"), m_top);
+    sheetForm->addRow(tr("Horizontal pitch:"), m_hpitch);
+    sheetForm->addRow(tr("Vertical pitch:"), m_vpitch);
 
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("stockProblem"));
     m_problem->setWordWrap(true);
     m_problem->setStyleSheet(QStringLiteral("color: #b00000"));
-    m_keep = new QPushButton(tr("保存到我的标签"), this);
+    m_keep = new QPushButton(tr("Keep as my stock"), this);
     m_keep->setObjectName(QStringLiteral("keepStock"));
     connect(m_keep, &QPushButton::clicked, this, &StockDialog::keepAsUserStock);
 }
@@ -181,7 +181,7 @@ void StockDialog::showUnit()
         box->setDecimals(inch ? 3 : 2);
         box->setSingleStep(inch ? 0.01 : 0.5);
         box->setRange(0, toShown(LabelStock::maxLength));
-        box->setSuffix(inch ? tr(" 英寸") : tr(" 毫米"));
+        box->setSuffix(inch ? tr(" in") : tr(" mm"));
     }
 }
 
@@ -263,7 +263,7 @@ void StockDialog::showValidity()
     bool usable = m_stock.isValid(&why);
     if (usable && !m_stock.labelsFitPage()) {
         usable = false;
-        why = tr("标签超出纸张范围");
+        why = tr("The labels do not fit on the paper");
     }
     m_problem->setText(usable ? QString() : why);
     m_problem->setVisible(!usable);
@@ -337,7 +337,7 @@ void StockDialog::takeCatalogueEntry()
 void StockDialog::keepAsUserStock()
 {
     if (m_stock.name.isEmpty()) {
-        ModalDialogs::warning(this, tr("Marquetta"), tr("请先为标签输入一个名称。"));
+        ModalDialogs::warning(this, tr("Marquetta"), tr("Enter a name for the stock first."));
         return;
     }
     const QString path = StockCatalogue::userStocksPath();
@@ -346,7 +346,7 @@ void StockDialog::keepAsUserStock()
     if (!error.isEmpty()) {
         // A file that cannot be read is not overwritten with a new one.
         ModalDialogs::warning(this, tr("Marquetta"),
-                              tr("无法读取我的标签 %1:\n%2").arg(path, error));
+                              tr("Cannot read my stocks %1:\n%2").arg(path, error));
         return;
     }
     auto same = std::find_if(own.begin(), own.end(), [this](const LabelStock &stock) {
@@ -358,7 +358,7 @@ void StockDialog::keepAsUserStock()
         own.push_back(m_stock);
     if (!StockCatalogue::saveUserStocks(own, path, &error)) {
         ModalDialogs::warning(this, tr("Marquetta"),
-                              tr("无法保存我的标签 %1:\n%2").arg(path, error));
+                              tr("Cannot save my stocks %1:\n%2").arg(path, error));
         return;
     }
     m_catalogue = StockCatalogue::allStocks();

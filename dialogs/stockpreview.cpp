@@ -76,7 +76,7 @@ void StockPreview::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(rect(), palette().window());
     if (drawnLabels() == 0 || !(pixelsPerMillimetre() > 0)) {
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("无效的标签尺寸"));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("Invalid label size"));
         return;
     }
     const QRectF page = pageRect();

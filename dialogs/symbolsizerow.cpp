@@ -52,16 +52,13 @@ QString describe(const BarcodeSettings &settings, const QSizeF &symbol, const QS
                              .arg(symbol.width() * mm, 0, 'f', 2)
                              .arg(symbol.height() * mm, 0, 'f', 2);
     if (dots > 0)
-        return tr("模块 %1 mm（%2 dpi 下 %3 点）· 放大 %4% · %5")
+        return tr("Module %1 mm (%3 dots at %2 dpi) · %4% · %5")
             .arg(module, 0, 'f', 3)
             .arg(dotsPerInch)
             .arg(dots)
             .arg(percent, 0, 'f', 0)
             .arg(size);
-    return tr("模块 %1 mm · 放大 %2% · %3")
-        .arg(module, 0, 'f', 3)
-        .arg(percent, 0, 'f', 0)
-        .arg(size);
+    return tr("Module %1 mm · %2% · %3").arg(module, 0, 'f', 3).arg(percent, 0, 'f', 0).arg(size);
 }
 
 Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
@@ -72,17 +69,19 @@ Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
     row.label->setObjectName(QStringLiteral("symbolSizeLabel"));
     row.label->setGeometry(labelGeometry);
     row.label->setWordWrap(true);
-    row.fitToBox = new QCheckBox(tr("适应框"), checkParent);
+    row.fitToBox = new QCheckBox(tr("Fit to box"), checkParent);
     row.fitToBox->setObjectName(QStringLiteral("fitToBoxCheck"));
     row.fitToBox->setGeometry(checkGeometry);
-    row.fitToBox->setToolTip(tr("把条码缩放到框内，放大系数随框而变"));
+    row.fitToBox->setToolTip(
+        tr("Scale the barcode into its box; the magnification follows the box"));
     row.application = new QComboBox(checkParent);
     row.application->setObjectName(QStringLiteral("applicationCombo"));
     row.application->setGeometry(checkGeometry.x(), checkGeometry.bottom() + 3,
                                  checkGeometry.width(), kApplicationHeight - 3);
     for (int i = 0; i <= SymbolLimits::kLastApplication; ++i)
         row.application->addItem(SymbolLimits::applicationName(SymbolLimits::Application(i)));
-    row.application->setToolTip(tr("条码的使用场合：决定检查所依据的尺寸标准"));
+    row.application->setToolTip(
+        tr("Where the barcode is scanned: the size standard it is checked against"));
     return row;
 }
 
@@ -93,7 +92,7 @@ void refresh(const Row &row, BarcodeItem *item)
     const QSizeF symbol = item->symbolSize();
     const QSizeF printed = item->fitToBox ? item->boundingRect().size() : symbol;
     const QString text = describe(*item, symbol, printed, VerificationStatus::alignedDotsPerInch());
-    row.label->setText(text.isEmpty() ? tr("内容无法编码") : text);
+    row.label->setText(text.isEmpty() ? tr("Content cannot be encoded") : text);
     const QSignalBlocker quiet(row.fitToBox);
     row.fitToBox->setChecked(item->fitToBox);
     const QSignalBlocker quietChoice(row.application);

@@ -36,7 +36,7 @@ void textDialog::addDataControls()
 {
     InsertFieldButton::placeBeside(ui->textEdit, QRect(10, 172, 78, 26),
                                    InsertFieldButton::fieldsOfLabel(item->scene()));
-    shrinkCheckBox = new QCheckBox(tr("缩小文字以适应方框"), this);
+    shrinkCheckBox = new QCheckBox(tr("Shrink text to fit its box"), this);
     shrinkCheckBox->setObjectName(QStringLiteral("shrinkCheckBox"));
     shrinkCheckBox->setGeometry(90, 246, 271, 22);
     shrinkCheckBox->setChecked(item->shrinksToFit());

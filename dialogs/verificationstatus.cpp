@@ -32,9 +32,9 @@ QString colourFor(const Verification::Result &result)
 QString toolTipFor(const Verification::Result &result)
 {
     const QString expected =
-        QCoreApplication::translate("VerificationStatus", "应读出：%1").arg(result.expected);
+        QCoreApplication::translate("VerificationStatus", "Expected: %1").arg(result.expected);
     const QString read =
-        QCoreApplication::translate("VerificationStatus", "实际读出：%1").arg(result.read);
+        QCoreApplication::translate("VerificationStatus", "Read: %1").arg(result.read);
     return expected + QLatin1Char('\n') + read;
 }
 
@@ -132,7 +132,7 @@ void showItem(QLabel *label, const BarcodeItem *item, const Verification::Result
     if (warnings.isEmpty())
         return;
     const QString more = warnings.size() > 1
-                             ? QCoreApplication::translate("VerificationStatus", "（另有 %1 项）")
+                             ? QCoreApplication::translate("VerificationStatus", " (%1 more)")
                                    .arg(warnings.size() - 1)
                              : QString();
     label->setText(label->text() + QStringLiteral("\n⚠ ") + warnings.first() + more);

@@ -60,14 +60,14 @@ QString recordList(const QVector<int> &records, int total)
 VerifyAllDialog::VerifyAllDialog(QWidget *parent)
     : QDialog(parent), m_summary(new QLabel(this)), m_table(new QTableWidget(this))
 {
-    setWindowTitle(tr("验证全部条码"));
+    setWindowTitle(tr("Verify all barcodes"));
     m_summary->setObjectName(QStringLiteral("verificationSummary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_table->setObjectName(QStringLiteral("verificationTable"));
     m_table->setColumnCount(6);
     m_table->setHorizontalHeaderLabels(
-        {tr("条码"), tr("码制"), tr("应读出"), tr("实际读出"), tr("状态"), tr("对比度")});
+        {tr("Barcode"), tr("Symbology"), tr("Expected"), tr("Read"), tr("Status"), tr("Contrast")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->setVisible(false);
@@ -75,7 +75,7 @@ VerifyAllDialog::VerifyAllDialog(QWidget *parent)
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { selectRow(row); });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *again = buttons->addButton(tr("重新验证"), QDialogButtonBox::ActionRole);
+    QPushButton *again = buttons->addButton(tr("Verify again"), QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("verifyAgainButton"));
     connect(again, &QPushButton::clicked, this, [this] { verifyRecords(m_scene, m_session); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -101,7 +101,7 @@ MergeProgress VerifyAllDialog::progressDialog()
 {
     if (m_progress)
         return m_progress;
-    return windowProgress(this, tr("正在验证条码..."));
+    return windowProgress(this, tr("Verifying barcodes..."));
 }
 
 void VerifyAllDialog::verifyRecords(QGraphicsScene *scene,
@@ -130,9 +130,8 @@ void VerifyAllDialog::addRows(const RecordVerification::Summary &summary)
         if (summary.perRecord)
             status =
                 findings.failedRecords == 0
-                    ? tr("%1 条记录全部通过: %2").arg(summary.recordsChecked).arg(status)
-                    : tr("%1 条记录有问题(第 %2 条): %3")
-                          .arg(findings.failedRecords)
+                    ? tr("all %n record(s) pass: %1", nullptr, summary.recordsChecked).arg(status)
+                    : tr("%n record(s) with problems (records %1): %2", nullptr, findings.failedRecords)
                           .arg(recordList(findings.failedExamples, findings.failedRecords), status);
         m_table->setItem(row, ItemColumn,
                          cell(QStringLiteral("%1  %2").arg(row + 1).arg(findings.description)));
@@ -151,31 +150,30 @@ void VerifyAllDialog::showSummary(const RecordVerification::Summary &summary)
 {
     QStringList lines;
     if (!m_scene) {
-        lines << tr("没有打开的标签。");
+        lines << tr("No label is open.");
     } else if (summary.items.isEmpty()) {
-        lines << tr("此标签上没有条码，没有可验证的内容。");
+        lines << tr("This label has no barcodes: there is nothing to verify.");
     } else if (!summary.perRecord) {
         const int failed = int(std::count_if(
             summary.items.cbegin(), summary.items.cend(),
             [](const RecordVerification::ItemFindings &f) { return f.failedRecords > 0; }));
-        lines << (failed == 0
-                      ? tr("%1 个条码全部通过验证。").arg(summary.items.size())
-                      : tr("%1 个条码中 %2 个有问题。").arg(summary.items.size()).arg(failed));
+        lines
+            << (failed == 0
+                    ? tr("All %n barcode(s) pass verification.", nullptr, summary.items.size())
+                    : tr("%1 of %n barcode(s) have problems.", nullptr, summary.items.size()).arg(failed));
     } else {
-        QString line = tr("已检查 %1 条记录(共 %2 条)上的 %3 个条码: ")
+        QString line = tr("Checked %n barcode(s) on %1 records (of %2): ", nullptr, summary.items.size())
                            .arg(summary.recordsChecked)
-                           .arg(summary.recordCount)
-                           .arg(summary.items.size());
+                           .arg(summary.recordCount);
         line += summary.failedRecords.isEmpty()
-                    ? tr("全部通过。")
-                    : tr("%1 条记录有问题(第 %2 条)。")
-                          .arg(summary.failedRecords.size())
+                    ? tr("all pass.")
+                    : tr("%n record(s) with problems (records %1).", nullptr, summary.failedRecords.size())
                           .arg(recordList(summary.failedRecords.mid(0, 10),
                                           summary.failedRecords.size()));
         lines << line;
     }
     if (summary.cancelled)
-        lines << tr("已取消: 其余记录未检查。");
+        lines << tr("Cancelled: the other records were not checked.");
     lines += summary.sourceProblems;
     m_summary->setText(lines.join(QLatin1Char('\n')));
 }

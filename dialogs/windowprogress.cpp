@@ -8,7 +8,7 @@
 MergeProgress windowProgress(QWidget *parent, const QString &what)
 {
     auto dialog = std::make_shared<QProgressDialog>(
-        what, QCoreApplication::translate("WindowProgress", "取消"), 0, 100, parent);
+        what, QCoreApplication::translate("WindowProgress", "Cancel"), 0, 100, parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(400);
     dialog->setAutoClose(false);

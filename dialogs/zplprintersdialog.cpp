@@ -24,21 +24,24 @@ ZplPrintersDialog::ZplPrintersDialog(const QVector<Cups::Queue> &queues, const Q
                                      QWidget *parent)
     : QDialog(parent), m_table(new QTableWidget(0, 4, this))
 {
-    setWindowTitle(tr("ZPL 打印机"));
+    setWindowTitle(tr("ZPL Printers"));
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(tr("勾选的打印机直接接收 ZPL 标签语言 (热敏标签打印机), "
-                                "条码以打印机自身的分辨率打印。"),
-                             this);
+    auto *intro =
+        new QLabel(tr("Checked printers are sent the ZPL label language as it is (thermal label "
+                      "printers); barcodes print at the printer's own resolution."),
+                   this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     if (!queueError.isEmpty()) {
-        auto *error = new QLabel(tr("无法读取打印系统的打印机: %1").arg(queueError), this);
+        auto *error =
+            new QLabel(tr("Cannot read the print system's printers: %1").arg(queueError), this);
         error->setObjectName(QStringLiteral("queueError"));
         error->setWordWrap(true);
         layout->addWidget(error);
     }
     m_table->setObjectName(QStringLiteral("zplQueues"));
-    m_table->setHorizontalHeaderLabels({tr("打印机"), tr("说明"), tr("发送 ZPL"), tr("分辨率")});
+    m_table->setHorizontalHeaderLabels(
+        {tr("Printer"), tr("Description"), tr("Sends ZPL"), tr("Resolution")});
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,7 +57,7 @@ ZplPrintersDialog::ZplPrintersDialog(const QVector<Cups::Queue> &queues, const Q
     }
     for (const QString &marked : Zpl::markedQueues()) {
         if (!listed.contains(marked))
-            addRow(marked, tr("(打印系统中已没有此打印机)"), false);
+            addRow(marked, tr("(no longer in the print system)"), false);
     }
     m_table->resizeColumnsToContents();
     layout->addWidget(m_table, 1);
@@ -78,10 +81,10 @@ void ZplPrintersDialog::addRow(const QString &queue, const QString &description,
     check->setFlags(byDriver ? Qt::ItemIsSelectable
                              : Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     if (byDriver)
-        check->setToolTip(tr("此打印机的驱动程序为 ZPL 打印机, 总是发送 ZPL"));
+        check->setToolTip(tr("This printer's driver is for a ZPL printer: it is always sent ZPL"));
     m_table->setItem(row, ZplColumn, check);
     auto *resolution = new QComboBox(m_table);
-    resolution->setAccessibleName(tr("%1 的分辨率").arg(queue));
+    resolution->setAccessibleName(tr("Resolution of %1").arg(queue));
     for (const int dpi : resolutions)
         resolution->addItem(tr("%1 dpi").arg(dpi), dpi);
     resolution->setCurrentIndex(resolution->findData(Zpl::queueDotsPerInch(queue)));

@@ -67,14 +67,14 @@ bool LabelDocument::readDesign(DrawScene *scene, const QString &fileName, QStrin
     const bool wellFormed = loader.read(&file);
     qCDebug(marquettaDiag) << loader.errorString();
     if (!wellFormed) {
-        *reason = viewText("%1 (第 %2 行, 第 %3 列)")
+        *reason = viewText("%1 (line %2, column %3)")
                       .arg(loader.errorString())
                       .arg(loader.errorLine())
                       .arg(loader.errorColumn());
         return false;
     }
     if (!loader.foundCanvas()) {
-        *reason = viewText("这不是标签设计文件 (根元素不是 \"canvas\")");
+        *reason = viewText("This is not a label design (its root element is not \"canvas\")");
         return false;
     }
     return true;
@@ -243,7 +243,7 @@ void LabelDocument::recordItemEdit(EditSource source, const QString &control)
     m_editedState = now;
     m_undoStack->push(
         new ChangeItemCommand(m_editedItem, before, now,
-                              QCoreApplication::translate("MainWindow", "修改 %1")
+                              QCoreApplication::translate("MainWindow", "Edit %1")
                                   .arg(CommandText::kindName(m_editedItem)),
                               source == EditSource::Dialog ? -1 : mergeKey(source, control)));
 }

@@ -27,21 +27,21 @@ QString tr(const char *text)
 int openRegularFile(const QString &path, QString *problem)
 {
     if (path.isEmpty()) {
-        *problem = tr("未指定图片文件");
+        *problem = tr("No picture file given");
         return -1;
     }
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *problem = tr("文件不存在或无法读取");
+        *problem = tr("The file does not exist or cannot be read");
         return -1;
     }
     struct stat info {
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        *problem = tr("不是普通文件");
+        *problem = tr("Not a regular file");
     } else if (info.st_size > maxBytes) {
-        *problem = tr("文件太大（超过 512 MB）");
+        *problem = tr("The file is too large (over 512 MB)");
     } else {
         return fd;
     }
@@ -53,10 +53,12 @@ int openRegularFile(const QString &path, QString *problem)
 QString sizeProblem(const QSize &size)
 {
     if (!size.isValid() || size.isEmpty())
-        return tr("无法读取图片尺寸，不是可识别的图片");
+        return tr("Cannot read the picture's size; not a recognised picture");
     const qint64 pixels = qint64(size.width()) * size.height();
     if (pixels > maxPixels || pixels * bytesPerDecodedPixel > maxBytes)
-        return tr("图片太大（%1 × %2 像素，上限为一亿像素）").arg(size.width()).arg(size.height());
+        return tr("The picture is too large (%1 × %2 pixels, the limit is 100 million pixels)")
+            .arg(size.width())
+            .arg(size.height());
     return QString();
 }
 
@@ -83,7 +85,7 @@ Result load(const QString &path, const SizeChoice &choose)
     QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead()) {
-        result.errorText = tr("不是可识别的图片格式");
+        result.errorText = tr("Not a recognised picture format");
         return result;
     }
     result.fileSize = reader.size();

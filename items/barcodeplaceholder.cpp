@@ -21,7 +21,8 @@ void BarcodeItem::paintUnencodable(QPainter *painter, const Zint::QZint &rendere
     // Our own reasons are short and translated; the library's texts are
     // neither, so they only reach the checks' lists.
     const QString reason = RetailContent::problem(barcode_type, renderer.text(), padZeros);
-    QString message = QCoreApplication::translate("BarcodeItem", "条码内容无法编码");
+    QString message =
+        QCoreApplication::translate("BarcodeItem", "The barcode content cannot be encoded");
     if (!reason.isEmpty())
         message += QLatin1Char('\n') + reason;
     QFont font = painter->font();

@@ -110,7 +110,7 @@ void GraphicsImgItem::paintPlaceholder(QPainter *painter) const
     painter->drawRect(box);
     painter->drawLine(box.topLeft(), box.bottomRight());
     painter->drawLine(box.topRight(), box.bottomLeft());
-    const QString name = filepath.isEmpty() ? tr("无图片") : QFileInfo(filepath).fileName();
+    const QString name = filepath.isEmpty() ? tr("No picture") : QFileInfo(filepath).fileName();
     QFont font = painter->font();
     font.setPixelSize(qBound(6, int(box.height() / 6), 14));
     painter->setFont(font);

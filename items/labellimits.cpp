@@ -18,14 +18,14 @@ namespace
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("SymbolLimits", text);
+    return QCoreApplication::translate("LabelCheck", text);
 }
 
 QString nameOf(const QGraphicsItem *item)
 {
     if (dynamic_cast<const BarcodeItem *>(item) || !MergeCheck::typedContent(item).isEmpty())
         return MergeCheck::describeItem(item);
-    return tr("图形");
+    return tr("shape");
 }
 
 bool related(const QGraphicsItem *a, const QGraphicsItem *b)
@@ -94,12 +94,12 @@ QStringList quietZoneWarnings(const BarcodeItem *barcode, const BarcodeItem::Pri
     // Half a hundredth of a unit: a zone that ends at the edge is not cut.
     const QRectF label = barcode->scene()->sceneRect().adjusted(-0.005, -0.005, 0.005, 0.005);
     if (!label.contains(z.outline.boundingRect()))
-        lines << tr("空白区被标签边缘截断（左右各需 %1 / %2 个模块）")
+        lines << tr("quiet zone cut by the label's edge (%1 / %2 modules needed left / right)")
                      .arg(quiet.left)
                      .arg(quiet.right);
     const QStringList covering = coveringItems(barcode, z);
     if (!covering.isEmpty())
-        lines << tr("空白区被其他项目遮挡：%1").arg(covering.join(tr("、")));
+        lines << tr("quiet zone covered by %1").arg(covering.join(tr(", ")));
     return lines;
 }
 

@@ -42,17 +42,17 @@ QString typedContent(const QGraphicsItem *item)
 
 QString describeItem(const QGraphicsItem *item)
 {
-    QString kind = QCoreApplication::translate("MergeCheck", "文本");
+    QString kind = QCoreApplication::translate("MergeCheck", "Text");
     if (const auto *barcode = dynamic_cast<const BarcodeItem *>(item)) {
         switch (barcode->barcodeKind()) {
         case BarcodeItemKind::Oned:
-            kind = QCoreApplication::translate("MergeCheck", "一维条码");
+            kind = QCoreApplication::translate("MergeCheck", "1D barcode");
             break;
         case BarcodeItemKind::Twod:
-            kind = QCoreApplication::translate("MergeCheck", "二维条码");
+            kind = QCoreApplication::translate("MergeCheck", "2D barcode");
             break;
         case BarcodeItemKind::Jp:
-            kind = QCoreApplication::translate("MergeCheck", "商品条码");
+            kind = QCoreApplication::translate("MergeCheck", "product barcode");
             break;
         }
     }
@@ -135,9 +135,7 @@ bool checkRecords(QGraphicsScene *scene, const MergeSession &session, const QVec
             if (used > header)
                 problems->append(RecordProblem{
                     records.at(i), session.source()->description(),
-                    QCoreApplication::translate("MergeCheck", "%1 columns, the header has %2")
-                        .arg(used)
-                        .arg(header)});
+                    QCoreApplication::translate("MergeCheck", "%n column(s), the header has %1", nullptr, used).arg(header)});
         }
         *problems += checkRecord(scene, &record, records.at(i), options);
     }

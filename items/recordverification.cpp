@@ -104,7 +104,7 @@ Summary verify(QGraphicsScene *scene, const MergeSession *session, const MergePr
         MergeRecord record;
         DataError error;
         if (!session->record(index, 0, 1, 1, &record, &error)) {
-            summary.sourceProblems << tr("第 %1 条记录: %2").arg(index + 1).arg(error.toString());
+            summary.sourceProblems << tr("record %1: %2").arg(index + 1).arg(error.toString());
             continue;
         }
         bool failed = false;

@@ -14,7 +14,7 @@ PropertyBrowser::PropertyBrowser(QWidget *parent) : QWidget(parent), tree(new QT
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tree);
     tree->setColumnCount(2);
-    tree->setHeaderLabels({tr("属性"), tr("值")});
+    tree->setHeaderLabels({tr("Property"), tr("Value")});
     tree->setAlternatingRowColors(true);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -14,30 +14,30 @@ struct Entry {
 };
 
 const Entry properties[] = {
-    {"objectName", QT_TRANSLATE_NOOP("PropertyDisplayNames", "对象名称")},
-    {"pen", QT_TRANSLATE_NOOP("PropertyDisplayNames", "线条颜色")},
-    {"brush", QT_TRANSLATE_NOOP("PropertyDisplayNames", "填充颜色")},
-    {"width", QT_TRANSLATE_NOOP("PropertyDisplayNames", "宽度")},
-    {"height", QT_TRANSLATE_NOOP("PropertyDisplayNames", "高度")},
-    {"position", QT_TRANSLATE_NOOP("PropertyDisplayNames", "位置")},
-    {"font", QT_TRANSLATE_NOOP("PropertyDisplayNames", "字体")},
-    {"value", QT_TRANSLATE_NOOP("PropertyDisplayNames", "内容")},
-    {"barcode_type", QT_TRANSLATE_NOOP("PropertyDisplayNames", "条码类型")},
-    {"Tbrush", QT_TRANSLATE_NOOP("PropertyDisplayNames", "条色")},
-    {"Kbrush", QT_TRANSLATE_NOOP("PropertyDisplayNames", "空色")},
-    {"filepath", QT_TRANSLATE_NOOP("PropertyDisplayNames", "图片文件")},
-    {"shrinkToFit", QT_TRANSLATE_NOOP("PropertyDisplayNames", "缩小文字以适应")},
+    {"objectName", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Object name")},
+    {"pen", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Line colour")},
+    {"brush", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Fill colour")},
+    {"width", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Width")},
+    {"height", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Height")},
+    {"position", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Position")},
+    {"font", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Font")},
+    {"value", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Content")},
+    {"barcode_type", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Barcode type")},
+    {"Tbrush", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Bars")},
+    {"Kbrush", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Spaces")},
+    {"filepath", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Picture file")},
+    {"shrinkToFit", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Shrink to fit")},
 };
 
 const Entry classes[] = {
-    {"QObject", QT_TRANSLATE_NOOP("PropertyDisplayNames", "对象")},
-    {"GraphicsItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "图形")},
-    {"GraphicsItemGroup", QT_TRANSLATE_NOOP("PropertyDisplayNames", "组合")},
-    {"GraphicsTextItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "文本")},
-    {"GraphicsImgItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "图片")},
-    {"GraphicsOnedItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "一维码")},
-    {"GraphicsTwodItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "二维条码")},
-    {"GraphicsJpItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "数字胶片")},
+    {"QObject", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Object")},
+    {"GraphicsItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Shape")},
+    {"GraphicsItemGroup", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Group")},
+    {"GraphicsTextItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Text")},
+    {"GraphicsImgItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Picture")},
+    {"GraphicsOnedItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "1D barcode")},
+    {"GraphicsTwodItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "2D barcode")},
+    {"GraphicsJpItem", QT_TRANSLATE_NOOP("PropertyDisplayNames", "Retail film")},
 };
 
 template <size_t N> QString lookUp(const Entry (&table)[N], const char *name)

@@ -21,19 +21,19 @@ struct Use {
 };
 
 const std::array<Use, 13> uses = {{
-    {"address", QT_TRANSLATE_NOOP("StockNames", "地址标签"), "address"},
-    {"parcel", QT_TRANSLATE_NOOP("StockNames", "包裹标签"), "parcel"},
-    {"shipping", QT_TRANSLATE_NOOP("StockNames", "运单标签"), "shipping"},
-    {"return-address", QT_TRANSLATE_NOOP("StockNames", "回邮地址标签"), "return address"},
-    {"half-sheet", QT_TRANSLATE_NOOP("StockNames", "半页标签"), "half sheet"},
-    {"full-sheet", QT_TRANSLATE_NOOP("StockNames", "整页标签"), "full sheet"},
-    {"product", QT_TRANSLATE_NOOP("StockNames", "产品标签"), "product"},
-    {"shelf", QT_TRANSLATE_NOOP("StockNames", "货架标签"), "shelf"},
-    {"price", QT_TRANSLATE_NOOP("StockNames", "价格标签"), "price"},
-    {"round", QT_TRANSLATE_NOOP("StockNames", "圆形标签"), "round"},
-    {"thermal", QT_TRANSLATE_NOOP("StockNames", "热敏卷标"), "Thermal roll"},
-    {"round-roll", QT_TRANSLATE_NOOP("StockNames", "圆形卷标"), "Round roll"},
-    {"jewellery", QT_TRANSLATE_NOOP("StockNames", "珠宝标签"), "Jewellery tag"},
+    {"address", QT_TRANSLATE_NOOP("StockNames", "address"), "address"},
+    {"parcel", QT_TRANSLATE_NOOP("StockNames", "parcel"), "parcel"},
+    {"shipping", QT_TRANSLATE_NOOP("StockNames", "shipping"), "shipping"},
+    {"return-address", QT_TRANSLATE_NOOP("StockNames", "return address"), "return address"},
+    {"half-sheet", QT_TRANSLATE_NOOP("StockNames", "half sheet"), "half sheet"},
+    {"full-sheet", QT_TRANSLATE_NOOP("StockNames", "full sheet"), "full sheet"},
+    {"product", QT_TRANSLATE_NOOP("StockNames", "product"), "product"},
+    {"shelf", QT_TRANSLATE_NOOP("StockNames", "shelf"), "shelf"},
+    {"price", QT_TRANSLATE_NOOP("StockNames", "price"), "price"},
+    {"round", QT_TRANSLATE_NOOP("StockNames", "round"), "round"},
+    {"thermal", QT_TRANSLATE_NOOP("StockNames", "Thermal roll"), "Thermal roll"},
+    {"round-roll", QT_TRANSLATE_NOOP("StockNames", "Round roll"), "Round roll"},
+    {"jewellery", QT_TRANSLATE_NOOP("StockNames", "Jewellery tag"), "Jewellery tag"},
 }};
 
 const Use *useOf(const QString &key)

@@ -269,18 +269,38 @@ private slots:
         Language::Translations translations;
         QVERIFY(translations.apply(Language::English));
         QCOMPARE(Language::active(), Language::English);
-        QCOMPARE(QCoreApplication::translate("MainWindow", "文件(&F) "), QStringLiteral("&File "));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "&File "), QStringLiteral("&File "));
         // The toolkit's own texts follow.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         QVERIFY(translations.apply(Language::Chinese));
-        QCOMPARE(QCoreApplication::translate("MainWindow", "文件(&F) "),
-                 QStringLiteral("文件(&F) "));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "&File "), QStringLiteral("文件(&F) "));
         QCOMPARE(QCoreApplication::translate("MainWindow", "File saved"),
                  QStringLiteral("文件已保存"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
-        QVERIFY(!translations.apply(QStringLiteral("fr")));
+    }
+
+    // One set of catalogues is in use at a time; when it goes, the one
+    // before it comes back.
+    void catalogueBeforeComesBack()
+    {
+        auto english = std::make_unique<Language::Translations>();
+        QVERIFY(english->apply(Language::English));
         QCOMPARE(QCoreApplication::translate("MainWindow", "File saved"),
                  QStringLiteral("File saved"));
+        {
+            Language::Translations chinese;
+            QVERIFY(chinese.apply(Language::Chinese));
+            QCOMPARE(Language::active(), Language::Chinese);
+        }
+        QCOMPARE(Language::active(), Language::English);
+        QCOMPARE(QCoreApplication::translate("MainWindow", "File saved"),
+                 QStringLiteral("File saved"));
+        // An unknown language takes nothing, and leaves what was before.
+        QVERIFY(!english->apply(QStringLiteral("fr")));
+        english.reset();
+        QCOMPARE(Language::active(), Language::Chinese); // the test's own
+        QCOMPARE(QCoreApplication::translate("MainWindow", "File saved"),
+                 QStringLiteral("文件已保存"));
     }
 
     void noTextStaysInTheOtherLanguage_data()

@@ -37,9 +37,10 @@ bool ImgTool::completeItem()
     if (!image->filepath.isEmpty())
         return true;
     const QString path = ModalDialogs::getOpenFileName(
-        nullptr, QCoreApplication::translate("ImgTool", "选择图片"), QString(),
-        QCoreApplication::translate("ImgTool", "图片 (*.png *.jpg *.jpeg *.bmp *.gif *.tif "
-                                               "*.tiff *.svg *.webp);;所有文件 (*)"));
+        nullptr, QCoreApplication::translate("ImgTool", "Choose a picture"), QString(),
+        QCoreApplication::translate(
+            "ImgTool",
+            "Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.webp);;All files (*)"));
     // The label may have been closed while the dialog was open; a cancelled
     // dialog places nothing.
     if (!item || path.isEmpty())
@@ -50,9 +51,10 @@ bool ImgTool::completeItem()
     const QString problem = image->pictureError();
     if (!problem.isEmpty()) {
         image->filepath.clear();
-        ModalDialogs::warning(nullptr, QStringLiteral("Marquetta"),
-                              QCoreApplication::translate("ImgTool", "无法使用图片 %1：%2")
-                                  .arg(QFileInfo(path).fileName(), problem));
+        ModalDialogs::warning(
+            nullptr, QStringLiteral("Marquetta"),
+            QCoreApplication::translate("ImgTool", "Cannot use the picture %1: %2")
+                .arg(QFileInfo(path).fileName(), problem));
         return false;
     }
     return true;

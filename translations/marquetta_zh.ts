@@ -4,8 +4,8 @@
 <context>
     <name>AddShapeCommand</name>
     <message>
-        <source>添加 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add %1</source>
+        <translation>添加 %1</translation>
     </message>
 </context>
 <context>
@@ -26,362 +26,376 @@
         <source>%1; the earlier file is kept in %2</source>
         <translation>%1；原文件保存在 %2</translation>
     </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>文件是只读的</translation>
+    </message>
+    <message>
+        <source>The file came out empty (is the disk full?)</source>
+        <translation>写出的文件是空的（磁盘已满？）</translation>
+    </message>
+    <message>
+        <source>The PDF file came out incomplete (is the disk full?)</source>
+        <translation>写出的 PDF 文件不完整（磁盘已满？）</translation>
+    </message>
+    <message>
+        <source>No temporary name is free in the folder</source>
+        <translation>文件夹中没有可用的临时文件名</translation>
+    </message>
 </context>
 <context>
     <name>Autosaver</name>
     <message>
-        <source>无法写入 %1 的恢复副本: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write the recovery copy of %1: %2</source>
+        <translation>无法写入 %1 的恢复副本: %2</translation>
     </message>
 </context>
 <context>
     <name>BorderKinds</name>
     <message>
-        <source>无边框</source>
-        <translation type="unfinished"></translation>
+        <source>No border</source>
+        <translation>无边框</translation>
     </message>
     <message>
-        <source>上下边框</source>
-        <translation type="unfinished"></translation>
+        <source>Top and bottom bars</source>
+        <translation>上下边框</translation>
     </message>
     <message>
-        <source>四周边框</source>
-        <translation type="unfinished"></translation>
+        <source>Box</source>
+        <translation>四周边框</translation>
     </message>
     <message>
-        <source>上线边框</source>
-        <translation type="unfinished"></translation>
+        <source>Top and bottom bars</source>
+        <comment>two-dimensional</comment>
+        <translation>上线边框</translation>
     </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
     <message>
-        <source>打印机校准</source>
-        <translation type="unfinished"></translation>
+        <source>Printer Calibration</source>
+        <translation>打印机校准</translation>
     </message>
     <message>
-        <source> 毫米</source>
-        <translation type="unfinished"></translation>
+        <source> mm</source>
+        <translation> 毫米</translation>
     </message>
     <message>
-        <source>打印校准页</source>
-        <translation type="unfinished"></translation>
+        <source>Print Calibration Page</source>
+        <translation>打印校准页</translation>
     </message>
     <message>
         <source>Marquetta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>无法在 &quot;%1&quot; 上打印校准页。</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot print the calibration page on &quot;%1&quot;.</source>
+        <translation>无法在 &quot;%1&quot; 上打印校准页。</translation>
     </message>
     <message>
-        <source>打印校准页，量出标尺刻度到纸边的实际距离：向右或向下偏了就输入负的偏移；100 mm 量出 99 mm 时缩放设为 101%。</source>
-        <translation type="unfinished"></translation>
+        <source>Print the calibration page and measure the ruler ticks from the paper&apos;s edges: when the print sits too far right or down, enter a negative offset; when 100 mm measure 99 mm, set the scale to 101%.</source>
+        <translation>打印校准页，量出标尺刻度到纸边的实际距离：向右或向下偏了就输入负的偏移；100 mm 量出 99 mm 时缩放设为 101%。</translation>
     </message>
     <message>
-        <source>打印机:</source>
-        <translation type="unfinished"></translation>
+        <source>Printer:</source>
+        <translation>打印机:</translation>
     </message>
     <message>
-        <source>水平偏移:</source>
-        <translation type="unfinished"></translation>
+        <source>Horizontal offset:</source>
+        <translation>水平偏移:</translation>
     </message>
     <message>
-        <source>垂直偏移:</source>
-        <translation type="unfinished"></translation>
+        <source>Vertical offset:</source>
+        <translation>垂直偏移:</translation>
     </message>
     <message>
-        <source>缩放:</source>
-        <translation type="unfinished"></translation>
+        <source>Scale:</source>
+        <translation>缩放:</translation>
     </message>
 </context>
 <context>
     <name>CommandText</name>
     <message>
-        <source>组合</source>
-        <translation type="unfinished"></translation>
+        <source>Group</source>
+        <translation>组合</translation>
     </message>
     <message>
-        <source>线条</source>
-        <translation type="unfinished"></translation>
+        <source>Line</source>
+        <translation>线条</translation>
     </message>
     <message>
-        <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
     </message>
     <message>
-        <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <source>Rounded rectangle</source>
+        <translation>圆角矩形</translation>
     </message>
     <message>
-        <source>椭圆</source>
-        <translation type="unfinished"></translation>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
     </message>
     <message>
-        <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <source>Curve</source>
+        <translation>曲线</translation>
     </message>
     <message>
-        <source>多边形</source>
-        <translation type="unfinished"></translation>
+        <source>Polygon</source>
+        <translation>多边形</translation>
     </message>
     <message>
-        <source>折线</source>
-        <translation type="unfinished"></translation>
+        <source>Polyline</source>
+        <translation>折线</translation>
     </message>
     <message>
-        <source>文本</source>
-        <translation type="unfinished"></translation>
+        <source>Text</source>
+        <translation>文本</translation>
     </message>
     <message>
-        <source>图片</source>
-        <translation type="unfinished"></translation>
+        <source>Picture</source>
+        <translation>图片</translation>
     </message>
     <message>
-        <source>一维码</source>
-        <translation type="unfinished"></translation>
+        <source>1D barcode</source>
+        <translation>一维码</translation>
     </message>
     <message>
-        <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <source>2D barcode</source>
+        <translation>二维码</translation>
     </message>
     <message>
-        <source>数字胶片</source>
-        <translation type="unfinished"></translation>
+        <source>Retail film</source>
+        <translation>数字胶片</translation>
     </message>
     <message>
-        <source>对象</source>
-        <translation type="unfinished"></translation>
+        <source>Object</source>
+        <translation>对象</translation>
     </message>
-    <message>
-        <source>%1 个对象</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation>
+            <numerusform>%n 个对象</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CompositeAndReduction</name>
     <message>
-        <source>当前放大系数下位图胶片无法体现减少量</source>
-        <translation type="unfinished"></translation>
+        <source>At this magnification raster films cannot show the reduction</source>
+        <translation>当前放大系数下位图胶片无法体现减少量</translation>
     </message>
     <message>
-        <source>线性部分：</source>
-        <translation type="unfinished"></translation>
+        <source>Linear part:</source>
+        <translation>线性部分：</translation>
     </message>
     <message>
-        <source>组合码的线性部分（EAN/UPC 数字，或 GS1-128 / DataBar 的 GS1 数据），条码内容为二维部分</source>
-        <translation type="unfinished"></translation>
+        <source>The linear part of the composite symbol (EAN/UPC digits, or GS1 data for GS1-128 / DataBar); the content is the 2D part</source>
+        <translation>组合码的线性部分（EAN/UPC 数字，或 GS1-128 / DataBar 的 GS1 数据），条码内容为二维部分</translation>
     </message>
 </context>
 <context>
     <name>ControlShapeCommand</name>
     <message>
-        <source>调整 %1 的控制点</source>
-        <translation type="unfinished"></translation>
+        <source>Adjust %1 control point</source>
+        <translation>调整 %1 的控制点</translation>
     </message>
 </context>
 <context>
     <name>DataDialog</name>
     <message>
-        <source>数据</source>
-        <translation type="unfinished"></translation>
+        <source>Data</source>
+        <translation>数据</translation>
     </message>
     <message>
-        <source>无数据源</source>
-        <translation type="unfinished"></translation>
+        <source>No data source</source>
+        <translation>无数据源</translation>
     </message>
     <message>
-        <source>CSV/TSV 文件</source>
-        <translation type="unfinished"></translation>
+        <source>CSV/TSV file</source>
+        <translation>CSV/TSV 文件</translation>
     </message>
     <message>
-        <source>数据库</source>
-        <translation type="unfinished"></translation>
+        <source>Database</source>
+        <translation>数据库</translation>
     </message>
     <message>
-        <source>刷新预览</source>
-        <translation type="unfinished"></translation>
+        <source>Refresh preview</source>
+        <translation>刷新预览</translation>
     </message>
     <message>
-        <source>数据源:</source>
-        <translation type="unfinished"></translation>
+        <source>Data source:</source>
+        <translation>数据源:</translation>
     </message>
     <message>
-        <source>预览(前 %1 行):</source>
-        <translation type="unfinished"></translation>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
     </message>
     <message>
-        <source>浏览...</source>
-        <translation type="unfinished"></translation>
+        <source>File:</source>
+        <translation>文件:</translation>
     </message>
     <message>
-        <source>文件:</source>
-        <translation type="unfinished"></translation>
+        <source>Detect</source>
+        <translation>自动识别</translation>
     </message>
     <message>
-        <source>自动识别</source>
-        <translation type="unfinished"></translation>
+        <source>Comma ,</source>
+        <translation>逗号 ,</translation>
     </message>
     <message>
-        <source>逗号 ,</source>
-        <translation type="unfinished"></translation>
+        <source>Semicolon ;</source>
+        <translation>分号 ;</translation>
     </message>
     <message>
-        <source>分号 ;</source>
-        <translation type="unfinished"></translation>
+        <source>Tab</source>
+        <translation>制表符</translation>
     </message>
     <message>
-        <source>制表符</source>
-        <translation type="unfinished"></translation>
+        <source>Delimiter:</source>
+        <translation>分隔符:</translation>
     </message>
     <message>
-        <source>分隔符:</source>
-        <translation type="unfinished"></translation>
+        <source>First row holds the field names</source>
+        <translation>首行为字段名</translation>
     </message>
     <message>
-        <source>首行为字段名</source>
-        <translation type="unfinished"></translation>
+        <source>Encoding:</source>
+        <translation>编码:</translation>
     </message>
     <message>
-        <source>编码:</source>
-        <translation type="unfinished"></translation>
+        <source>SQLite file</source>
+        <translation>SQLite 文件</translation>
     </message>
     <message>
-        <source>SQLite 文件</source>
-        <translation type="unfinished"></translation>
+        <source>Kind:</source>
+        <translation>类型:</translation>
     </message>
     <message>
-        <source>类型:</source>
-        <translation type="unfinished"></translation>
+        <source>Database:</source>
+        <translation>数据库:</translation>
     </message>
     <message>
-        <source>数据库:</source>
-        <translation type="unfinished"></translation>
+        <source>Host:</source>
+        <translation>主机:</translation>
     </message>
     <message>
-        <source>主机:</source>
-        <translation type="unfinished"></translation>
+        <source>Default</source>
+        <translation>默认</translation>
     </message>
     <message>
-        <source>默认</source>
-        <translation type="unfinished"></translation>
+        <source>Port:</source>
+        <translation>端口:</translation>
     </message>
     <message>
-        <source>端口:</source>
-        <translation type="unfinished"></translation>
+        <source>User:</source>
+        <translation>用户:</translation>
     </message>
     <message>
-        <source>用户:</source>
-        <translation type="unfinished"></translation>
+        <source>Table:</source>
+        <translation>表:</translation>
     </message>
     <message>
-        <source>环境变量名;密码本身从不保存</source>
-        <translation type="unfinished"></translation>
+        <source>or a SELECT statement</source>
+        <translation>或 SELECT 语句</translation>
     </message>
     <message>
-        <source>密码变量:</source>
-        <translation type="unfinished"></translation>
+        <source>Query:</source>
+        <translation>查询:</translation>
     </message>
     <message>
-        <source>表:</source>
-        <translation type="unfinished"></translation>
+        <source>Counter</source>
+        <translation>计数器</translation>
     </message>
     <message>
-        <source>或 SELECT 语句</source>
-        <translation type="unfinished"></translation>
+        <source>Start</source>
+        <translation>起始</translation>
     </message>
     <message>
-        <source>查询:</source>
-        <translation type="unfinished"></translation>
+        <source>Step</source>
+        <translation>步长</translation>
     </message>
     <message>
-        <source>计数器</source>
-        <translation type="unfinished"></translation>
+        <source>Digits</source>
+        <translation>位数</translation>
     </message>
     <message>
-        <source>起始</source>
-        <translation type="unfinished"></translation>
+        <source>Prefix</source>
+        <translation>前缀</translation>
     </message>
     <message>
-        <source>步长</source>
-        <translation type="unfinished"></translation>
+        <source>Suffix</source>
+        <translation>后缀</translation>
     </message>
     <message>
-        <source>位数</source>
-        <translation type="unfinished"></translation>
+        <source>Advances</source>
+        <translation>递增</translation>
     </message>
     <message>
-        <source>前缀</source>
-        <translation type="unfinished"></translation>
+        <source>Add counter</source>
+        <translation>添加计数器</translation>
     </message>
     <message>
-        <source>后缀</source>
-        <translation type="unfinished"></translation>
+        <source>Remove counter</source>
+        <translation>删除计数器</translation>
     </message>
     <message>
-        <source>递增</source>
-        <translation type="unfinished"></translation>
+        <source>Counters (write ${name} in a content):</source>
+        <translation>计数器(在内容中写 ${名称}):</translation>
     </message>
     <message>
-        <source>添加计数器</source>
-        <translation type="unfinished"></translation>
+        <source>Per record</source>
+        <translation>每条记录</translation>
     </message>
     <message>
-        <source>删除计数器</source>
-        <translation type="unfinished"></translation>
+        <source>Per label (across copies)</source>
+        <translation>每张标签(跨份数)</translation>
     </message>
     <message>
-        <source>计数器(在内容中写 ${名称}):</source>
-        <translation type="unfinished"></translation>
+        <source>Per copy (restarts with each record)</source>
+        <translation>每份(每条记录重新开始)</translation>
     </message>
     <message>
-        <source>每条记录</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot read: %1</source>
+        <translation>无法读取: %1</translation>
     </message>
     <message>
-        <source>每张标签(跨份数)</source>
-        <translation type="unfinished"></translation>
+        <source>Choose a data file</source>
+        <translation>选择数据文件</translation>
     </message>
     <message>
-        <source>每份(每条记录重新开始)</source>
-        <translation type="unfinished"></translation>
+        <source>CSV/TSV files (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>CSV/TSV 文件 (*.csv *.tsv *.txt);;所有文件 (*)</translation>
     </message>
     <message>
-        <source>无法读取: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Choose an SQLite database</source>
+        <translation>选择 SQLite 数据库</translation>
     </message>
     <message>
-        <source>选择数据文件</source>
-        <translation type="unfinished"></translation>
+        <source>SQLite databases (*.sqlite *.sqlite3 *.db);;All files (*)</source>
+        <translation>SQLite 数据库 (*.sqlite *.sqlite3 *.db);;所有文件 (*)</translation>
     </message>
     <message>
-        <source>CSV/TSV 文件 (*.csv *.tsv *.txt);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <source>serial%1</source>
+        <translation>序号%1</translation>
     </message>
     <message>
-        <source>选择 SQLite 数据库</source>
-        <translation type="unfinished"></translation>
+        <source>Counters</source>
+        <translation>计数器</translation>
     </message>
-    <message>
-        <source>SQLite 数据库 (*.sqlite *.sqlite3 *.db);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>序号%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>预览(前 %1 行)</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Preview (first %n row(s))</source>
+        <translation>
+            <numerusform>预览(前 %n 行)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
-        <source>&apos;%1&apos; 在打开后已被其他程序修改。
-是: 覆盖那些修改; 否: 另存为其他文件; 取消: 不保存。</source>
-        <translation type="unfinished"></translation>
+        <source>&apos;%1&apos; was changed by another program since it was opened.
+Yes: overwrite those changes; No: save under another name; Cancel: do not save.</source>
+        <translation>&apos;%1&apos; 在打开后已被其他程序修改。
+是: 覆盖那些修改; 否: 另存为其他文件; 取消: 不保存。</translation>
     </message>
     <message>
         <source>Marquetta</source>
@@ -394,97 +408,99 @@
 %2。</translation>
     </message>
     <message>
-        <source>变更 </source>
-        <translation type="unfinished"></translation>
+        <source>Modified </source>
+        <translation>变更 </translation>
     </message>
     <message>
-        <source>&apos;%1&apos;内容变更.
- 是否保存本次修改内容 ?</source>
-        <translation type="unfinished"></translation>
+        <source>&apos;%1&apos; has been modified.
+Do you want to save your changes?</source>
+        <translation>&apos;%1&apos;内容变更.
+ 是否保存本次修改内容 ?</translation>
     </message>
     <message>
-        <source>Marquetta 设计 (*.xml);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <source>Marquetta designs (*.xml);;All files (*)</source>
+        <translation>Marquetta 设计 (*.xml);;所有文件 (*)</translation>
     </message>
     <message>
-        <source>%1 (第 %2 行, 第 %3 列)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (第 %2 行, 第 %3 列)</translation>
     </message>
     <message>
-        <source>这不是标签设计文件 (根元素不是 &quot;canvas&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>This is not a label design (its root element is not &quot;canvas&quot;)</source>
+        <translation>这不是标签设计文件 (根元素不是 &quot;canvas&quot;)</translation>
     </message>
     <message>
-        <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <source>Save As</source>
+        <translation>另存为</translation>
     </message>
 </context>
 <context>
     <name>FilmDialogBase</name>
     <message>
-        <source>制版</source>
-        <translation type="unfinished"></translation>
+        <source>Plate</source>
+        <translation>制版</translation>
     </message>
 </context>
 <context>
     <name>FilmDialogSupport</name>
     <message>
-        <source>选择你要的颜色</source>
-        <translation type="unfinished"></translation>
+        <source>Choose a colour</source>
+        <translation>选择你要的颜色</translation>
     </message>
 </context>
 <context>
     <name>FilmExport</name>
     <message>
-        <source>无法写入胶片文件 %1。</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write the film file %1.</source>
+        <translation>无法写入胶片文件 %1。</translation>
     </message>
     <message>
         <source>%1
-仍然导出胶片吗？</source>
-        <translation type="unfinished"></translation>
+Export the film anyway?</source>
+        <translation>%1
+仍然导出胶片吗？</translation>
     </message>
     <message>
-        <source>胶片文件 %1 已写入，但回读验证未通过：%2</source>
-        <translation type="unfinished"></translation>
+        <source>The film file %1 was written, but reading it back failed: %2</source>
+        <translation>胶片文件 %1 已写入，但回读验证未通过：%2</translation>
     </message>
 </context>
 <context>
     <name>FilmPlatePage</name>
     <message>
-        <source>印刷色（不填为黑色或CMYK）</source>
-        <translation type="unfinished"></translation>
+        <source>Printing ink (empty for black or CMYK)</source>
+        <translation>印刷色（不填为黑色或CMYK）</translation>
     </message>
     <message>
-        <source>专色名称：</source>
-        <translation type="unfinished"></translation>
+        <source>Spot ink name:</source>
+        <translation>专色名称：</translation>
     </message>
     <message>
-        <source>替代色(%)：</source>
-        <translation type="unfinished"></translation>
+        <source>Alternate (%):</source>
+        <translation>替代色(%)：</translation>
     </message>
     <message>
-        <source>不对齐</source>
-        <translation type="unfinished"></translation>
+        <source>Not snapped</source>
+        <translation>不对齐</translation>
     </message>
     <message>
-        <source>输出设备分辨率</source>
-        <translation type="unfinished"></translation>
+        <source>Output device resolution</source>
+        <translation>输出设备分辨率</translation>
     </message>
     <message>
-        <source>空白区标记 &lt; &gt;</source>
-        <translation type="unfinished"></translation>
+        <source>Light-margin marks &lt; &gt;</source>
+        <translation>空白区标记 &lt; &gt;</translation>
     </message>
     <message>
-        <source>EAN-13、EAN-8、UPC-A、UPC-E 的空白区中印 &lt; 和 &gt;</source>
-        <translation type="unfinished"></translation>
+        <source>Prints &lt; and &gt; in the quiet zones of EAN-13, EAN-8, UPC-A and UPC-E</source>
+        <translation>EAN-13、EAN-8、UPC-A、UPC-E 的空白区中印 &lt; 和 &gt;</translation>
     </message>
 </context>
 <context>
     <name>FilmPreview</name>
     <message>
-        <source>无法生成条码预览</source>
-        <translation type="unfinished"></translation>
+        <source>The barcode cannot be previewed</source>
+        <translation>无法生成条码预览</translation>
     </message>
 </context>
 <context>
@@ -504,8 +520,8 @@
 <context>
     <name>GraphicsImgItem</name>
     <message>
-        <source>无图片</source>
-        <translation type="unfinished"></translation>
+        <source>No picture</source>
+        <translation>无图片</translation>
     </message>
 </context>
 <context>
@@ -532,30 +548,30 @@
 <context>
     <name>GroupShapeCommand</name>
     <message>
-        <source>编组 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Group %1</source>
+        <translation>编组 %1</translation>
     </message>
 </context>
 <context>
     <name>GuideViewer</name>
     <message>
-        <source>用户指南</source>
-        <translation type="unfinished"></translation>
+        <source>User guide</source>
+        <translation>用户指南</translation>
     </message>
 </context>
 <context>
     <name>ImgTool</name>
     <message>
-        <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <source>Choose a picture</source>
+        <translation>选择图片</translation>
     </message>
     <message>
-        <source>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.webp);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.webp);;All files (*)</source>
+        <translation>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.svg *.webp);;所有文件 (*)</translation>
     </message>
     <message>
-        <source>无法使用图片 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot use the picture %1: %2</source>
+        <translation>无法使用图片 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -618,17 +634,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>条码 &quot;%1&quot; 的模块只有 %2 个打印点 (至少应为 2 个点)。</source>
-        <translation type="unfinished"></translation>
+        <source>The modules of barcode &quot;%1&quot; are only %2 printer dot wide (2 or more read reliably).</source>
+        <translation>条码 &quot;%1&quot; 的模块只有 %2 个打印点 (至少应为 2 个点)。</translation>
     </message>
     <message>
-        <source>条码 &quot;%1&quot; 对齐打印点后尺寸改变了 %2%。</source>
-        <translation type="unfinished"></translation>
+        <source>Snapping barcode &quot;%1&quot; to the printer&apos;s dots changes its size by %2%.</source>
+        <translation>条码 &quot;%1&quot; 对齐打印点后尺寸改变了 %2%。</translation>
     </message>
     <message>
         <source>%1
-偏移 X %2 mm, Y %3 mm, 缩放 %4%</source>
-        <translation type="unfinished"></translation>
+Offset X %2 mm, Y %3 mm, scale %4%</source>
+        <translation>%1
+偏移 X %2 mm, Y %3 mm, 缩放 %4%</translation>
     </message>
 </context>
 <context>
@@ -665,391 +682,422 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>设计 &apos;%1&apos; 已在另一个窗口或程序中打开, 两边保存会互相覆盖。
-是: 只读打开; 否: 打开为副本 (未命名); 取消: 不打开。</source>
-        <translation type="unfinished"></translation>
+        <source>Print Label Outline Page</source>
+        <translation>打印标签轮廓页</translation>
     </message>
     <message>
-        <source>设计已打开</source>
-        <translation type="unfinished"></translation>
+        <source>Label Outline Page...</source>
+        <translation>打印标签轮廓页...</translation>
     </message>
     <message>
-        <source>These barcodes cannot be encoded and will be left out:
-%1
-
-Continue anyway?</source>
-        <translation>这些条码无法编码，将不会输出：
-%1
-
-仍要继续吗？</translation>
+        <source>Prints the outline and number of every place of the stock, to hold against the label sheet</source>
+        <translation>打印标签纸上每个标签位置的轮廓和编号, 用于对照标签纸</translation>
+    </message>
+    <message>
+        <source>ZPL Printers...</source>
+        <translation>ZPL 打印机...</translation>
+    </message>
+    <message>
+        <source>Choose the thermal printers that are sent ZPL directly, and their resolution</source>
+        <translation>选择直接接收 ZPL 的热敏打印机及其分辨率</translation>
+    </message>
+    <message>
+        <source>The design &apos;%1&apos; is open in another window or program; saves on both sides would overwrite each other.
+Yes: open read-only; No: open as a copy (untitled); Cancel: do not open.</source>
+        <translation>设计 &apos;%1&apos; 已在另一个窗口或程序中打开, 两边保存会互相覆盖。
+是: 只读打开; 否: 打开为副本 (未命名); 取消: 不打开。</translation>
+    </message>
+    <message>
+        <source>Design already open</source>
+        <translation>设计已打开</translation>
     </message>
     <message>
         <source>Marquetta2022</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>关于我们 </source>
-        <translation type="unfinished"></translation>
+        <source>About Marquetta </source>
+        <translation>关于我们 </translation>
     </message>
     <message>
-        <source>Marquetta2022 V1.0 是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。如您在使用过程中有任何疑问，请查阅“帮助”菜单中的用户指南。</source>
-        <translation type="unfinished"></translation>
+        <source>Marquetta2022 V1.0 is a professional high-definition barcode design program, dedicated to barcode design, supporting more than one hundred kinds of linear and two-dimensional barcodes. If you have any questions while using it, see the user guide in the Help menu.</source>
+        <translation>Marquetta2022 V1.0 是一款专业的高清条码设计软件，专注于条码设计领域，支持多达一百余种类型的一维码和二维码。如您在使用过程中有任何疑问，请查阅“帮助”菜单中的用户指南。</translation>
     </message>
     <message>
-        <source>新建(&amp;N) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;New </source>
+        <translation>新建(&amp;N) </translation>
     </message>
     <message>
-        <source>新建标签 </source>
-        <translation type="unfinished"></translation>
+        <source>Create a new label </source>
+        <translation>新建标签 </translation>
     </message>
     <message>
-        <source>打开(&amp;O)... </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Open... </source>
+        <translation>打开(&amp;O)... </translation>
     </message>
     <message>
-        <source>打开已保存文件</source>
-        <translation type="unfinished"></translation>
+        <source>Open a saved design</source>
+        <translation>打开已保存文件</translation>
     </message>
     <message>
-        <source>打印(&amp;P)... </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Print... </source>
+        <translation>打印(&amp;P)... </translation>
     </message>
     <message>
-        <source>打印视图中内容</source>
-        <translation type="unfinished"></translation>
+        <source>Print the label</source>
+        <translation>打印视图中内容</translation>
     </message>
     <message>
-        <source>预览(&amp;V)... </source>
-        <translation type="unfinished"></translation>
+        <source>Print pre&amp;view... </source>
+        <translation>预览(&amp;V)... </translation>
     </message>
     <message>
-        <source>视图内容打印预览 </source>
-        <translation type="unfinished"></translation>
+        <source>Print preview of the label </source>
+        <translation>视图内容打印预览 </translation>
     </message>
     <message>
-        <source>导出为pdf(&amp;D)... </source>
-        <translation type="unfinished"></translation>
+        <source>Export as P&amp;DF... </source>
+        <translation>导出为pdf(&amp;D)... </translation>
     </message>
     <message>
-        <source>视图内容导出为pdf文档 </source>
-        <translation type="unfinished"></translation>
+        <source>Export the label as a PDF document </source>
+        <translation>视图内容导出为pdf文档 </translation>
     </message>
     <message>
-        <source>导出位图(&amp;I)... </source>
-        <translation type="unfinished"></translation>
+        <source>Export &amp;image... </source>
+        <translation>导出位图(&amp;I)... </translation>
     </message>
     <message>
-        <source>视图内容导出为图片文档</source>
-        <translation type="unfinished"></translation>
+        <source>Export the label as a picture</source>
+        <translation>视图内容导出为图片文档</translation>
     </message>
     <message>
-        <source>保存(&amp;S) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Save </source>
+        <translation>保存(&amp;S) </translation>
     </message>
     <message>
-        <source>保存文件到本地磁盘</source>
-        <translation type="unfinished"></translation>
+        <source>Save the file to disk</source>
+        <translation>保存文件到本地磁盘</translation>
     </message>
     <message>
-        <source>关闭程序 </source>
-        <translation type="unfinished"></translation>
+        <source>Quit </source>
+        <translation>关闭程序 </translation>
     </message>
     <message>
-        <source>退出应用程序</source>
-        <translation type="unfinished"></translation>
+        <source>Quit the application</source>
+        <translation>退出应用程序</translation>
     </message>
     <message>
-        <source>关闭 </source>
-        <translation type="unfinished"></translation>
+        <source>Close </source>
+        <translation>关闭 </translation>
     </message>
     <message>
-        <source>关闭此窗口</source>
-        <translation type="unfinished"></translation>
+        <source>Close this window</source>
+        <translation>关闭此窗口</translation>
     </message>
     <message>
-        <source>全部关闭 </source>
-        <translation type="unfinished"></translation>
+        <source>Close all </source>
+        <translation>全部关闭 </translation>
     </message>
     <message>
-        <source>关闭所有窗体</source>
-        <translation type="unfinished"></translation>
+        <source>Close all label windows</source>
+        <translation>关闭所有窗体</translation>
     </message>
     <message>
-        <source>标签罗列(&amp;T) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Tile labels </source>
+        <translation>标签罗列(&amp;T) </translation>
     </message>
     <message>
-        <source>列出所有标签</source>
-        <translation type="unfinished"></translation>
+        <source>Tile all labels</source>
+        <translation>列出所有标签</translation>
     </message>
     <message>
-        <source>标签层叠(&amp;C) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Cascade labels </source>
+        <translation>标签层叠(&amp;C) </translation>
     </message>
     <message>
-        <source>层叠展示所有标签</source>
-        <translation type="unfinished"></translation>
+        <source>Cascade all labels</source>
+        <translation>层叠展示所有标签</translation>
     </message>
     <message>
-        <source>下一个标签页 </source>
-        <translation type="unfinished"></translation>
+        <source>Next label </source>
+        <translation>下一个标签页 </translation>
     </message>
     <message>
-        <source>移动到下一个标签设计界面</source>
-        <translation type="unfinished"></translation>
+        <source>Move to the next label window</source>
+        <translation>移动到下一个标签设计界面</translation>
     </message>
     <message>
-        <source>前一个标签页 </source>
-        <translation type="unfinished"></translation>
+        <source>Previous label </source>
+        <translation>前一个标签页 </translation>
     </message>
     <message>
-        <source>移动到前一个标签设计界面</source>
-        <translation type="unfinished"></translation>
+        <source>Move to the previous label window</source>
+        <translation>移动到前一个标签设计界面</translation>
     </message>
     <message>
-        <source>关于(&amp;A) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;About </source>
+        <translation>关于(&amp;A) </translation>
     </message>
     <message>
-        <source>应用程序信息 </source>
-        <translation type="unfinished"></translation>
+        <source>About this program </source>
+        <translation>应用程序信息 </translation>
     </message>
     <message>
-        <source>右侧对齐  </source>
-        <translation type="unfinished"></translation>
+        <source>Align right  </source>
+        <translation>右侧对齐  </translation>
     </message>
     <message>
-        <source>左侧对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Align left </source>
+        <translation>左侧对齐 </translation>
     </message>
     <message>
-        <source>水平对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Align middles </source>
+        <translation>水平对齐 </translation>
     </message>
     <message>
-        <source>中心对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Align centres </source>
+        <translation>中心对齐 </translation>
     </message>
     <message>
-        <source>顶部对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Align top </source>
+        <translation>顶部对齐 </translation>
     </message>
     <message>
-        <source>底部对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Align bottom </source>
+        <translation>底部对齐 </translation>
     </message>
     <message>
-        <source>横向对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Distribute horizontally </source>
+        <translation>横向对齐 </translation>
     </message>
     <message>
-        <source>竖向对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Distribute vertically </source>
+        <translation>竖向对齐 </translation>
     </message>
     <message>
-        <source>高度对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Same height </source>
+        <translation>高度对齐 </translation>
     </message>
     <message>
-        <source>宽度对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Same width </source>
+        <translation>宽度对齐 </translation>
     </message>
     <message>
-        <source>对齐 </source>
-        <translation type="unfinished"></translation>
+        <source>Align </source>
+        <translation>对齐 </translation>
     </message>
     <message>
-        <source>置顶 </source>
-        <translation type="unfinished"></translation>
+        <source>Bring to front </source>
+        <translation>置顶 </translation>
     </message>
     <message>
-        <source>置底 </source>
-        <translation type="unfinished"></translation>
+        <source>Send to back </source>
+        <translation>置底 </translation>
     </message>
     <message>
-        <source>组合 </source>
-        <translation type="unfinished"></translation>
+        <source>Group </source>
+        <translation>组合 </translation>
     </message>
     <message>
-        <source>解除组合 </source>
-        <translation type="unfinished"></translation>
+        <source>Ungroup </source>
+        <translation>解除组合 </translation>
     </message>
     <message>
-        <source>选择 </source>
-        <translation type="unfinished"></translation>
+        <source>Select </source>
+        <translation>选择 </translation>
     </message>
     <message>
-        <source>线条 </source>
-        <translation type="unfinished"></translation>
+        <source>Line </source>
+        <translation>线条 </translation>
     </message>
     <message>
-        <source>矩形 </source>
-        <translation type="unfinished"></translation>
+        <source>Rectangle </source>
+        <translation>矩形 </translation>
     </message>
     <message>
-        <source>圆角矩形 </source>
-        <translation type="unfinished"></translation>
+        <source>Rounded rectangle </source>
+        <translation>圆角矩形 </translation>
     </message>
     <message>
-        <source>圆形 </source>
-        <translation type="unfinished"></translation>
+        <source>Ellipse </source>
+        <translation>圆形 </translation>
     </message>
     <message>
-        <source>多边(&amp;P) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Polygon </source>
+        <translation>多边(&amp;P) </translation>
     </message>
     <message>
-        <source>折线 </source>
-        <translation type="unfinished"></translation>
+        <source>Polyline </source>
+        <translation>折线 </translation>
     </message>
     <message>
-        <source>曲线 </source>
-        <translation type="unfinished"></translation>
+        <source>Curve </source>
+        <translation>曲线 </translation>
     </message>
     <message>
-        <source>旋转 </source>
-        <translation type="unfinished"></translation>
+        <source>Rotate </source>
+        <translation>旋转 </translation>
     </message>
     <message>
-        <source>文本 </source>
-        <translation type="unfinished"></translation>
+        <source>Text </source>
+        <translation>文本 </translation>
     </message>
     <message>
-        <source>一维码 </source>
-        <translation type="unfinished"></translation>
+        <source>1D barcode </source>
+        <translation>一维码 </translation>
     </message>
     <message>
-        <source>二维条码 </source>
-        <translation type="unfinished"></translation>
+        <source>2D barcode </source>
+        <translation>二维条码 </translation>
     </message>
     <message>
-        <source>数字胶片 </source>
-        <translation type="unfinished"></translation>
+        <source>Retail film </source>
+        <translation>数字胶片 </translation>
     </message>
     <message>
-        <source>图片 </source>
-        <translation type="unfinished"></translation>
+        <source>Picture </source>
+        <translation>图片 </translation>
     </message>
     <message>
-        <source>删除(&amp;D) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete </source>
+        <translation>删除(&amp;D) </translation>
     </message>
     <message>
-        <source>放大 </source>
-        <translation type="unfinished"></translation>
+        <source>Zoom in </source>
+        <translation>放大 </translation>
     </message>
     <message>
-        <source>缩小 </source>
-        <translation type="unfinished"></translation>
+        <source>Zoom out </source>
+        <translation>缩小 </translation>
     </message>
     <message>
-        <source>复制 </source>
-        <translation type="unfinished"></translation>
+        <source>Copy </source>
+        <translation>复制 </translation>
     </message>
     <message>
-        <source>粘贴 </source>
-        <translation type="unfinished"></translation>
+        <source>Paste </source>
+        <translation>粘贴 </translation>
     </message>
     <message>
-        <source>剪切 </source>
-        <translation type="unfinished"></translation>
+        <source>Cut </source>
+        <translation>剪切 </translation>
     </message>
     <message>
-        <source>文件(&amp;F) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;File </source>
+        <translation>文件(&amp;F) </translation>
     </message>
     <message>
-        <source>编辑(&amp;E) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Edit </source>
+        <translation>编辑(&amp;E) </translation>
     </message>
     <message>
-        <source>视图(&amp;V) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;View </source>
+        <translation>视图(&amp;V) </translation>
     </message>
     <message>
-        <source>设计(&amp;D) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Design </source>
+        <translation>设计(&amp;D) </translation>
     </message>
     <message>
-        <source>设计元素(&amp;D) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Design elements </source>
+        <translation>设计元素(&amp;D) </translation>
     </message>
     <message>
-        <source>设计排版 </source>
-        <translation type="unfinished"></translation>
+        <source>Arrange </source>
+        <translation>设计排版 </translation>
     </message>
     <message>
-        <source>打印(&amp;P) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Print </source>
+        <translation>打印(&amp;P) </translation>
     </message>
     <message>
-        <source>窗口(&amp;W) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Window </source>
+        <translation>窗口(&amp;W) </translation>
     </message>
     <message>
-        <source>帮助(&amp;H) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Help </source>
+        <translation>帮助(&amp;H) </translation>
     </message>
     <message>
-        <source>编辑 </source>
-        <translation type="unfinished"></translation>
+        <source>Edit </source>
+        <translation>编辑 </translation>
     </message>
     <message>
-        <source>绘图 </source>
-        <translation type="unfinished"></translation>
+        <source>Drawing </source>
+        <translation>绘图 </translation>
     </message>
     <message>
-        <source>最近打开的文件</source>
-        <translation type="unfinished"></translation>
+        <source>Recent files</source>
+        <translation>最近打开的文件</translation>
     </message>
     <message>
-        <source>适合窗口 </source>
-        <translation type="unfinished"></translation>
+        <source>Fit in window </source>
+        <translation>适合窗口 </translation>
     </message>
     <message>
-        <source>整个标签显示在窗口中</source>
-        <translation type="unfinished"></translation>
+        <source>Show the whole label in the window</source>
+        <translation>整个标签显示在窗口中</translation>
     </message>
     <message>
-        <source>属性面板</source>
-        <translation type="unfinished"></translation>
+        <source>Property panel</source>
+        <translation>属性面板</translation>
     </message>
     <message>
-        <source>用户指南(&amp;U) </source>
-        <translation type="unfinished"></translation>
+        <source>&amp;User guide </source>
+        <translation>用户指南(&amp;U) </translation>
     </message>
     <message>
-        <source>打开本地的用户指南</source>
-        <translation type="unfinished"></translation>
+        <source>Open the user guide</source>
+        <translation>打开本地的用户指南</translation>
     </message>
     <message>
-        <source>设计预览 </source>
-        <translation type="unfinished"></translation>
+        <source>Design preview </source>
+        <translation>设计预览 </translation>
     </message>
     <message>
-        <source>设计预览</source>
-        <translation type="unfinished"></translation>
+        <source>Design preview</source>
+        <translation>设计预览</translation>
     </message>
     <message>
-        <source>请在此处输入你要生成条码内容 </source>
-        <translation type="unfinished"></translation>
+        <source>Type the barcode content here </source>
+        <translation>请在此处输入你要生成条码内容 </translation>
     </message>
     <message>
-        <source>条码内容 </source>
-        <translation type="unfinished"></translation>
+        <source>Barcode content </source>
+        <translation>条码内容 </translation>
     </message>
     <message>
-        <source>条码内容</source>
-        <translation type="unfinished"></translation>
+        <source>Text content </source>
+        <translation>文字内容 </translation>
     </message>
     <message>
-        <source>条码编辑</source>
-        <translation type="unfinished"></translation>
+        <source>Content </source>
+        <translation>内容 </translation>
     </message>
     <message>
-        <source>元素属性</source>
-        <translation type="unfinished"></translation>
+        <source>The selected item has no text content</source>
+        <translation>所选元素没有文字内容</translation>
+    </message>
+    <message>
+        <source>Select a text or barcode item to edit its content here</source>
+        <translation>选择文字或条码元素后在此编辑内容</translation>
+    </message>
+    <message>
+        <source>Select a barcode item to edit its settings here</source>
+        <translation>选择条码元素后在此编辑条码设置</translation>
+    </message>
+    <message>
+        <source>Barcode content</source>
+        <translation>条码内容</translation>
+    </message>
+    <message>
+        <source>Barcode edit</source>
+        <translation>条码编辑</translation>
+    </message>
+    <message>
+        <source>Item properties</source>
+        <translation>元素属性</translation>
     </message>
     <message>
         <source>File loaded</source>
@@ -1090,12 +1138,12 @@ Continue anyway?</source>
         <translation>BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;所有文件 (*.*)</translation>
     </message>
     <message>
-        <source>打印网格和辅助线</source>
-        <translation type="unfinished"></translation>
+        <source>Print grid and guides</source>
+        <translation>打印网格和辅助线</translation>
     </message>
     <message>
-        <source>打印、预览和导出时带上网格、拉伸原点和选择框，用于校样</source>
-        <translation type="unfinished"></translation>
+        <source>Print, preview and export with the grid, stretch origins and selection frames, for proofs</source>
+        <translation>打印、预览和导出时带上网格、拉伸原点和选择框，用于校样</translation>
     </message>
     <message>
         <source>The label cannot be printed.</source>
@@ -1110,32 +1158,32 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>验证全部条码</source>
-        <translation type="unfinished"></translation>
+        <source>Verify all barcodes</source>
+        <translation>验证全部条码</translation>
     </message>
     <message>
-        <source>读回当前标签上的每个条码并列出结果</source>
-        <translation type="unfinished"></translation>
+        <source>Read back every barcode of the current label and list the results</source>
+        <translation>读回当前标签上的每个条码并列出结果</translation>
     </message>
     <message>
-        <source>另存为...</source>
-        <translation type="unfinished"></translation>
+        <source>Save &amp;As...</source>
+        <translation>另存为...</translation>
     </message>
     <message>
-        <source>以新的名称保存标签</source>
-        <translation type="unfinished"></translation>
+        <source>Save the label under a new name</source>
+        <translation>以新的名称保存标签</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <source>Undo</source>
+        <translation>撤销</translation>
     </message>
     <message>
-        <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <source>Redo</source>
+        <translation>恢复</translation>
     </message>
     <message>
-        <source>打开</source>
-        <translation type="unfinished"></translation>
+        <source>Open</source>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -1144,165 +1192,196 @@ Continue anyway?</source>
 %2。</translation>
     </message>
     <message>
-        <source>恢复标签</source>
-        <translation type="unfinished"></translation>
+        <source>Recover label</source>
+        <translation>恢复标签</translation>
     </message>
     <message>
-        <source>上次未正常退出时, 标签 &apos;%1&apos; 有未保存的修改 (%2 自动保存)。
-打开: 恢复该标签; 丢弃: 删除恢复副本; 忽略: 下次再问。</source>
-        <translation type="unfinished"></translation>
+        <source>When Marquetta last ended abnormally, label &apos;%1&apos; had unsaved changes (saved automatically at %2).
+Open: recover the label; Discard: delete the recovery copy; Ignore: ask again next time.</source>
+        <translation>上次未正常退出时, 标签 &apos;%1&apos; 有未保存的修改 (%2 自动保存)。
+打开: 恢复该标签; 丢弃: 删除恢复副本; 忽略: 下次再问。</translation>
     </message>
     <message>
-        <source>修改 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Edit %1</source>
+        <translation>修改 %1</translation>
     </message>
     <message>
-        <source>置顶 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Bring %1 to front</source>
+        <translation>置顶 %1</translation>
     </message>
     <message>
-        <source>置底 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Send %1 to back</source>
+        <translation>置底 %1</translation>
     </message>
     <message>
-        <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <source>Align</source>
+        <translation>对齐</translation>
     </message>
     <message>
-        <source>粘贴 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Paste %1</source>
+        <translation>粘贴 %1</translation>
     </message>
     <message>
-        <source>标签位置</source>
-        <translation type="unfinished"></translation>
+        <source>Label position</source>
+        <translation>标签位置</translation>
     </message>
     <message>
-        <source>从第几个标签开始:</source>
-        <translation type="unfinished"></translation>
+        <source>Label Stock...</source>
+        <translation>标签设置...</translation>
     </message>
     <message>
-        <source>标签设置...</source>
-        <translation type="unfinished"></translation>
+        <source>Choose the label stock (roll or sheet) and the label size</source>
+        <translation>选择标签纸 (卷装或单张纸) 和标签尺寸</translation>
     </message>
     <message>
-        <source>选择标签纸 (卷装或单张纸) 和标签尺寸</source>
-        <translation type="unfinished"></translation>
+        <source>Printer Calibration...</source>
+        <translation>打印机校准...</translation>
     </message>
     <message>
-        <source>打印机校准...</source>
-        <translation type="unfinished"></translation>
+        <source>Set the printer&apos;s offset and scale correction, print the calibration page</source>
+        <translation>设置打印机的偏移和缩放校正，打印校准页</translation>
     </message>
     <message>
-        <source>设置打印机的偏移和缩放校正，打印校准页</source>
-        <translation type="unfinished"></translation>
+        <source>Print label outlines (test print)</source>
+        <translation>打印标签轮廓 (测试打印)</translation>
     </message>
     <message>
-        <source>打印标签轮廓 (测试打印)</source>
-        <translation type="unfinished"></translation>
+        <source>Print crop marks</source>
+        <translation>打印裁切标记</translation>
     </message>
     <message>
-        <source>打印裁切标记</source>
-        <translation type="unfinished"></translation>
+        <source>Print mirrored</source>
+        <translation>镜像打印</translation>
     </message>
     <message>
-        <source>镜像打印</source>
-        <translation type="unfinished"></translation>
+        <source>Align barcodes to printer dots</source>
+        <translation>条码对齐打印点</translation>
     </message>
     <message>
-        <source>条码对齐打印点</source>
-        <translation type="unfinished"></translation>
+        <source>Rulers in millimetres</source>
+        <translation>标尺以毫米显示</translation>
     </message>
     <message>
-        <source>标尺以毫米显示</source>
-        <translation type="unfinished"></translation>
+        <source>Custom</source>
+        <translation>自定义</translation>
     </message>
     <message>
-        <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <source>Print anyway?</source>
+        <translation>仍然打印吗?</translation>
     </message>
     <message>
-        <source>仍然打印吗?</source>
-        <translation type="unfinished"></translation>
+        <source>Select &amp;All</source>
+        <translation>全选 </translation>
     </message>
     <message>
-        <source>全选 </source>
-        <translation type="unfinished"></translation>
+        <source>Select every item on the label</source>
+        <translation>选择标签上的全部元素</translation>
     </message>
     <message>
-        <source>选择标签上的全部元素</source>
-        <translation type="unfinished"></translation>
+        <source>Rotate 90° &amp;Left</source>
+        <translation>向左旋转 90°</translation>
     </message>
     <message>
-        <source>向左旋转 90°</source>
-        <translation type="unfinished"></translation>
+        <source>Rotate 90° &amp;Right</source>
+        <translation>向右旋转 90°</translation>
     </message>
     <message>
-        <source>向右旋转 90°</source>
-        <translation type="unfinished"></translation>
+        <source>Rotate 18&amp;0°</source>
+        <translation>旋转 180°</translation>
     </message>
     <message>
-        <source>旋转 180°</source>
-        <translation type="unfinished"></translation>
+        <source>Flip &amp;Horizontally</source>
+        <translation>水平翻转</translation>
     </message>
     <message>
-        <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <source>Flip &amp;Vertically</source>
+        <translation>垂直翻转</translation>
     </message>
     <message>
-        <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Centre Across the Label</source>
+        <translation>在标签上水平居中</translation>
     </message>
     <message>
-        <source>在标签上水平居中</source>
-        <translation type="unfinished"></translation>
+        <source>Centre &amp;Down the Label</source>
+        <translation>在标签上垂直居中</translation>
     </message>
     <message>
-        <source>在标签上垂直居中</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Arrange</source>
+        <translation>排列(&amp;A) </translation>
     </message>
     <message>
-        <source>排列(&amp;A) </source>
-        <translation type="unfinished"></translation>
+        <source>Rotate %1</source>
+        <translation>旋转 %1</translation>
     </message>
     <message>
-        <source>旋转 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Flip %1 horizontally</source>
+        <translation>水平翻转 %1</translation>
     </message>
     <message>
-        <source>水平翻转 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Flip %1 vertically</source>
+        <translation>垂直翻转 %1</translation>
     </message>
     <message>
-        <source>垂直翻转 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Centre %1</source>
+        <translation>居中 %1</translation>
     </message>
     <message>
-        <source>居中 %1</source>
+        <source>Geometry</source>
+        <translation>几何</translation>
     </message>
     <message>
-        <source>这些条码无法编码，不会出现在输出中：
-%1
-
-仍要继续吗？</source>
-        <translation type="unfinished"></translation>
+        <source>W</source>
+        <translation>宽</translation>
     </message>
     <message>
-        <source>这些条码无法编码，不会出现在输出中：
+        <source>H</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>Snap with guides</source>
+        <translation>吸附与参考线</translation>
+    </message>
+    <message>
+        <source>These barcodes cannot be encoded and will be left out:
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>这些条码无法编码，不会出现在输出中：
+%1
+
+</translation>
     </message>
     <message>
-        <source>这些条码不符合标准尺寸，可能难以扫描：
+        <source>These barcodes are outside their standard sizes and may scan badly:
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>这些条码不符合标准尺寸，可能难以扫描：
+%1
+
+</translation>
     </message>
     <message>
-        <source>仍要继续吗？</source>
-        <translation type="unfinished"></translation>
+        <source>Continue anyway?</source>
+        <translation>仍要继续吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected</source>
+        <translation>
+            <numerusform>已选择 %n 个元素</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1312,24 +1391,20 @@ Continue anyway?</source>
         <translation>记录 %1，%2：%3</translation>
     </message>
     <message>
-        <source>文本</source>
-        <translation type="unfinished"></translation>
+        <source>Text</source>
+        <translation>文本</translation>
     </message>
     <message>
-        <source>一维条码</source>
-        <translation type="unfinished"></translation>
+        <source>1D barcode</source>
+        <translation>一维条码</translation>
     </message>
     <message>
-        <source>二维条码</source>
-        <translation type="unfinished"></translation>
+        <source>2D barcode</source>
+        <translation>二维条码</translation>
     </message>
     <message>
-        <source>商品条码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 columns, the header has %2</source>
-        <translation type="unfinished"></translation>
+        <source>product barcode</source>
+        <translation>商品条码</translation>
     </message>
     <message>
         <source>records %1, %2: %3</source>
@@ -1339,102 +1414,94 @@ Continue anyway?</source>
         <source>text does not fit its box: it needs %1 × %2 mm, the box is %3 × %4 mm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n column(s), the header has %1</source>
+        <translation>
+            <numerusform>%n 列，表头有 %1 列</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MergeController</name>
     <message>
-        <source>数据(&amp;T) </source>
-        <translation type="unfinished"></translation>
+        <source>Da&amp;ta</source>
+        <translation>数据(&amp;T) </translation>
     </message>
     <message>
-        <source>数据源和计数器...</source>
-        <translation type="unfinished"></translation>
+        <source>Data source and counters...</source>
+        <translation>数据源和计数器...</translation>
     </message>
     <message>
-        <source>检查全部记录</source>
-        <translation type="unfinished"></translation>
+        <source>Check all records</source>
+        <translation>检查全部记录</translation>
     </message>
     <message>
-        <source>按记录打印...</source>
-        <translation type="unfinished"></translation>
+        <source>Print records...</source>
+        <translation>按记录打印...</translation>
     </message>
     <message>
-        <source>按记录导出 PDF...</source>
-        <translation type="unfinished"></translation>
+        <source>Export records to PDF...</source>
+        <translation>按记录导出 PDF...</translation>
     </message>
     <message>
-        <source>按记录导出图片...</source>
-        <translation type="unfinished"></translation>
+        <source>Export records as pictures...</source>
+        <translation>按记录导出图片...</translation>
     </message>
     <message>
-        <source>按记录导出胶片...</source>
-        <translation type="unfinished"></translation>
+        <source>Export records as films...</source>
+        <translation>按记录导出胶片...</translation>
     </message>
     <message>
-        <source>记录 </source>
-        <translation type="unfinished"></translation>
+        <source>Records</source>
+        <translation>记录 </translation>
     </message>
     <message>
-        <source>数据</source>
-        <translation type="unfinished"></translation>
+        <source>Data</source>
+        <translation>数据</translation>
     </message>
     <message>
-        <source>无法读取数据源:
+        <source>The data source cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取数据源:
+%1</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>正在检查记录...</source>
-        <translation type="unfinished"></translation>
+        <source>Checking records...</source>
+        <translation>正在检查记录...</translation>
     </message>
     <message>
-        <source>……另有 %1 个问题</source>
-        <translation type="unfinished"></translation>
+        <source>There are no records left to write.</source>
+        <translation>没有可输出的记录。</translation>
     </message>
     <message>
-        <source>%1 条记录有问题,尚未输出任何内容:
-
-%2
-
-跳过这些记录继续输出吗?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有可输出的记录。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>输出失败,未写入任何文件:
+        <source>The output failed; no file was written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>输出失败,未写入任何文件:
+%1</translation>
     </message>
     <message>
-        <source>已取消,未写入任何文件</source>
-        <translation type="unfinished"></translation>
+        <source>Cancelled; no file was written</source>
+        <translation>已取消,未写入任何文件</translation>
     </message>
     <message>
-        <source>未知字段名 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown field name &quot;%1&quot;</source>
+        <translation>未知字段名 &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>%1 条记录全部检查通过。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>正在打印...</source>
-        <translation type="unfinished"></translation>
+        <source>Printing...</source>
+        <translation>正在打印...</translation>
     </message>
     <message>
         <source>Save As</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <source>正在导出 PDF...</source>
-        <translation type="unfinished"></translation>
+        <source>Exporting PDF...</source>
+        <translation>正在导出 PDF...</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -1445,24 +1512,52 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>正在导出图片...</source>
-        <translation type="unfinished"></translation>
+        <source>Exporting pictures...</source>
+        <translation>正在导出图片...</translation>
     </message>
     <message>
-        <source>选择胶片文件夹、格式和命名</source>
-        <translation type="unfinished"></translation>
+        <source>Choose the film folder, format and naming</source>
+        <translation>选择胶片文件夹、格式和命名</translation>
     </message>
     <message>
-        <source>EPS (*.eps);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF (*.gif);;TIF (*.tif);;TXT (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <source>Exporting films...</source>
+        <translation>正在导出胶片...</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more problem(s)</source>
+        <translation>
+            <numerusform>……另有 %n 个问题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) have problems; nothing has been written yet:
+
+%1
+
+Skip these records and go on?</source>
+        <translation>
+            <numerusform>%n 条记录有问题,尚未输出任何内容:
+
+%1
+
+跳过这些记录继续输出吗?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n record(s) passed the check.</source>
+        <translation>
+            <numerusform>%n 条记录全部检查通过。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n film file(s) written</source>
+        <translation>
+            <numerusform>已写入 %n 个胶片文件</numerusform>
+        </translation>
     </message>
     <message>
-        <source>正在导出胶片...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已写入 %1 个胶片文件</source>
-        <translation type="unfinished"></translation>
+        <source>EPS (*.eps);;PDF (*.pdf);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF (*.gif);;TIF (*.tif);;TXT (*.txt)</source>
+        <translation>EPS (*.eps);;PDF (*.pdf);;SVG (*.svg);;EMF (*.emf);;BMP (*.bmp);;PCX (*.pcx);;GIF (*.gif);;TIF (*.tif);;TXT (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1495,212 +1590,243 @@ Continue anyway?</source>
         <source>cannot create the folder %1</source>
         <translation>无法创建文件夹 %1</translation>
     </message>
+    <message>
+        <source>%1 records × %2 copies are more than %3 labels in one run</source>
+        <translation>%1 条记录 × %2 份超过了一次运行最多 %3 张标签</translation>
+    </message>
 </context>
 <context>
     <name>MergeSettingsCommand</name>
     <message>
-        <source>更改数据设置</source>
-        <translation type="unfinished"></translation>
+        <source>Change data settings</source>
+        <translation>更改数据设置</translation>
     </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
     <message>
-        <source>移动 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Move %1</source>
+        <translation>移动 %1</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>未指定图片文件</source>
-        <translation type="unfinished"></translation>
+        <source>No picture file given</source>
+        <translation>未指定图片文件</translation>
     </message>
     <message>
-        <source>文件不存在或无法读取</source>
-        <translation type="unfinished"></translation>
+        <source>The file does not exist or cannot be read</source>
+        <translation>文件不存在或无法读取</translation>
     </message>
     <message>
-        <source>不是普通文件</source>
-        <translation type="unfinished"></translation>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
     </message>
     <message>
-        <source>文件太大（超过 512 MB）</source>
-        <translation type="unfinished"></translation>
+        <source>The file is too large (over 512 MB)</source>
+        <translation>文件太大（超过 512 MB）</translation>
     </message>
     <message>
-        <source>无法读取图片尺寸，不是可识别的图片</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot read the picture&apos;s size; not a recognised picture</source>
+        <translation>无法读取图片尺寸，不是可识别的图片</translation>
     </message>
     <message>
-        <source>图片太大（%1 × %2 像素，上限为一亿像素）</source>
-        <translation type="unfinished"></translation>
+        <source>The picture is too large (%1 × %2 pixels, the limit is 100 million pixels)</source>
+        <translation>图片太大（%1 × %2 像素，上限为一亿像素）</translation>
     </message>
     <message>
-        <source>不是可识别的图片格式</source>
-        <translation type="unfinished"></translation>
+        <source>Not a recognised picture format</source>
+        <translation>不是可识别的图片格式</translation>
     </message>
 </context>
 <context>
     <name>PictureResolutionDialog</name>
     <message>
-        <source>导出位图</source>
-        <translation type="unfinished"></translation>
+        <source>Export image</source>
+        <translation>导出位图</translation>
     </message>
     <message>
-        <source>分辨率:</source>
-        <translation type="unfinished"></translation>
+        <source>Resolution:</source>
+        <translation>分辨率:</translation>
     </message>
     <message>
-        <source>%1 dpi (%2 × %3 像素)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 dpi (%2 × %3 pixels)</source>
+        <translation>%1 dpi (%2 × %3 像素)</translation>
     </message>
     <message>
-        <source>%1 dpi (过大)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 dpi (too large)</source>
+        <translation>%1 dpi (过大)</translation>
     </message>
     <message>
-        <source>标签整体导出，1 个单位 = 1 点 (1/72 英寸)。</source>
-        <translation type="unfinished"></translation>
+        <source>The whole label is exported; 1 unit = 1 point (1/72 inch).</source>
+        <translation>标签整体导出，1 个单位 = 1 点 (1/72 英寸)。</translation>
     </message>
 </context>
 <context>
     <name>PropertyBrowser</name>
     <message>
-        <source>属性</source>
-        <translation type="unfinished"></translation>
+        <source>Property</source>
+        <translation>属性</translation>
     </message>
     <message>
-        <source>值</source>
-        <translation type="unfinished"></translation>
+        <source>Value</source>
+        <translation>值</translation>
     </message>
 </context>
 <context>
     <name>PropertyDisplayNames</name>
     <message>
-        <source>对象名称</source>
-        <translation type="unfinished"></translation>
+        <source>Object name</source>
+        <translation>对象名称</translation>
     </message>
     <message>
-        <source>线条颜色</source>
-        <translation type="unfinished"></translation>
+        <source>Line colour</source>
+        <translation>线条颜色</translation>
     </message>
     <message>
-        <source>填充颜色</source>
-        <translation type="unfinished"></translation>
+        <source>Fill colour</source>
+        <translation>填充颜色</translation>
     </message>
     <message>
-        <source>宽度</source>
-        <translation type="unfinished"></translation>
+        <source>Width</source>
+        <translation>宽度</translation>
     </message>
     <message>
-        <source>高度</source>
-        <translation type="unfinished"></translation>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
     <message>
-        <source>位置</source>
-        <translation type="unfinished"></translation>
+        <source>Position</source>
+        <translation>位置</translation>
     </message>
     <message>
-        <source>字体</source>
-        <translation type="unfinished"></translation>
+        <source>Font</source>
+        <translation>字体</translation>
     </message>
     <message>
-        <source>内容</source>
-        <translation type="unfinished"></translation>
+        <source>Content</source>
+        <translation>内容</translation>
     </message>
     <message>
-        <source>条码类型</source>
-        <translation type="unfinished"></translation>
+        <source>Barcode type</source>
+        <translation>条码类型</translation>
     </message>
     <message>
-        <source>条色</source>
-        <translation type="unfinished"></translation>
+        <source>Bars</source>
+        <translation>条色</translation>
     </message>
     <message>
-        <source>空色</source>
-        <translation type="unfinished"></translation>
+        <source>Spaces</source>
+        <translation>空色</translation>
     </message>
     <message>
-        <source>图片文件</source>
-        <translation type="unfinished"></translation>
+        <source>Picture file</source>
+        <translation>图片文件</translation>
     </message>
     <message>
-        <source>对象</source>
-        <translation type="unfinished"></translation>
+        <source>Object</source>
+        <translation>对象</translation>
     </message>
     <message>
-        <source>图形</source>
-        <translation type="unfinished"></translation>
+        <source>Shape</source>
+        <translation>图形</translation>
     </message>
     <message>
-        <source>组合</source>
-        <translation type="unfinished"></translation>
+        <source>Group</source>
+        <translation>组合</translation>
     </message>
     <message>
-        <source>文本</source>
-        <translation type="unfinished"></translation>
+        <source>Text</source>
+        <translation>文本</translation>
     </message>
     <message>
-        <source>图片</source>
-        <translation type="unfinished"></translation>
+        <source>Picture</source>
+        <translation>图片</translation>
     </message>
     <message>
-        <source>一维码</source>
-        <translation type="unfinished"></translation>
+        <source>1D barcode</source>
+        <translation>一维码</translation>
     </message>
     <message>
-        <source>二维条码</source>
-        <translation type="unfinished"></translation>
+        <source>2D barcode</source>
+        <translation>二维条码</translation>
     </message>
     <message>
-        <source>数字胶片</source>
-        <translation type="unfinished"></translation>
+        <source>Retail film</source>
+        <translation>数字胶片</translation>
     </message>
     <message>
-        <source>缩小文字以适应</source>
-        <translation type="unfinished"></translation>
+        <source>Shrink to fit</source>
+        <translation>缩小文字以适应</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <source>数据库密码</source>
-        <translation type="unfinished"></translation>
+        <source>Database password</source>
+        <translation>数据库密码</translation>
     </message>
     <message>
-        <source>%1@%2 的密码:</source>
-        <translation type="unfinished"></translation>
+        <source>Password of %1@%2:</source>
+        <translation>%1@%2 的密码:</translation>
     </message>
 </context>
 <context>
     <name>RecentFiles</name>
     <message>
-        <source>清除列表</source>
-        <translation type="unfinished"></translation>
+        <source>Clear list</source>
+        <translation>清除列表</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPreview</name>
+    <message>
+        <source>Record </source>
+        <translation>记录 </translation>
+    </message>
+    <message>
+        <source>First record previewed</source>
+        <translation>预览的第一条记录</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Cannot preview the records:
+%1</source>
+        <translation>无法预览记录:
+%1</translation>
+    </message>
+    <message>
+        <source> Records %1–%2 previewed </source>
+        <translation> 预览记录 %1–%2 </translation>
     </message>
 </context>
 <context>
     <name>RecordRunDialog</name>
     <message>
-        <source>按记录输出</source>
-        <translation type="unfinished"></translation>
+        <source>Output by record</source>
+        <translation>按记录输出</translation>
     </message>
     <message>
-        <source>全部 %1 条记录</source>
-        <translation type="unfinished"></translation>
+        <source>Records</source>
+        <translation>记录</translation>
     </message>
     <message>
-        <source>记录</source>
-        <translation type="unfinished"></translation>
+        <source>to</source>
+        <translation>至</translation>
     </message>
     <message>
-        <source>至</source>
-        <translation type="unfinished"></translation>
+        <source>Copies per record:</source>
+        <translation>每条记录份数:</translation>
     </message>
-    <message>
-        <source>每条记录份数:</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>All %n record(s)</source>
+        <translation>
+            <numerusform>全部 %n 条记录</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1713,22 +1839,22 @@ Continue anyway?</source>
 <context>
     <name>RemoveShapeCommand</name>
     <message>
-        <source>删除 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Delete %1</source>
+        <translation>删除 %1</translation>
     </message>
 </context>
 <context>
     <name>ResizeShapeCommand</name>
     <message>
-        <source>缩放 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Resize %1</source>
+        <translation>缩放 %1</translation>
     </message>
 </context>
 <context>
     <name>RotateShapeCommand</name>
     <message>
-        <source>旋转 %1</source>
-        <translation type="unfinished"></translation>
+        <source>Rotate %1</source>
+        <translation>旋转 %1</translation>
     </message>
 </context>
 <context>
@@ -1739,346 +1865,443 @@ Continue anyway?</source>
     </message>
 </context>
 <context>
+    <name>SheetPlacePicker</name>
+    <message>
+        <source>Start position</source>
+        <translation>起始标签位置</translation>
+    </message>
+    <message>
+        <source>Click the place where printing starts; the places before it count as used</source>
+        <translation>单击打印开始的标签位置; 之前的位置视为已用</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>第 %1 个标签位置, 共 %2 个</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrintTab</name>
+    <message>
+        <source>Label position</source>
+        <translation>标签位置</translation>
+    </message>
+    <message>
+        <source>The copies are the places from the start position to the end of the sheet, so that one full sheet comes out</source>
+        <translation>份数为从起始位置到本张末尾的标签数, 打印出一整张</translation>
+    </message>
+    <message>
+        <source>Start at label %1 (click to choose):</source>
+        <translation>从第 %1 个标签开始 (单击选择):</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fill the sheet (%n copies)</source>
+        <translation>
+            <numerusform>填满本张 (%n 份)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StockDialog</name>
     <message>
-        <source>标签设置</source>
-        <translation type="unfinished"></translation>
+        <source>Label Stock</source>
+        <translation>标签设置</translation>
     </message>
     <message>
-        <source>搜索标签 (名称或尺寸)</source>
-        <translation type="unfinished"></translation>
+        <source>Search stock (name or size)</source>
+        <translation>搜索标签 (名称或尺寸)</translation>
     </message>
     <message>
-        <source>卷装 (每页一张)</source>
-        <translation type="unfinished"></translation>
+        <source>Roll (one label a page)</source>
+        <translation>卷装 (每页一张)</translation>
     </message>
     <message>
-        <source>单张纸 (多张标签)</source>
-        <translation type="unfinished"></translation>
+        <source>Sheet (several labels)</source>
+        <translation>单张纸 (多张标签)</translation>
     </message>
     <message>
-        <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <source>Millimetres</source>
+        <translation>毫米</translation>
     </message>
     <message>
-        <source>英寸</source>
-        <translation type="unfinished"></translation>
+        <source>Inches</source>
+        <translation>英寸</translation>
     </message>
     <message>
-        <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
     </message>
     <message>
-        <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <source>Rounded rectangle</source>
+        <translation>圆角矩形</translation>
     </message>
     <message>
-        <source>椭圆 / 圆形</source>
-        <translation type="unfinished"></translation>
+        <source>Ellipse / round</source>
+        <translation>椭圆 / 圆形</translation>
     </message>
     <message>
-        <source>标签</source>
-        <translation type="unfinished"></translation>
+        <source>Label</source>
+        <translation>标签</translation>
     </message>
     <message>
-        <source>名称:</source>
-        <translation type="unfinished"></translation>
+        <source>Name:</source>
+        <translation>名称:</translation>
     </message>
     <message>
-        <source>类型:</source>
-        <translation type="unfinished"></translation>
+        <source>Kind:</source>
+        <translation>类型:</translation>
     </message>
     <message>
-        <source>单位:</source>
-        <translation type="unfinished"></translation>
+        <source>Unit:</source>
+        <translation>单位:</translation>
     </message>
     <message>
-        <source>宽度:</source>
-        <translation type="unfinished"></translation>
+        <source>Width:</source>
+        <translation>宽度:</translation>
     </message>
     <message>
-        <source>高度:</source>
-        <translation type="unfinished"></translation>
+        <source>Height:</source>
+        <translation>高度:</translation>
     </message>
     <message>
-        <source>形状:</source>
-        <translation type="unfinished"></translation>
+        <source>Shape:</source>
+        <translation>形状:</translation>
     </message>
     <message>
-        <source>圆角半径:</source>
-        <translation type="unfinished"></translation>
+        <source>Corner radius:</source>
+        <translation>圆角半径:</translation>
     </message>
     <message>
-        <source>卷装</source>
-        <translation type="unfinished"></translation>
+        <source>Roll</source>
+        <translation>卷装</translation>
     </message>
     <message>
-        <source>标签间隙:</source>
-        <translation type="unfinished"></translation>
+        <source>Gap between labels:</source>
+        <translation>标签间隙:</translation>
     </message>
     <message>
-        <source>纸张</source>
-        <translation type="unfinished"></translation>
+        <source>Paper</source>
+        <translation>纸张</translation>
     </message>
     <message>
-        <source>纸张宽度:</source>
-        <translation type="unfinished"></translation>
+        <source>Paper width:</source>
+        <translation>纸张宽度:</translation>
     </message>
     <message>
-        <source>纸张高度:</source>
-        <translation type="unfinished"></translation>
+        <source>Paper height:</source>
+        <translation>纸张高度:</translation>
     </message>
     <message>
-        <source>列数:</source>
-        <translation type="unfinished"></translation>
+        <source>Columns:</source>
+        <translation>列数:</translation>
     </message>
     <message>
-        <source>行数:</source>
-        <translation type="unfinished"></translation>
+        <source>Rows:</source>
+        <translation>行数:</translation>
     </message>
     <message>
-        <source>左边距:</source>
-        <translation type="unfinished"></translation>
+        <source>Left offset:</source>
+        <translation>左边距:</translation>
     </message>
     <message>
-        <source>上边距:</source>
-        <translation type="unfinished"></translation>
+        <source>Top offset:</source>
+        <translation>上边距:</translation>
     </message>
     <message>
-        <source>水平间距:</source>
-        <translation type="unfinished"></translation>
+        <source>Horizontal pitch:</source>
+        <translation>水平间距:</translation>
     </message>
     <message>
-        <source>垂直间距:</source>
-        <translation type="unfinished"></translation>
+        <source>Vertical pitch:</source>
+        <translation>垂直间距:</translation>
     </message>
     <message>
-        <source>保存到我的标签</source>
-        <translation type="unfinished"></translation>
+        <source>Keep as my stock</source>
+        <translation>保存到我的标签</translation>
     </message>
     <message>
-        <source> 英寸</source>
-        <translation type="unfinished"></translation>
+        <source> in</source>
+        <translation> 英寸</translation>
     </message>
     <message>
-        <source> 毫米</source>
-        <translation type="unfinished"></translation>
+        <source> mm</source>
+        <translation> 毫米</translation>
     </message>
     <message>
-        <source>标签超出纸张范围</source>
-        <translation type="unfinished"></translation>
+        <source>The labels do not fit on the paper</source>
+        <translation>标签超出纸张范围</translation>
     </message>
     <message>
         <source>Marquetta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>请先为标签输入一个名称。</source>
-        <translation type="unfinished"></translation>
+        <source>Enter a name for the stock first.</source>
+        <translation>请先为标签输入一个名称。</translation>
     </message>
     <message>
-        <source>无法读取我的标签 %1:
+        <source>Cannot read my stocks %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取我的标签 %1:
+%2</translation>
     </message>
     <message>
-        <source>无法保存我的标签 %1:
+        <source>Cannot save my stocks %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存我的标签 %1:
+%2</translation>
     </message>
 </context>
 <context>
     <name>StockPreview</name>
     <message>
-        <source>无效的标签尺寸</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid label size</source>
+        <translation>无效的标签尺寸</translation>
     </message>
 </context>
 <context>
     <name>UnGroupShapeCommand</name>
     <message>
-        <source>取消编组</source>
-        <translation type="unfinished"></translation>
+        <source>Ungroup</source>
+        <translation>取消编组</translation>
     </message>
 </context>
 <context>
     <name>Verification</name>
     <message>
-        <source>数据模式下此码制只能承载 ASCII 字符，非 ASCII 字符会被读成乱码</source>
-        <translation type="unfinished"></translation>
+        <source>In data mode this symbology carries ASCII only; other characters read back garbled</source>
+        <translation>数据模式下此码制只能承载 ASCII 字符，非 ASCII 字符会被读成乱码</translation>
     </message>
     <message>
-        <source>数字太少：EAN-13 需要 12 或 13 位数字，5 位以内会成为附加码</source>
-        <translation type="unfinished"></translation>
+        <source>Too few digits: EAN-13 needs 12 or 13 digits; 5 or fewer make an add-on</source>
+        <translation>数字太少：EAN-13 需要 12 或 13 位数字，5 位以内会成为附加码</translation>
     </message>
     <message>
-        <source>此胶片格式不是图形</source>
-        <translation type="unfinished"></translation>
+        <source>This film format is not a picture</source>
+        <translation>此胶片格式不是图形</translation>
     </message>
     <message>
-        <source>无法把胶片文件读成图像</source>
-        <translation type="unfinished"></translation>
+        <source>The film file cannot be read as a picture</source>
+        <translation>无法把胶片文件读成图像</translation>
     </message>
     <message>
-        <source>识读器只能读出组合码的线性部分</source>
-        <translation type="unfinished"></translation>
+        <source>The reader reads only the linear part of composite symbols</source>
+        <translation>识读器只能读出组合码的线性部分</translation>
     </message>
     <message>
-        <source>识读器不支持此码制</source>
-        <translation type="unfinished"></translation>
+        <source>The reader does not support this symbology</source>
+        <translation>识读器不支持此码制</translation>
     </message>
     <message>
-        <source>识读器读不出只含 (01) 的 GS1 DataBar 扩展码</source>
-        <translation type="unfinished"></translation>
+        <source>The reader cannot read GS1 DataBar Expanded holding only (01)</source>
+        <translation>识读器读不出只含 (01) 的 GS1 DataBar 扩展码</translation>
     </message>
     <message>
-        <source>可读，内容一致</source>
-        <translation type="unfinished"></translation>
+        <source>Readable, content matches</source>
+        <translation>可读，内容一致</translation>
     </message>
     <message>
-        <source>可读，但读出的内容不同：%1</source>
-        <translation type="unfinished"></translation>
+        <source>Readable, but reads differently: %1</source>
+        <translation>可读，但读出的内容不同：%1</translation>
     </message>
     <message>
-        <source>无法识读</source>
-        <translation type="unfinished"></translation>
+        <source>Unreadable</source>
+        <translation>无法识读</translation>
     </message>
     <message>
-        <source>无法验证（%1）</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot be verified (%1)</source>
+        <translation>无法验证（%1）</translation>
     </message>
     <message>
-        <source>内容无法承载：%1</source>
-        <translation type="unfinished"></translation>
+        <source>Content cannot be carried: %1</source>
+        <translation>内容无法承载：%1</translation>
     </message>
     <message>
-        <source>编码失败：%1</source>
-        <translation type="unfinished"></translation>
+        <source>Encoding failed: %1</source>
+        <translation>编码失败：%1</translation>
     </message>
     <message>
-        <source>对比度 %1（%2%）</source>
-        <translation type="unfinished"></translation>
+        <source>Contrast %1 (%2%)</source>
+        <translation>对比度 %1（%2%）</translation>
     </message>
     <message>
-        <source>，条色比空色浅</source>
-        <translation type="unfinished"></translation>
+        <source>, bars lighter than spaces</source>
+        <translation>，条色比空色浅</translation>
     </message>
     <message>
-        <source>，条色过浅或空色过深</source>
-        <translation type="unfinished"></translation>
+        <source>, bars too light or spaces too dark</source>
+        <translation>，条色过浅或空色过深</translation>
     </message>
     <message>
-        <source>；</source>
-        <translation type="unfinished"></translation>
+        <source>; </source>
+        <translation>；</translation>
     </message>
     <message>
-        <source>无法识读：%1</source>
-        <translation type="unfinished"></translation>
+        <source>Unreadable: %1</source>
+        <translation>无法识读：%1</translation>
     </message>
     <message>
-        <source>可读，但有风险：%1</source>
-        <translation type="unfinished"></translation>
+        <source>Readable, but at risk: %1</source>
+        <translation>可读，但有风险：%1</translation>
     </message>
     <message>
-        <source>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</source>
-        <translation type="unfinished"></translation>
+        <source>modules of only %1 printer dots (%2 dpi); at least 2 are needed</source>
+        <translation>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</translation>
     </message>
 </context>
 <context>
     <name>VerificationStatus</name>
     <message>
-        <source>应读出：%1</source>
-        <translation type="unfinished"></translation>
+        <source>Expected: %1</source>
+        <translation>应读出：%1</translation>
     </message>
     <message>
-        <source>实际读出：%1</source>
-        <translation type="unfinished"></translation>
+        <source>Read: %1</source>
+        <translation>实际读出：%1</translation>
     </message>
     <message>
-        <source>（另有 %1 项）</source>
-        <translation type="unfinished"></translation>
+        <source> (%1 more)</source>
+        <translation>（另有 %1 项）</translation>
     </message>
 </context>
 <context>
     <name>VerifyAllDialog</name>
     <message>
-        <source>验证全部条码</source>
-        <translation type="unfinished"></translation>
+        <source>Verify all barcodes</source>
+        <translation>验证全部条码</translation>
     </message>
     <message>
-        <source>条码</source>
-        <translation type="unfinished"></translation>
+        <source>Barcode</source>
+        <translation>条码</translation>
     </message>
     <message>
-        <source>码制</source>
-        <translation type="unfinished"></translation>
+        <source>Symbology</source>
+        <translation>码制</translation>
     </message>
     <message>
-        <source>应读出</source>
-        <translation type="unfinished"></translation>
+        <source>Expected</source>
+        <translation>应读出</translation>
     </message>
     <message>
-        <source>实际读出</source>
-        <translation type="unfinished"></translation>
+        <source>Read</source>
+        <translation>实际读出</translation>
     </message>
     <message>
-        <source>状态</source>
-        <translation type="unfinished"></translation>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
     <message>
-        <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <source>Contrast</source>
+        <translation>对比度</translation>
     </message>
     <message>
-        <source>重新验证</source>
-        <translation type="unfinished"></translation>
+        <source>Verify again</source>
+        <translation>重新验证</translation>
     </message>
     <message>
-        <source>正在验证条码...</source>
-        <translation type="unfinished"></translation>
+        <source>Verifying barcodes...</source>
+        <translation>正在验证条码...</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>%1 条记录全部通过: %2</source>
-        <translation type="unfinished"></translation>
+        <source>No label is open.</source>
+        <translation>没有打开的标签。</translation>
     </message>
     <message>
-        <source>%1 条记录有问题(第 %2 条): %3</source>
-        <translation type="unfinished"></translation>
+        <source>This label has no barcodes: there is nothing to verify.</source>
+        <translation>此标签上没有条码，没有可验证的内容。</translation>
     </message>
     <message>
-        <source>没有打开的标签。</source>
-        <translation type="unfinished"></translation>
+        <source>all pass.</source>
+        <translation>全部通过。</translation>
     </message>
     <message>
-        <source>此标签上没有条码，没有可验证的内容。</source>
-        <translation type="unfinished"></translation>
+        <source>Cancelled: the other records were not checked.</source>
+        <translation>已取消: 其余记录未检查。</translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n record(s) pass: %1</source>
+        <translation>
+            <numerusform>%n 条记录全部通过: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) with problems (records %1): %2</source>
+        <translation>
+            <numerusform>%n 条记录有问题(第 %1 条): %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n barcode(s) pass verification.</source>
+        <translation>
+            <numerusform>%n 个条码全部通过验证。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n barcode(s) have problems.</source>
+        <translation>
+            <numerusform>%n 个条码中 %1 个有问题。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checked %n barcode(s) on %1 records (of %2): </source>
+        <translation>
+            <numerusform>已检查 %1 条记录(共 %2 条)上的 %n 个条码: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) with problems (records %1).</source>
+        <translation>
+            <numerusform>%n 条记录有问题(第 %1 条)。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ZplPrintersDialog</name>
+    <message>
+        <source>ZPL Printers</source>
+        <translation>ZPL 打印机</translation>
     </message>
     <message>
-        <source>%1 个条码全部通过验证。</source>
-        <translation type="unfinished"></translation>
+        <source>Checked printers are sent the ZPL label language as it is (thermal label printers); barcodes print at the printer&apos;s own resolution.</source>
+        <translation>勾选的打印机直接接收 ZPL 标签语言 (热敏标签打印机), 条码以打印机自身的分辨率打印。</translation>
     </message>
     <message>
-        <source>%1 个条码中 %2 个有问题。</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot read the print system&apos;s printers: %1</source>
+        <translation>无法读取打印系统的打印机: %1</translation>
     </message>
     <message>
-        <source>已检查 %1 条记录(共 %2 条)上的 %3 个条码: </source>
-        <translation type="unfinished"></translation>
+        <source>Printer</source>
+        <translation>打印机</translation>
     </message>
     <message>
-        <source>全部通过。</source>
-        <translation type="unfinished"></translation>
+        <source>Description</source>
+        <translation>说明</translation>
     </message>
     <message>
-        <source>%1 条记录有问题(第 %2 条)。</source>
-        <translation type="unfinished"></translation>
+        <source>Sends ZPL</source>
+        <translation>发送 ZPL</translation>
     </message>
     <message>
-        <source>已取消: 其余记录未检查。</source>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>(no longer in the print system)</source>
+        <translation>(打印系统中已没有此打印机)</translation>
+    </message>
+    <message>
+        <source>This printer&apos;s driver is for a ZPL printer: it is always sent ZPL</source>
+        <translation>此打印机的驱动程序为 ZPL 打印机, 总是发送 ZPL</translation>
+    </message>
+    <message>
+        <source>Resolution of %1</source>
+        <translation>%1 的分辨率</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2089,203 +2312,203 @@ Continue anyway?</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <source>基础设置</source>
-        <translation type="unfinished"></translation>
+        <source>Basic settings</source>
+        <translation>基础设置</translation>
     </message>
     <message>
-        <source>条码：</source>
-        <translation type="unfinished"></translation>
+        <source>Barcode:</source>
+        <translation>条码：</translation>
     </message>
     <message>
-        <source>文件：</source>
-        <translation type="unfinished"></translation>
+        <source>File:</source>
+        <translation>文件：</translation>
     </message>
     <message>
-        <source>颜色：</source>
-        <translation type="unfinished"></translation>
+        <source>Colours:</source>
+        <translation>颜色：</translation>
     </message>
     <message>
-        <source>条色</source>
-        <translation type="unfinished"></translation>
+        <source>Bars</source>
+        <translation>条色</translation>
     </message>
     <message>
-        <source>空色</source>
-        <translation type="unfinished"></translation>
+        <source>Spaces</source>
+        <translation>空色</translation>
     </message>
     <message>
-        <source>系数：</source>
-        <translation type="unfinished"></translation>
+        <source>Scale:</source>
+        <translation>系数：</translation>
     </message>
     <message>
-        <source>减少量(%)：</source>
-        <translation type="unfinished"></translation>
+        <source>Reduct. (%):</source>
+        <translation>减少量(%)：</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>导出数字胶片</source>
-        <translation type="unfinished"></translation>
+        <source>Export film</source>
+        <translation>导出数字胶片</translation>
     </message>
     <message>
-        <source>其它设置</source>
-        <translation type="unfinished"></translation>
+        <source>Other settings</source>
+        <translation>其它设置</translation>
     </message>
     <message>
         <source>CMYK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>GS1体系</source>
-        <translation type="unfinished"></translation>
+        <source>GS1 parentheses</source>
+        <translation>GS1体系</translation>
     </message>
     <message>
-        <source>GS1检查</source>
-        <translation type="unfinished"></translation>
+        <source>GS1 check</source>
+        <translation>GS1检查</translation>
     </message>
     <message>
-        <source> 模式：</source>
-        <translation type="unfinished"></translation>
+        <source> Mode:</source>
+        <translation> 模式：</translation>
     </message>
     <message>
-        <source>显示文字</source>
-        <translation type="unfinished"></translation>
+        <source>Show text</source>
+        <translation>显示文字</translation>
     </message>
     <message>
-        <source>静区</source>
-        <translation type="unfinished"></translation>
+        <source>Quiet zones</source>
+        <translation>静区</translation>
     </message>
     <message>
-        <source>左右：</source>
-        <translation type="unfinished"></translation>
+        <source>Left/right:</source>
+        <translation>左右：</translation>
     </message>
     <message>
-        <source>上下：</source>
-        <translation type="unfinished"></translation>
+        <source>Top/bottom:</source>
+        <translation>上下：</translation>
     </message>
     <message>
-        <source>边框设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Border:</source>
+        <translation>边框设置：</translation>
     </message>
     <message>
-        <source>字体：</source>
-        <translation type="unfinished"></translation>
+        <source>Font:</source>
+        <translation>字体：</translation>
     </message>
     <message>
-        <source>字体大小：</source>
-        <translation type="unfinished"></translation>
+        <source>Font size:</source>
+        <translation>字体大小：</translation>
     </message>
 </context>
 <context>
     <name>jpDialog</name>
     <message>
-        <source>商品条码工业印刷数字胶片设计</source>
-        <translation type="unfinished"></translation>
+        <source>Retail barcode film for industrial printing</source>
+        <translation>商品条码工业印刷数字胶片设计</translation>
     </message>
     <message>
-        <source>基本设置</source>
-        <translation type="unfinished"></translation>
+        <source>Basic settings</source>
+        <translation>基本设置</translation>
     </message>
     <message>
-        <source>指示符：</source>
-        <translation type="unfinished"></translation>
+        <source>Indicator:</source>
+        <translation>指示符：</translation>
     </message>
     <message>
-        <source>条码号：</source>
-        <translation type="unfinished"></translation>
+        <source>Number:</source>
+        <translation>条码号：</translation>
     </message>
     <message>
-        <source>颜色设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Colours:</source>
+        <translation>颜色设置：</translation>
     </message>
     <message>
-        <source>条色</source>
-        <translation type="unfinished"></translation>
+        <source>Bars</source>
+        <translation>条色</translation>
     </message>
     <message>
-        <source>空色</source>
-        <translation type="unfinished"></translation>
+        <source>Spaces</source>
+        <translation>空色</translation>
     </message>
     <message>
-        <source>字体类型：</source>
-        <translation type="unfinished"></translation>
+        <source>Font:</source>
+        <translation>字体类型：</translation>
     </message>
     <message>
-        <source>字体大小：</source>
-        <translation type="unfinished"></translation>
+        <source>Font size:</source>
+        <translation>字体大小：</translation>
     </message>
     <message>
-        <source>显示文字</source>
-        <translation type="unfinished"></translation>
+        <source>Show text</source>
+        <translation>显示文字</translation>
     </message>
     <message>
-        <source>条码类型：</source>
-        <translation type="unfinished"></translation>
+        <source>Type:</source>
+        <translation>条码类型：</translation>
     </message>
     <message>
-        <source>放大系数：</source>
-        <translation type="unfinished"></translation>
+        <source>Scale:</source>
+        <translation>放大系数：</translation>
     </message>
     <message>
-        <source>胶片格式：</source>
-        <translation type="unfinished"></translation>
+        <source>Film format:</source>
+        <translation>胶片格式：</translation>
     </message>
     <message>
-        <source>减少量(%)：</source>
-        <translation type="unfinished"></translation>
+        <source>Reduct. (%):</source>
+        <translation>减少量(%)：</translation>
     </message>
     <message>
-        <source>其它设置</source>
-        <translation type="unfinished"></translation>
+        <source>Other settings</source>
+        <translation>其它设置</translation>
     </message>
     <message>
-        <source>CMYK颜色模式</source>
-        <translation type="unfinished"></translation>
+        <source>CMYK</source>
+        <translation>CMYK颜色模式</translation>
     </message>
     <message>
-        <source> 数据模式：</source>
-        <translation type="unfinished"></translation>
+        <source> Data mode:</source>
+        <translation> 数据模式：</translation>
     </message>
     <message>
-        <source>GS1模式检查</source>
-        <translation type="unfinished"></translation>
+        <source>GS1 no check</source>
+        <translation>GS1模式检查</translation>
     </message>
     <message>
-        <source>GS1体系</source>
-        <translation type="unfinished"></translation>
+        <source>GS1 parentheses</source>
+        <translation>GS1体系</translation>
     </message>
     <message>
-        <source>静区设置</source>
-        <translation type="unfinished"></translation>
+        <source>Quiet zones</source>
+        <translation>静区设置</translation>
     </message>
     <message>
-        <source>左右空白区：</source>
-        <translation type="unfinished"></translation>
+        <source>Left/right:</source>
+        <translation>左右空白区：</translation>
     </message>
     <message>
-        <source>上下空白区：</source>
-        <translation type="unfinished"></translation>
+        <source>Top/bottom:</source>
+        <translation>上下空白区：</translation>
     </message>
     <message>
-        <source>周边框设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Border:</source>
+        <translation>周边框设置：</translation>
     </message>
     <message>
-        <source>边框宽度：</source>
-        <translation type="unfinished"></translation>
+        <source>Border width:</source>
+        <translation>边框宽度：</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
     <message>
-        <source>导出数字胶片</source>
-        <translation type="unfinished"></translation>
+        <source>Export film</source>
+        <translation>导出数字胶片</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -2300,8 +2523,8 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>商品条码胶片总是印有条码文字</source>
-        <translation type="unfinished"></translation>
+        <source>Retail barcode films always show the human-readable text</source>
+        <translation>商品条码胶片总是印有条码文字</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -2311,147 +2534,147 @@ Continue anyway?</source>
 <context>
     <name>textDialog</name>
     <message>
-        <source>文字内容</source>
-        <translation type="unfinished"></translation>
+        <source>Text content</source>
+        <translation>文字内容</translation>
     </message>
     <message>
-        <source>字体类型：</source>
-        <translation type="unfinished"></translation>
+        <source>Font:</source>
+        <translation>字体类型：</translation>
     </message>
     <message>
-        <source>颜色设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Colours:</source>
+        <translation>颜色设置：</translation>
     </message>
     <message>
-        <source>选择字体颜色</source>
-        <translation type="unfinished"></translation>
+        <source>Choose the text colour</source>
+        <translation>选择字体颜色</translation>
     </message>
     <message>
-        <source>字体大小设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Font size:</source>
+        <translation>字体大小设置：</translation>
     </message>
     <message>
-        <source>文字内容：</source>
-        <translation type="unfinished"></translation>
+        <source>Text:</source>
+        <translation>文字内容：</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>缩小文字以适应方框</source>
-        <translation type="unfinished"></translation>
+        <source>Shrink text to fit its box</source>
+        <translation>缩小文字以适应方框</translation>
     </message>
 </context>
 <context>
     <name>tmDialog</name>
     <message>
-        <source>一维条码工业印刷数字胶片设计</source>
-        <translation type="unfinished"></translation>
+        <source>1D barcode film for industrial printing</source>
+        <translation>一维条码工业印刷数字胶片设计</translation>
     </message>
     <message>
-        <source>基本设置</source>
-        <translation type="unfinished"></translation>
+        <source>Basic settings</source>
+        <translation>基本设置</translation>
     </message>
     <message>
-        <source>条码类型：</source>
-        <translation type="unfinished"></translation>
+        <source>Type:</source>
+        <translation>条码类型：</translation>
     </message>
     <message>
-        <source>文件类型：</source>
-        <translation type="unfinished"></translation>
+        <source>File type:</source>
+        <translation>文件类型：</translation>
     </message>
     <message>
-        <source>放大系数：</source>
-        <translation type="unfinished"></translation>
+        <source>Scale:</source>
+        <translation>放大系数：</translation>
     </message>
     <message>
-        <source>字体类型：</source>
-        <translation type="unfinished"></translation>
+        <source>Font:</source>
+        <translation>字体类型：</translation>
     </message>
     <message>
-        <source>是否显示文字</source>
-        <translation type="unfinished"></translation>
+        <source>Show text</source>
+        <translation>是否显示文字</translation>
     </message>
     <message>
-        <source>字体大小设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Font size:</source>
+        <translation>字体大小设置：</translation>
     </message>
     <message>
-        <source>颜色设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Colours:</source>
+        <translation>颜色设置：</translation>
     </message>
     <message>
-        <source>条色</source>
-        <translation type="unfinished"></translation>
+        <source>Bars</source>
+        <translation>条色</translation>
     </message>
     <message>
-        <source>空色</source>
-        <translation type="unfinished"></translation>
+        <source>Spaces</source>
+        <translation>空色</translation>
     </message>
     <message>
-        <source>条码内容：</source>
-        <translation type="unfinished"></translation>
+        <source>Content:</source>
+        <translation>条码内容：</translation>
     </message>
     <message>
-        <source>其它设置</source>
-        <translation type="unfinished"></translation>
+        <source>Other settings</source>
+        <translation>其它设置</translation>
     </message>
     <message>
-        <source>CMYK颜色模式</source>
-        <translation type="unfinished"></translation>
+        <source>CMYK</source>
+        <translation>CMYK颜色模式</translation>
     </message>
     <message>
-        <source>设置静区</source>
-        <translation type="unfinished"></translation>
+        <source>Quiet zones</source>
+        <translation>设置静区</translation>
     </message>
     <message>
-        <source>条宽减少量(%)：</source>
-        <translation type="unfinished"></translation>
+        <source>Reduction (%):</source>
+        <translation>条宽减少量(%)：</translation>
     </message>
     <message>
-        <source>左右空白区：</source>
-        <translation type="unfinished"></translation>
+        <source>Left/right:</source>
+        <translation>左右空白区：</translation>
     </message>
     <message>
-        <source>上下空白区：</source>
-        <translation type="unfinished"></translation>
+        <source>Top/bottom:</source>
+        <translation>上下空白区：</translation>
     </message>
     <message>
-        <source>边框设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Border:</source>
+        <translation>边框设置：</translation>
     </message>
     <message>
-        <source>边框宽度：</source>
-        <translation type="unfinished"></translation>
+        <source>Border width:</source>
+        <translation>边框宽度：</translation>
     </message>
     <message>
-        <source> 数据模式：</source>
-        <translation type="unfinished"></translation>
+        <source> Data mode:</source>
+        <translation> 数据模式：</translation>
     </message>
     <message>
-        <source>GS1模式检查</source>
-        <translation type="unfinished"></translation>
+        <source>GS1 no check</source>
+        <translation>GS1模式检查</translation>
     </message>
     <message>
-        <source>GS1体系</source>
-        <translation type="unfinished"></translation>
+        <source>GS1 parentheses</source>
+        <translation>GS1体系</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source> 关闭</source>
-        <translation type="unfinished"></translation>
+        <source> Close</source>
+        <translation> 关闭</translation>
     </message>
     <message>
-        <source>导出条码</source>
-        <translation type="unfinished"></translation>
+        <source>Export</source>
+        <translation>导出条码</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -2721,96 +2944,96 @@ Continue anyway?</source>
 <context>
     <name>twodDialog</name>
     <message>
-        <source>二维码工业印刷数字胶片设计</source>
-        <translation type="unfinished"></translation>
+        <source>2D barcode film for industrial printing</source>
+        <translation>二维码工业印刷数字胶片设计</translation>
     </message>
     <message>
-        <source> 基本设置</source>
-        <translation type="unfinished"></translation>
+        <source> Basic settings</source>
+        <translation> 基本设置</translation>
     </message>
     <message>
-        <source>二维码类型：</source>
-        <translation type="unfinished"></translation>
+        <source>Type:</source>
+        <translation>二维码类型：</translation>
     </message>
     <message>
-        <source>文件类型：</source>
-        <translation type="unfinished"></translation>
+        <source>File type:</source>
+        <translation>文件类型：</translation>
     </message>
     <message>
-        <source>放大系数：</source>
-        <translation type="unfinished"></translation>
+        <source>Scale:</source>
+        <translation>放大系数：</translation>
     </message>
     <message>
-        <source>颜色设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Colours:</source>
+        <translation>颜色设置：</translation>
     </message>
     <message>
-        <source>条色</source>
-        <translation type="unfinished"></translation>
+        <source>Bars</source>
+        <translation>条色</translation>
     </message>
     <message>
-        <source>空色</source>
-        <translation type="unfinished"></translation>
+        <source>Spaces</source>
+        <translation>空色</translation>
     </message>
     <message>
-        <source>二维码内容：</source>
-        <translation type="unfinished"></translation>
+        <source>Content:</source>
+        <translation>二维码内容：</translation>
     </message>
     <message>
-        <source>其它设置</source>
-        <translation type="unfinished"></translation>
+        <source>Other settings</source>
+        <translation>其它设置</translation>
     </message>
     <message>
-        <source>CMYK颜色模式</source>
-        <translation type="unfinished"></translation>
+        <source>CMYK</source>
+        <translation>CMYK颜色模式</translation>
     </message>
     <message>
-        <source>圆点图案</source>
-        <translation type="unfinished"></translation>
+        <source>Dotted</source>
+        <translation>圆点图案</translation>
     </message>
     <message>
-        <source> 数据模式：</source>
-        <translation type="unfinished"></translation>
+        <source> Data mode:</source>
+        <translation> 数据模式：</translation>
     </message>
     <message>
-        <source>GS1模式检查</source>
-        <translation type="unfinished"></translation>
+        <source>GS1 no check</source>
+        <translation>GS1模式检查</translation>
     </message>
     <message>
-        <source>GS1体系</source>
-        <translation type="unfinished"></translation>
+        <source>GS1 parentheses</source>
+        <translation>GS1体系</translation>
     </message>
     <message>
-        <source>静区设置</source>
-        <translation type="unfinished"></translation>
+        <source>Quiet zones</source>
+        <translation>静区设置</translation>
     </message>
     <message>
-        <source>左右空白区：</source>
-        <translation type="unfinished"></translation>
+        <source>Left/right:</source>
+        <translation>左右空白区：</translation>
     </message>
     <message>
-        <source>上下空白区：</source>
-        <translation type="unfinished"></translation>
+        <source>Top/bottom:</source>
+        <translation>上下空白区：</translation>
     </message>
     <message>
-        <source>周边框设置：</source>
-        <translation type="unfinished"></translation>
+        <source>Border:</source>
+        <translation>周边框设置：</translation>
     </message>
     <message>
-        <source>边框宽度：</source>
-        <translation type="unfinished"></translation>
+        <source>Border width:</source>
+        <translation>边框宽度：</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation type="unfinished"></translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
     <message>
-        <source>导出二维码</source>
-        <translation type="unfinished"></translation>
+        <source>Export</source>
+        <translation>导出二维码</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -2936,24 +3159,22 @@ Continue anyway?</source>
 <context>
     <name>PrintJobStatus</name>
     <message>
-        <source>打印作业 %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <source>Print job %1 (%2): %3</source>
+        <translation>打印作业 %1 (%2): %3</translation>
     </message>
     <message>
-        <source>打印作业 %1 已完成</source>
-        <translation type="unfinished"></translation>
+        <source>Print job %1 completed</source>
+        <translation>打印作业 %1 已完成</translation>
     </message>
     <message>
-        <source>打印机 &quot;%1&quot; 没有打印标签:
+        <source>The printer &quot;%1&quot; did not print the labels:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机 &quot;%1&quot; 没有打印标签:
+%2</translation>
     </message>
-</context>
-<context>
-    <name>FilmDialogBase</name>
     <message>
-        <source>制版</source>
-        <translation type="unfinished"></translation>
+        <source>Marquetta</source>
+        <translation>Marquetta</translation>
     </message>
 </context>
 <context>
@@ -2964,304 +3185,403 @@ Continue anyway?</source>
     </message>
 </context>
 <context>
-    <name>SourceConsentPrompt</name>
+    <name>BarcodeItem</name>
     <message>
-        <source>数据</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>服务器已接受密码。在系统密钥环中记住 %1@%2 的密码吗?</source>
-    </message>
-</context>
-<context>
-    <name>InsertFieldButton</name>
-    <message>
-        <source>记录号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>份数序号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>日期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>时间</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>插入字段</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>在光标处插入数据字段、计数器或内置字段</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数据字段</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未设置数据源(菜单“数据”)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>连接数据库后列出字段</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法读取数据源: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>计数器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>内置</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RecordVerification</name>
-    <message>
-        <source>第 %1 条记录: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SymbolLimits</name>
-    <message>
-        <source>、</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GS1 零售 POS 规格</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GS1 通用分销规格</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GS1 零售与通用分销规格</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ISO 码制规范</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>零售 POS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通用分销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>零售与通用分销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>按码制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X 尺寸 %1 mm 小于%2的下限 %3 mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X 尺寸 %1 mm 大于%2的上限 %3 mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>条高 %1 mm 低于%2要求的 %3 mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>图形</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>空白区被标签边缘截断（左右各需 %1 / %2 个模块）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>空白区被其他项目遮挡：%1</source>
-        <translation type="unfinished"></translation>
+        <source>The barcode content cannot be encoded</source>
+        <translation>条码内容无法编码</translation>
     </message>
 </context>
 <context>
     <name>RetailContent</name>
     <message>
-        <source>%1 的数制位只能是 0 或 1（现为 %2）</source>
-        <translation type="unfinished"></translation>
+        <source>%1 add-on must be 2 or 5 digits</source>
+        <translation>%1 附加码须为 2 或 5 位数字</translation>
+    </message>
+    <message>
+        <source>%1 takes digits only</source>
+        <translation>%1 只能包含数字</translation>
+    </message>
+    <message>
+        <source>%1 check digit should be %2</source>
+        <translation>%1 校验位应为 %2</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 digits (has %3)</source>
+        <translation>%1 须为 %2 位数字（现为 %3 位）</translation>
+    </message>
+    <message>
+        <source>%1 number system must be 0 or 1 (is %2)</source>
+        <translation>%1 的数制位只能是 0 或 1（现为 %2）</translation>
     </message>
 </context>
 <context>
     <name>SymbolSizeRow</name>
     <message>
-        <source>条码的使用场合：决定检查所依据的尺寸标准</source>
-        <translation type="unfinished"></translation>
+        <source>Module %1 mm · %2% · %3</source>
+        <translation>模块 %1 mm · 放大 %2% · %3</translation>
+    </message>
+    <message>
+        <source>Fit to box</source>
+        <translation>适应框</translation>
+    </message>
+    <message>
+        <source>Scale the barcode into its box; the magnification follows the box</source>
+        <translation>把条码缩放到框内，放大系数随框而变</translation>
+    </message>
+    <message>
+        <source>Content cannot be encoded</source>
+        <translation>内容无法编码</translation>
+    </message>
+    <message>
+        <source>Where the barcode is scanned: the size standard it is checked against</source>
+        <translation>条码的使用场合：决定检查所依据的尺寸标准</translation>
+    </message>
+    <message>
+        <source>Module %1 mm (%3 dots at %2 dpi) · %4% · %5</source>
+        <translation>模块 %1 mm（%2 dpi 下 %3 点）· 放大 %4% · %5</translation>
+    </message>
+</context>
+<context>
+    <name>SourceConsentPrompt</name>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>The server accepted the password. Remember the password of %1@%2 in the system keyring?</source>
+        <translation>服务器已接受密码。在系统密钥环中记住 %1@%2 的密码吗?</translation>
+    </message>
+    <message>
+        <source>Connecting to this database was refused (confirm its settings in the Data dialog to connect again)</source>
+        <translation>已拒绝连接这个数据库(在“数据”对话框中确认设置后可再连接)</translation>
+    </message>
+    <message>
+        <source>Connecting to this database was refused</source>
+        <translation>已拒绝连接这个数据库</translation>
+    </message>
+    <message>
+        <source>The design file %1 wants to connect to a database:
+
+Type: %2
+Host: %3
+Port: %4
+User: %5
+Database: %6
+
+Connect only if you trust this design file. Connect?</source>
+        <translation>设计文件 %1 要连接一个数据库:
+
+类型: %2
+主机: %3
+端口: %4
+用户: %5
+数据库: %6
+
+只在信任这个设计文件时连接。连接吗?</translation>
+    </message>
+    <message>
+        <source>The password variable %1 in the design file was ignored; the password is asked for when connecting.</source>
+        <translation>设计文件中的密码变量 %1 已忽略;密码在连接时输入。</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+</context>
+<context>
+    <name>InsertFieldButton</name>
+    <message>
+        <source>record number</source>
+        <translation>记录号</translation>
+    </message>
+    <message>
+        <source>copy number</source>
+        <translation>份数序号</translation>
+    </message>
+    <message>
+        <source>page number</source>
+        <translation>页码</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Insert field</source>
+        <translation>插入字段</translation>
+    </message>
+    <message>
+        <source>Inserts a data field, a counter or a built-in field at the cursor</source>
+        <translation>在光标处插入数据字段、计数器或内置字段</translation>
+    </message>
+    <message>
+        <source>Data fields</source>
+        <translation>数据字段</translation>
+    </message>
+    <message>
+        <source>No data source (menu &quot;Data&quot;)</source>
+        <translation>未设置数据源(菜单“数据”)</translation>
+    </message>
+    <message>
+        <source>Fields are listed once the database is connected</source>
+        <translation>连接数据库后列出字段</translation>
+    </message>
+    <message>
+        <source>Cannot read the data source: %1</source>
+        <translation>无法读取数据源: %1</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>内置</translation>
+    </message>
+</context>
+<context>
+    <name>RecordVerification</name>
+    <message>
+        <source>record %1: %2</source>
+        <translation>第 %1 条记录: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolLimits</name>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>the GS1 retail POS table</source>
+        <translation>GS1 零售 POS 规格</translation>
+    </message>
+    <message>
+        <source>the GS1 general distribution table</source>
+        <translation>GS1 通用分销规格</translation>
+    </message>
+    <message>
+        <source>the GS1 retail and general distribution table</source>
+        <translation>GS1 零售与通用分销规格</translation>
+    </message>
+    <message>
+        <source>the ISO symbology standard</source>
+        <translation>ISO 码制规范</translation>
+    </message>
+    <message>
+        <source>Retail point of sale</source>
+        <translation>零售 POS</translation>
+    </message>
+    <message>
+        <source>General distribution</source>
+        <translation>通用分销</translation>
+    </message>
+    <message>
+        <source>Retail and general distribution</source>
+        <translation>零售与通用分销</translation>
+    </message>
+    <message>
+        <source>By symbology</source>
+        <translation>按码制</translation>
+    </message>
+    <message>
+        <source>module of only %1 printer dots (%2 dpi), 2 at least</source>
+        <translation>模块只有 %1 个打印点（%2 dpi），至少应为 2 个点</translation>
+    </message>
+    <message>
+        <source>X-dimension %1 mm below the minimum %3 mm of %2</source>
+        <translation>X 尺寸 %1 mm 小于%2的下限 %3 mm</translation>
+    </message>
+    <message>
+        <source>X-dimension %1 mm above the maximum %3 mm of %2</source>
+        <translation>X 尺寸 %1 mm 大于%2的上限 %3 mm</translation>
+    </message>
+    <message>
+        <source>bar height %1 mm below the %3 mm of %2</source>
+        <translation>条高 %1 mm 低于%2要求的 %3 mm</translation>
+    </message>
+    <message>
+        <source>shape</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>quiet zone cut by the label&apos;s edge (%1 / %2 modules needed left / right)</source>
+        <translation>空白区被标签边缘截断（左右各需 %1 / %2 个模块）</translation>
+    </message>
+    <message>
+        <source>quiet zone covered by %1</source>
+        <translation>空白区被其他项目遮挡：%1</translation>
     </message>
 </context>
 <context>
     <name>BarcodeEditPanel</name>
     <message>
-        <source>非 ASCII 字符按 UTF-8 字节编码</source>
-        <translation type="unfinished"></translation>
+        <source>Non-ASCII characters as UTF-8 bytes</source>
+        <translation>非 ASCII 字符按 UTF-8 字节编码</translation>
     </message>
     <message>
-        <source>数据模式下没有字符集切换的码制（如 Code 128）：扫描器按 UTF-8 读取时，中文等内容才能读回</source>
-        <translation type="unfinished"></translation>
+        <source>For symbologies without a character set switch (such as Code 128) in data mode: Chinese and other non-ASCII content reads back only on scanners set to UTF-8</source>
+        <translation>数据模式下没有字符集切换的码制（如 Code 128）：扫描器按 UTF-8 读取时，中文等内容才能读回</translation>
     </message>
 </context>
 <context>
     <name>WindowProgress</name>
     <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ZintMessages</name>
     <message>
-        <source>没有要编码的内容</source>
-        <translation type="unfinished"></translation>
+        <source>There is no content to encode</source>
+        <translation>没有要编码的内容</translation>
     </message>
     <message>
-        <source>内容的长度不符合此条码的要求</source>
-        <translation type="unfinished"></translation>
+        <source>The content&apos;s length does not suit this barcode</source>
+        <translation>内容的长度不符合此条码的要求</translation>
     </message>
     <message>
-        <source>GS1 内容有误：应用标识符（AI）或其数据不正确</source>
-        <translation type="unfinished"></translation>
+        <source>The GS1 content is wrong: an application identifier (AI) or its data is not valid</source>
+        <translation>GS1 内容有误：应用标识符（AI）或其数据不正确</translation>
     </message>
     <message>
-        <source>有一个选项不适用于此条码，已改用其他设置</source>
-        <translation type="unfinished"></translation>
+        <source>An option does not apply to this barcode and was replaced</source>
+        <translation>有一个选项不适用于此条码，已改用其他设置</translation>
     </message>
     <message>
-        <source>内容已自动加上 ECI 字符集标记</source>
-        <translation type="unfinished"></translation>
+        <source>An ECI character-set marker was added to the content</source>
+        <translation>内容已自动加上 ECI 字符集标记</translation>
     </message>
     <message>
-        <source>条码不完全符合其标准，有的扫描器可能读不出</source>
-        <translation type="unfinished"></translation>
+        <source>The barcode does not fully comply with its standard; some scanners may not read it</source>
+        <translation>条码不完全符合其标准，有的扫描器可能读不出</translation>
     </message>
     <message>
-        <source>内容太长，此条码容纳不下</source>
-        <translation type="unfinished"></translation>
+        <source>The content is too long for this barcode</source>
+        <translation>内容太长，此条码容纳不下</translation>
     </message>
     <message>
-        <source>内容中有此条码无法编码的字符或数据</source>
-        <translation type="unfinished"></translation>
+        <source>The content has characters or data this barcode cannot encode</source>
+        <translation>内容中有此条码无法编码的字符或数据</translation>
     </message>
     <message>
-        <source>校验位不正确</source>
-        <translation type="unfinished"></translation>
+        <source>The check digit is wrong</source>
+        <translation>校验位不正确</translation>
     </message>
     <message>
-        <source>所选的选项不适用于此条码</source>
-        <translation type="unfinished"></translation>
+        <source>An option chosen does not suit this barcode</source>
+        <translation>所选的选项不适用于此条码</translation>
     </message>
     <message>
-        <source>条码库内部出错，未能生成条码</source>
-        <translation type="unfinished"></translation>
+        <source>The barcode library failed internally and made no barcode</source>
+        <translation>条码库内部出错，未能生成条码</translation>
     </message>
     <message>
-        <source>无法打开输出文件</source>
-        <translation type="unfinished"></translation>
+        <source>The output file cannot be opened</source>
+        <translation>无法打开输出文件</translation>
     </message>
     <message>
-        <source>内存不足，未能生成条码</source>
-        <translation type="unfinished"></translation>
+        <source>Not enough memory to make the barcode</source>
+        <translation>内存不足，未能生成条码</translation>
     </message>
     <message>
-        <source>输出文件未能写完</source>
-        <translation type="unfinished"></translation>
+        <source>The output file could not be written completely</source>
+        <translation>输出文件未能写完</translation>
     </message>
     <message>
-        <source>内容需要 ECI 字符集标记，但不允许使用</source>
-        <translation type="unfinished"></translation>
+        <source>The content needs an ECI character-set marker, which is not allowed here</source>
+        <translation>内容需要 ECI 字符集标记，但不允许使用</translation>
     </message>
     <message>
-        <source>条码将不符合其标准</source>
-        <translation type="unfinished"></translation>
+        <source>The barcode would not comply with its standard</source>
+        <translation>条码将不符合其标准</translation>
     </message>
     <message>
-        <source>未能生成条码</source>
-        <translation type="unfinished"></translation>
+        <source>No barcode could be made</source>
+        <translation>未能生成条码</translation>
     </message>
     <message>
-        <source>条码库给出了警告</source>
-        <translation type="unfinished"></translation>
+        <source>The barcode library gave a warning</source>
+        <translation>条码库给出了警告</translation>
     </message>
 </context>
 <context>
     <name>StockNames</name>
     <message>
-        <source>地址标签</source>
-        <translation type="unfinished"></translation>
+        <source>address</source>
+        <translation>地址标签</translation>
     </message>
     <message>
-        <source>包裹标签</source>
-        <translation type="unfinished"></translation>
+        <source>parcel</source>
+        <translation>包裹标签</translation>
     </message>
     <message>
-        <source>运单标签</source>
-        <translation type="unfinished"></translation>
+        <source>shipping</source>
+        <translation>运单标签</translation>
     </message>
     <message>
-        <source>回邮地址标签</source>
-        <translation type="unfinished"></translation>
+        <source>return address</source>
+        <translation>回邮地址标签</translation>
     </message>
     <message>
-        <source>半页标签</source>
-        <translation type="unfinished"></translation>
+        <source>half sheet</source>
+        <translation>半页标签</translation>
     </message>
     <message>
-        <source>整页标签</source>
-        <translation type="unfinished"></translation>
+        <source>full sheet</source>
+        <translation>整页标签</translation>
     </message>
     <message>
-        <source>产品标签</source>
-        <translation type="unfinished"></translation>
+        <source>product</source>
+        <translation>产品标签</translation>
     </message>
     <message>
-        <source>货架标签</source>
-        <translation type="unfinished"></translation>
+        <source>shelf</source>
+        <translation>货架标签</translation>
     </message>
     <message>
-        <source>价格标签</source>
-        <translation type="unfinished"></translation>
+        <source>price</source>
+        <translation>价格标签</translation>
     </message>
     <message>
-        <source>圆形标签</source>
-        <translation type="unfinished"></translation>
+        <source>round</source>
+        <translation>圆形标签</translation>
     </message>
     <message>
-        <source>热敏卷标</source>
-        <translation type="unfinished"></translation>
+        <source>Thermal roll</source>
+        <translation>热敏卷标</translation>
     </message>
     <message>
-        <source>圆形卷标</source>
-        <translation type="unfinished"></translation>
+        <source>Round roll</source>
+        <translation>圆形卷标</translation>
     </message>
     <message>
-        <source>珠宝标签</source>
-        <translation type="unfinished"></translation>
+        <source>Jewellery tag</source>
+        <translation>珠宝标签</translation>
+    </message>
+</context>
+<context>
+    <name>LabelCheck</name>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>quiet zone covered by %1</source>
+        <translation>空白区被其他项目遮挡：%1</translation>
+    </message>
+    <message>
+        <source>quiet zone cut by the label&apos;s edge (%1 / %2 modules needed left / right)</source>
+        <translation>空白区被标签边缘截断（左右各需 %1 / %2 个模块）</translation>
+    </message>
+    <message>
+        <source>shape</source>
+        <translation>图形</translation>
     </message>
 </context>
 </TS>

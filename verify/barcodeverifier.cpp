@@ -49,8 +49,9 @@ void judgeDots(Result &result, double moduleDots, int dpi)
         return;
     if (result.status != Status::Equal && result.status != Status::Unreadable)
         return;
-    result.detail =
-        tr("模块只有 %1 个打印点（%2 dpi），至少应为 2 个点").arg(moduleDots, 0, 'f', 1).arg(dpi);
+    result.detail = tr("modules of only %1 printer dots (%2 dpi); at least 2 are needed")
+                        .arg(moduleDots, 0, 'f', 1)
+                        .arg(dpi);
     if (result.status == Status::Equal)
         result.status = Status::AtRisk;
 }

@@ -51,10 +51,12 @@ QString contentNotCarried(int symbology, int inputMode, const QString &content, 
     if (bytesReadAsLatin1(symbology) && (inputMode & 7) == kDataMode && hasNonAscii(content) &&
         !utf8Bytes)
         return QCoreApplication::translate(
-            "Verification", "数据模式下此码制只能承载 ASCII 字符，非 ASCII 字符会被读成乱码");
+            "Verification",
+            "In data mode this symbology carries ASCII only; other characters read back garbled");
     if (isEanFamily(symbology) && isAddOnOnly(content))
         return QCoreApplication::translate(
-            "Verification", "数字太少：EAN-13 需要 12 或 13 位数字，5 位以内会成为附加码");
+            "Verification",
+            "Too few digits: EAN-13 needs 12 or 13 digits; 5 or fewer make an add-on");
     return QString();
 }
 

@@ -119,8 +119,8 @@ Result verifyFilmFile(const QString &path, const BarcodeSettings &settings, Barc
     if (!reading)
         return notVerifiable(result, whyNotVerifiable(settings.barcode_type));
     if (format != FilmFormat::Svg && !isRaster(format))
-        return notVerifiable(result,
-                             QCoreApplication::translate("Verification", "此胶片格式不是图形"));
+        return notVerifiable(result, QCoreApplication::translate(
+                                         "Verification", "This film format is not a picture"));
 
     const zint_symbol *symbol = renderer.symbolRecord();
     const ReadPlan plan = planReading(settings, *reading, symbol);
@@ -128,7 +128,8 @@ Result verifyFilmFile(const QString &path, const BarcodeSettings &settings, Barc
     const QImage picture = filmPicture(path, symbol->width, moduleUnits(symbol));
     if (picture.isNull()) {
         result.status = Status::Unreadable;
-        result.detail = QCoreApplication::translate("Verification", "无法把胶片文件读成图像");
+        result.detail = QCoreApplication::translate("Verification",
+                                                    "The film file cannot be read as a picture");
         return result;
     }
     const Reading found = readSymbol(picture, plan.options);

@@ -77,8 +77,10 @@ const SymbologyReading *readingOf(int symbology)
 QString whyNotVerifiable(int symbology)
 {
     if (symbology >= BARCODE_EANX_CC && symbology <= BARCODE_DBAR_EXPSTK_CC)
-        return QCoreApplication::translate("Verification", "识读器只能读出组合码的线性部分");
-    return QCoreApplication::translate("Verification", "识读器不支持此码制");
+        return QCoreApplication::translate(
+            "Verification", "The reader reads only the linear part of composite symbols");
+    return QCoreApplication::translate("Verification",
+                                       "The reader does not support this symbology");
 }
 
 QString readerGap(int symbology, const QString &gs1Data)
@@ -86,8 +88,8 @@ QString readerGap(int symbology, const QString &gs1Data)
     const bool expanded = symbology == BARCODE_DBAR_EXP || symbology == BARCODE_DBAR_EXPSTK;
     const bool gtinOnly = gs1Data.size() == 16 && gs1Data.startsWith(QLatin1String("01"));
     if (expanded && gtinOnly)
-        return QCoreApplication::translate("Verification",
-                                           "识读器读不出只含 (01) 的 GS1 DataBar 扩展码");
+        return QCoreApplication::translate(
+            "Verification", "The reader cannot read GS1 DataBar Expanded holding only (01)");
     return QString();
 }
 

@@ -18,19 +18,19 @@ QString outcomeText(const Result &result)
 {
     switch (result.status) {
     case Status::Equal:
-        return tr("可读，内容一致");
+        return tr("Readable, content matches");
     case Status::Different:
-        return tr("可读，但读出的内容不同：%1").arg(result.read);
+        return tr("Readable, but reads differently: %1").arg(result.read);
     case Status::Unreadable:
-        return result.detail.isEmpty() ? tr("无法识读") : tr("无法识读：%1").arg(result.detail);
+        return result.detail.isEmpty() ? tr("Unreadable") : tr("Unreadable: %1").arg(result.detail);
     case Status::AtRisk:
-        return tr("可读，但有风险：%1").arg(result.detail);
+        return tr("Readable, but at risk: %1").arg(result.detail);
     case Status::NotVerifiable:
-        return tr("无法验证（%1）").arg(result.detail);
+        return tr("Cannot be verified (%1)").arg(result.detail);
     case Status::ContentNotCarried:
-        return tr("内容无法承载：%1").arg(result.detail);
+        return tr("Content cannot be carried: %1").arg(result.detail);
     case Status::EncodingFailed:
-        return tr("编码失败：%1").arg(result.detail);
+        return tr("Encoding failed: %1").arg(result.detail);
     }
     return QString();
 }
@@ -38,11 +38,11 @@ QString outcomeText(const Result &result)
 QString contrastText(const Contrast &contrast)
 {
     QString text =
-        tr("对比度 %1（%2%）").arg(gradeLetter(contrast.grade)).arg(qRound(contrast.percent));
+        tr("Contrast %1 (%2%)").arg(gradeLetter(contrast.grade)).arg(qRound(contrast.percent));
     if (contrast.inverted)
-        text += tr("，条色比空色浅");
+        text += tr(", bars lighter than spaces");
     else if (contrast.grade == Grade::F)
-        text += tr("，条色过浅或空色过深");
+        text += tr(", bars too light or spaces too dark");
     return text;
 }
 
@@ -50,7 +50,7 @@ QString statusText(const Result &result)
 {
     if (result.status == Status::EncodingFailed)
         return outcomeText(result);
-    return outcomeText(result) + tr("；") + contrastText(result.contrast);
+    return outcomeText(result) + tr("; ") + contrastText(result.contrast);
 }
 
 QString statusKeyword(Status status)

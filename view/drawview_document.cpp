@@ -15,7 +15,7 @@ const char *const lastFolderKey = "files/lastFolder";
 
 QString DrawView::designFileFilter()
 {
-    return tr("Marquetta 设计 (*.xml);;所有文件 (*)");
+    return tr("Marquetta designs (*.xml);;All files (*)");
 }
 
 QString DrawView::lastFolder()
@@ -40,7 +40,7 @@ bool DrawView::saveAs()
 {
     const QString start = QDir(lastFolder()).filePath(m_document->displayName());
     const QString fileName =
-        ModalDialogs::getSaveFileName(this, tr("另存为"), start, designFileFilter());
+        ModalDialogs::getSaveFileName(this, tr("Save As"), start, designFileFilter());
     if (fileName.isEmpty())
         return false;
     rememberFolderOf(fileName);
@@ -54,8 +54,8 @@ bool DrawView::saveFile(const QString &fileName)
     if (ownFile && m_document->changedOnDisk()) {
         const QMessageBox::StandardButton answer = ModalDialogs::warning(
             this, tr("Marquetta"),
-            tr("'%1' 在打开后已被其他程序修改。\n"
-               "是: 覆盖那些修改; 否: 另存为其他文件; 取消: 不保存。")
+            tr("'%1' was changed by another program since it was opened.\nYes: overwrite those "
+               "changes; No: save under another name; Cancel: do not save.")
                 .arg(m_document->displayName()),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer == QMessageBox::No)
@@ -78,10 +78,11 @@ bool DrawView::maybeSave()
 {
     if (!m_document->isModified())
         return true;
-    const QMessageBox::StandardButton answer = ModalDialogs::warning(
-        this, tr("变更 "),
-        tr("'%1'内容变更.\n 是否保存本次修改内容 ?").arg(m_document->displayName()),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer =
+        ModalDialogs::warning(this, tr("Modified "),
+                              tr("'%1' has been modified.\nDo you want to save your changes?")
+                                  .arg(m_document->displayName()),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
         return save();
     return answer != QMessageBox::Cancel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/language.h"
 #include "base/diagnostics.h"
 
 #include <QSettings>
@@ -22,6 +23,9 @@
         MARQUETTA_TEST_SETTINGS                                                                    \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        /* The code speaks English; tests read the interface in Chinese. */                        \
+        Language::Translations chinese;                                                            \
+        chinese.apply(Language::Chinese);                                                          \
         TestClass tc;                                                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
