@@ -338,9 +338,11 @@ bool MergeController::acceptProblems(MergeRun::Plan *plan)
     }
     if (problems.size() > listedProblems)
         lines << tr("... and %n more problem(s)", nullptr, problems.size() - listedProblems);
-    const QString text = tr("%n record(s) have problems; nothing has been written yet:\n\n%1\n\nSkip these "
-                            "records and go on?", nullptr, bad.size())
-                             .arg(lines.join(QLatin1Char('\n')));
+    const QString text =
+        tr("%n record(s) have problems; nothing has been written yet:\n\n%1\n\nSkip these "
+           "records and go on?",
+           nullptr, bad.size())
+            .arg(lines.join(QLatin1Char('\n')));
     if (ModalDialogs::question(m_window, tr("Data"), text, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) != QMessageBox::Yes)
         return false;
@@ -388,8 +390,9 @@ void MergeController::checkRecords()
     if (problems.size() > listedProblems)
         lines << tr("... and %n more problem(s)", nullptr, problems.size() - listedProblems);
     if (lines.isEmpty())
-        ModalDialogs::information(m_window, tr("Data"),
-                                  tr("All %n record(s) passed the check.", nullptr, plan.records.size()));
+        ModalDialogs::information(
+            m_window, tr("Data"),
+            tr("All %n record(s) passed the check.", nullptr, plan.records.size()));
     else
         ModalDialogs::warning(m_window, tr("Data"), lines.join(QLatin1Char('\n')));
 }
@@ -547,5 +550,6 @@ void MergeController::exportRecordFilms()
                              pattern, progressDialog(tr("Exporting films...")), &written, &error);
     reportOutcome(outcome, error);
     if (outcome == MergeRun::Outcome::Written)
-        m_window->statusBar()->showMessage(tr("%n film file(s) written", nullptr, written.size()), 5000);
+        m_window->statusBar()->showMessage(tr("%n film file(s) written", nullptr, written.size()),
+                                           5000);
 }

@@ -196,7 +196,8 @@ void SelectionDocks::showContentOf(QGraphicsItem *item, int selectedCount)
     }
     m_contentEdit->clear();
     m_contentEdit->setPlaceholderText(
-        selectedCount > 1 ? QCoreApplication::translate("MainWindow", "%n item(s) selected", nullptr, selectedCount)
+        selectedCount > 1 ? QCoreApplication::translate("MainWindow", "%n item(s) selected",
+                                                        nullptr, selectedCount)
         : item            ? windowText("The selected item has no text content")
                           : windowText("Select a text or barcode item to edit its content here"));
 }

@@ -131,7 +131,8 @@ void VerifyAllDialog::addRows(const RecordVerification::Summary &summary)
             status =
                 findings.failedRecords == 0
                     ? tr("all %n record(s) pass: %1", nullptr, summary.recordsChecked).arg(status)
-                    : tr("%n record(s) with problems (records %1): %2", nullptr, findings.failedRecords)
+                    : tr("%n record(s) with problems (records %1): %2", nullptr,
+                         findings.failedRecords)
                           .arg(recordList(findings.failedExamples, findings.failedRecords), status);
         m_table->setItem(row, ItemColumn,
                          cell(QStringLiteral("%1  %2").arg(row + 1).arg(findings.description)));
@@ -157,17 +158,19 @@ void VerifyAllDialog::showSummary(const RecordVerification::Summary &summary)
         const int failed = int(std::count_if(
             summary.items.cbegin(), summary.items.cend(),
             [](const RecordVerification::ItemFindings &f) { return f.failedRecords > 0; }));
-        lines
-            << (failed == 0
-                    ? tr("All %n barcode(s) pass verification.", nullptr, summary.items.size())
-                    : tr("%1 of %n barcode(s) have problems.", nullptr, summary.items.size()).arg(failed));
+        lines << (failed == 0
+                      ? tr("All %n barcode(s) pass verification.", nullptr, summary.items.size())
+                      : tr("%1 of %n barcode(s) have problems.", nullptr, summary.items.size())
+                            .arg(failed));
     } else {
-        QString line = tr("Checked %n barcode(s) on %1 records (of %2): ", nullptr, summary.items.size())
-                           .arg(summary.recordsChecked)
-                           .arg(summary.recordCount);
+        QString line =
+            tr("Checked %n barcode(s) on %1 records (of %2): ", nullptr, summary.items.size())
+                .arg(summary.recordsChecked)
+                .arg(summary.recordCount);
         line += summary.failedRecords.isEmpty()
                     ? tr("all pass.")
-                    : tr("%n record(s) with problems (records %1).", nullptr, summary.failedRecords.size())
+                    : tr("%n record(s) with problems (records %1).", nullptr,
+                         summary.failedRecords.size())
                           .arg(recordList(summary.failedRecords.mid(0, 10),
                                           summary.failedRecords.size()));
         lines << line;

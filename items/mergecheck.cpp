@@ -135,7 +135,9 @@ bool checkRecords(QGraphicsScene *scene, const MergeSession &session, const QVec
             if (used > header)
                 problems->append(RecordProblem{
                     records.at(i), session.source()->description(),
-                    QCoreApplication::translate("MergeCheck", "%n column(s), the header has %1", nullptr, used).arg(header)});
+                    QCoreApplication::translate("MergeCheck", "%n column(s), the header has %1",
+                                                nullptr, used)
+                        .arg(header)});
         }
         *problems += checkRecord(scene, &record, records.at(i), options);
     }
