@@ -114,9 +114,12 @@ QString xmlUnescaped(QString text)
 // text of its forms.
 QSet<QString> literalsOfTheCode()
 {
-    static const QRegularExpression run(
-        QStringLiteral(R"re("(?:[^"\\\n]|\\.)*"(?:\s*"(?:[^"\\\n]|\\.)*")*)re"));
-    static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+    // A literal: a quote, then anything but a quote, backslash or line end,
+    // or an escaped character, then a quote.
+    static const QString literal = QStringLiteral("\"(?:[^\"\\\\\\n]|\\\\.)*\"");
+    static const QRegularExpression run(literal + QStringLiteral("(?:\\s*") + literal +
+                                        QStringLiteral(")*"));
+    static const QRegularExpression piece(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
     static const QRegularExpression formText(QStringLiteral("<string[^>]*>(.*?)</string>"),
                                              QRegularExpression::DotMatchesEverythingOption);
     const QStringList folders = {"base",     "cli",        "ui",      "view",    "app",

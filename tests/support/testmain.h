@@ -14,18 +14,21 @@
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());         \
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
-// Runs a QtTest class under a QApplication with the offscreen platform, so
-// no test needs a display server.
+// The application every test runs under: the offscreen platform, so no
+// test needs a display server, and the interface in Chinese (the code
+// speaks English; the tests read the window as most users see it).
+#define MARQUETTA_TEST_APPLICATION                                                                 \
+    qputenv("QT_QPA_PLATFORM", "offscreen");                                                       \
+    MARQUETTA_TEST_SETTINGS                                                                        \
+    QApplication app(argc, argv);                                                                  \
+    app.setAttribute(Qt::AA_Use96Dpi, true);                                                       \
+    Language::Translations chinese;                                                                \
+    chinese.apply(Language::Chinese);
+
 #define MARQUETTA_TEST_MAIN(TestClass)                                                             \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        MARQUETTA_TEST_SETTINGS                                                                    \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        /* The code speaks English; tests read the interface in Chinese. */                        \
-        Language::Translations chinese;                                                            \
-        chinese.apply(Language::Chinese);                                                          \
+        MARQUETTA_TEST_APPLICATION                                                                 \
         TestClass tc;                                                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
@@ -35,10 +38,7 @@
 #define MARQUETTA_TEST_MAIN_WITH_DIAGNOSTICS(TestClass)                                            \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        MARQUETTA_TEST_SETTINGS                                                                    \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        MARQUETTA_TEST_APPLICATION                                                                 \
         Diagnostics::setEnabled(true);                                                             \
         TestClass tc;                                                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
