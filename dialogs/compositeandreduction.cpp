@@ -32,11 +32,10 @@ bool hasRasterBars(const BarcodeSettings &settings)
 
 } // namespace
 
-QLabel *addReductionNote(QWidget *parent, const QRect &geometry)
+QLabel *addReductionNote(QWidget *parent)
 {
     auto *note = new QLabel(tr("当前放大系数下位图胶片无法体现减少量"), parent);
     note->setObjectName(QStringLiteral("reductionNoteLabel"));
-    note->setGeometry(geometry);
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: #b00000;"));
     note->hide();
@@ -49,15 +48,13 @@ void refreshReductionNote(QLabel *note, const BarcodeSettings &settings)
                      Zint::rasterReductionVanishes(settings.scale, settings.bwr));
 }
 
-PrimaryRow addPrimaryRow(QWidget *parent, const QRect &labelGeometry, const QRect &editGeometry)
+PrimaryRow addPrimaryRow(QWidget *parent)
 {
     PrimaryRow row;
     row.label = new QLabel(tr("线性部分："), parent);
     row.label->setObjectName(QStringLiteral("primaryLabel"));
-    row.label->setGeometry(labelGeometry);
     row.edit = new QLineEdit(parent);
     row.edit->setObjectName(QStringLiteral("primaryEdit"));
-    row.edit->setGeometry(editGeometry);
     row.edit->setPlaceholderText(QStringLiteral("331234567890"));
     row.edit->setToolTip(tr("组合码的线性部分（EAN/UPC 数字，或 GS1-128 / "
                             "DataBar 的 GS1 数据），条码内容为二维部分"));

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
+#include <QLayout>
 #include <QTabWidget>
 
 using namespace FilmDialogSupport;
@@ -94,7 +95,7 @@ void FilmDialogBase::refreshFilm(QLabel *label, const QComboBox *magnification)
         label, item, settings(), magnification->currentIndex(),
         [this](const QString &path, QString *error) { return item->writeFilmFile(path, error); });
     if (!verificationLabel)
-        verificationLabel = VerificationStatus::addBelow(this, label);
+        verificationLabel = VerificationStatus::addBelow(label);
     VerificationStatus::showItem(verificationLabel, item);
     previewTimer.stop();
 }
@@ -144,8 +145,8 @@ void FilmDialogBase::connectBorderAndDataMode(QComboBox *borderKind, QComboBox *
     });
 }
 
-void FilmDialogBase::addInsertFieldButton(QWidget *contentEditor, const QRect &geometry)
+void FilmDialogBase::addInsertFieldButton(QWidget *contentEditor, QLayout *place)
 {
-    InsertFieldButton::placeBeside(contentEditor, geometry,
-                                   InsertFieldButton::fieldsOfLabel(item->scene()));
+    place->addWidget(InsertFieldButton::placeBeside(
+        contentEditor, InsertFieldButton::fieldsOfLabel(item->scene())));
 }

@@ -1,8 +1,8 @@
 #include "dialogs/stockdialog.h"
 
-#include "ui/modaldialogs.h"
 #include "dialogs/stockpreview.h"
 #include "stock/stockcatalogue.h"
+#include "ui/modaldialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

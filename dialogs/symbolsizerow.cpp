@@ -64,22 +64,17 @@ QString describe(const BarcodeSettings &settings, const QSizeF &symbol, const QS
         .arg(size);
 }
 
-Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
-        const QRect &checkGeometry)
+Row add(QWidget *labelParent, QWidget *checkParent)
 {
     Row row;
     row.label = new QLabel(labelParent);
     row.label->setObjectName(QStringLiteral("symbolSizeLabel"));
-    row.label->setGeometry(labelGeometry);
     row.label->setWordWrap(true);
     row.fitToBox = new QCheckBox(tr("适应框"), checkParent);
     row.fitToBox->setObjectName(QStringLiteral("fitToBoxCheck"));
-    row.fitToBox->setGeometry(checkGeometry);
     row.fitToBox->setToolTip(tr("把条码缩放到框内，放大系数随框而变"));
     row.application = new QComboBox(checkParent);
     row.application->setObjectName(QStringLiteral("applicationCombo"));
-    row.application->setGeometry(checkGeometry.x(), checkGeometry.bottom() + 3,
-                                 checkGeometry.width(), kApplicationHeight - 3);
     for (int i = 0; i <= SymbolLimits::kLastApplication; ++i)
         row.application->addItem(SymbolLimits::applicationName(SymbolLimits::Application(i)));
     row.application->setToolTip(tr("条码的使用场合：决定检查所依据的尺寸标准"));
