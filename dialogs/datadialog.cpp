@@ -159,6 +159,11 @@ QWidget *DataDialog::buildCounters()
     m_counters->setHorizontalHeaderLabels(
         {tr("计数器"), tr("起始"), tr("步长"), tr("位数"), tr("前缀"), tr("后缀"), tr("递增")});
     m_counters->verticalHeader()->setVisible(false);
+    // Each column at least as wide as its title, in whichever language.
+    for (int column = 0; column < ColumnCount; ++column)
+        m_counters->setColumnWidth(column,
+                                   qMax(m_counters->columnWidth(column),
+                                        m_counters->horizontalHeader()->sectionSizeHint(column)));
     auto *add = new QPushButton(tr("添加计数器"));
     auto *remove = new QPushButton(tr("删除计数器"));
     connect(add, &QPushButton::clicked, this, &DataDialog::addCounter);

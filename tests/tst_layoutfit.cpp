@@ -309,6 +309,13 @@ private:
                            .arg(table->objectName(), title)
                            .arg(width)
                            .arg(qMax(needed, cells)));
+            // A column the window opens scrolled out of sight is not read.
+            const int right = header->sectionViewportPosition(column) + width;
+            if (right > table->viewport()->width())
+                report(QStringLiteral("table %1 column \"%2\" ends at %3, out of the %4 px shown")
+                           .arg(table->objectName(), title)
+                           .arg(right)
+                           .arg(table->viewport()->width()));
         }
     }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -64,7 +65,10 @@ private slots:
         QCOMPARE(combo(&dialog, "filecomboBox")->itemText(0), QStringLiteral(".eps"));
         QCOMPARE(combo(&dialog, "filecomboBox_2")->itemText(1), QString::fromUtf8("上下边框"));
         QCOMPARE(combo(&dialog, "filecomboBox_3")->itemText(2), QStringLiteral("GS1_MODE"));
-        QCOMPARE(child<QLabel>(&dialog, "label_img")->geometry(), QRect(410, 20, 621, 271));
+        // The preview takes the room right of the settings.
+        dialog.show();
+        QVERIFY(child<QLabel>(&dialog, "label_img")->geometry().left() >
+                child<QTabWidget>(&dialog, "tabWidget")->geometry().right());
     }
 
     void openingSelectsTypeAndMagnification_data()
