@@ -41,6 +41,10 @@ void FilmDialogBase::openOnItem()
                          item, [this] { refreshPreview(); }, tabs),
                      tr("制版"));
     connect(&previewTimer, &QTimer::timeout, this, &FilmDialogBase::refreshPreview);
+    // The first preview is fitted to the preview's place, which the layout
+    // sets only when asked before the dialog is shown.
+    if (layout())
+        layout()->activate();
     refreshPreview();
 }
 

@@ -70,7 +70,8 @@ private slots:
     {
         jpDialog dialog(item);
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("商品条码工业印刷数字胶片设计"));
-        QCOMPARE(dialog.size(), QSize(896, 278));
+        // The form's size is the least it opens at; its texts may ask for more.
+        QVERIFY(dialog.width() >= 896 && dialog.height() >= 278);
         QCOMPARE(button(&dialog, "pushButton")->text(), QString::fromUtf8("确定"));
         QCOMPARE(button(&dialog, "pushButton_2")->text(), QString::fromUtf8("关闭"));
         QCOMPARE(button(&dialog, "tm_pushButton_3")->text(), QString::fromUtf8("导出数字胶片"));
