@@ -209,6 +209,9 @@ QWidget *SelectionDocks::createEmptyPanel()
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     empty->setEnabled(false);
+    // Docks do not ask their widget's height for a width: the prompt keeps
+    // the height its wrapped lines take at the dock's narrowest.
+    empty->setMinimumHeight(empty->heightForWidth(DockMinimumWidth - 2 * empty->margin()));
     return empty;
 }
 

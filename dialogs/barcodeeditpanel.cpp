@@ -33,16 +33,6 @@ namespace
 constexpr int Itf14Index = 1;
 constexpr int Itf14NameLength = 13;
 
-// The verification status on the first page, below "确定" and the export button.
-const QRect kStatusPlace(0, 136, 285, 44);
-// The printed size below the status, and the fit switch below the other
-// settings; the form grows by this much to take them.
-const int kSizeRowGrowth = 36 + SymbolSizeRow::kApplicationHeight + 22;
-// Below the application choice.
-const QRect kUtf8Place(0, 172 + 20 + SymbolSizeRow::kApplicationHeight + 1, 285, 20);
-const QRect kSizePlace(0, 180, 285, 34);
-const QRect kFitPlace(0, 172, 285, 20);
-
 // The size a font has on screen in pixels: its pixel size, or its point size
 // converted when it was given in points.
 int displayPixelSize(const QFont &font)
@@ -76,20 +66,7 @@ BarcodeEditPanel::BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget 
     if (parent)
         setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     ui->setupUi(this);
-    // In the free space below the buttons: the dock keeps the panel's size.
-    verificationLabel = VerificationStatus::addAt(ui->tab, kStatusPlace);
-    // The first tab is full; the linear part and the reduction note go below
-    // the other settings.
-    if (&kind.catalogue == &oneDCatalogue)
-        primaryRow = CompositeAndReduction::addPrimaryRow(ui->tab_2, QRect(0, 128, 61, 21),
-                                                          QRect(60, 128, 191, 21));
-    reductionNote = CompositeAndReduction::addReductionNote(ui->tab_2, QRect(0, 152, 285, 18));
-    ui->tabWidget->resize(ui->tabWidget->width(), ui->tabWidget->height() + kSizeRowGrowth);
-    resize(width(), height() + kSizeRowGrowth);
-    sizeRow = SymbolSizeRow::add(ui->tab, kSizePlace, ui->tab_2, kFitPlace);
-    utf8Check = new QCheckBox(tr("Non-ASCII characters as UTF-8 bytes"), ui->tab_2);
-    utf8Check->setObjectName(QStringLiteral("utf8BytesCheck"));
-    utf8Check->setGeometry(kUtf8Place);
+    addStatusAndExtras();
     utf8Check->setToolTip(
         tr("For symbologies without a character set switch (such as Code 128) in data mode: "
            "Chinese and other non-ASCII content reads back only on scanners set to UTF-8"));
@@ -102,6 +79,29 @@ BarcodeEditPanel::BarcodeEditPanel(BarcodeItem *item, const Kind &kind, QWidget 
 }
 
 BarcodeEditPanel::~BarcodeEditPanel() = default;
+
+// The status and printed size below the buttons of the first page; the
+// linear part, the reduction note, the fit switch and the encoding choice
+// below the other settings.
+void BarcodeEditPanel::addStatusAndExtras()
+{
+    verificationLabel = VerificationStatus::create(ui->tab);
+    sizeRow = SymbolSizeRow::add(ui->tab, ui->tab_2);
+    ui->statusColumn->addWidget(verificationLabel);
+    ui->statusColumn->addWidget(sizeRow.label);
+    if (&kind.catalogue == &oneDCatalogue) {
+        primaryRow = CompositeAndReduction::addPrimaryRow(ui->tab_2);
+        ui->primaryRow->addWidget(primaryRow.label);
+        ui->primaryRow->addWidget(primaryRow.edit, 1);
+    }
+    reductionNote = CompositeAndReduction::addReductionNote(ui->tab_2);
+    utf8Check = new QCheckBox(tr("Non-ASCII characters as UTF-8 bytes"), ui->tab_2);
+    utf8Check->setObjectName(QStringLiteral("utf8BytesCheck"));
+    for (QWidget *extra :
+         {static_cast<QWidget *>(reductionNote), static_cast<QWidget *>(sizeRow.fitToBox),
+          static_cast<QWidget *>(sizeRow.application), static_cast<QWidget *>(utf8Check)})
+        ui->extras->addWidget(extra);
+}
 
 BarcodeItem *BarcodeEditPanel::editedItem() const
 {

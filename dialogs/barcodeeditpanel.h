@@ -115,6 +115,7 @@ protected:
     std::unique_ptr<Ui::desginDialog> ui;
 
 private:
+    void addStatusAndExtras();
     void fillCombos();
     void greyOutIdleControls();
     // The file name the export proposes: content plus film file type, made

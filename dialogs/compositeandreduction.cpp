@@ -32,12 +32,11 @@ bool hasRasterBars(const BarcodeSettings &settings)
 
 } // namespace
 
-QLabel *addReductionNote(QWidget *parent, const QRect &geometry)
+QLabel *addReductionNote(QWidget *parent)
 {
     auto *note =
         new QLabel(tr("At this magnification raster films cannot show the reduction"), parent);
     note->setObjectName(QStringLiteral("reductionNoteLabel"));
-    note->setGeometry(geometry);
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: #b00000;"));
     note->hide();
@@ -50,15 +49,13 @@ void refreshReductionNote(QLabel *note, const BarcodeSettings &settings)
                      Zint::rasterReductionVanishes(settings.scale, settings.bwr));
 }
 
-PrimaryRow addPrimaryRow(QWidget *parent, const QRect &labelGeometry, const QRect &editGeometry)
+PrimaryRow addPrimaryRow(QWidget *parent)
 {
     PrimaryRow row;
     row.label = new QLabel(tr("Linear part:"), parent);
     row.label->setObjectName(QStringLiteral("primaryLabel"));
-    row.label->setGeometry(labelGeometry);
     row.edit = new QLineEdit(parent);
     row.edit->setObjectName(QStringLiteral("primaryEdit"));
-    row.edit->setGeometry(editGeometry);
     row.edit->setPlaceholderText(QStringLiteral("331234567890"));
     row.edit->setToolTip(tr("The linear part of the composite symbol (EAN/UPC digits, or GS1 data "
                             "for GS1-128 / DataBar); the content is the 2D part"));

@@ -159,6 +159,11 @@ QWidget *DataDialog::buildCounters()
     m_counters->setHorizontalHeaderLabels({tr("Counter"), tr("Start"), tr("Step"), tr("Digits"),
                                            tr("Prefix"), tr("Suffix"), tr("Advances")});
     m_counters->verticalHeader()->setVisible(false);
+    // Each column at least as wide as its title, in whichever language.
+    for (int column = 0; column < ColumnCount; ++column)
+        m_counters->setColumnWidth(column,
+                                   qMax(m_counters->columnWidth(column),
+                                        m_counters->horizontalHeader()->sectionSizeHint(column)));
     auto *add = new QPushButton(tr("Add counter"));
     auto *remove = new QPushButton(tr("Remove counter"));
     connect(add, &QPushButton::clicked, this, &DataDialog::addCounter);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
+#include <QLayout>
 #include <QTabWidget>
 
 using namespace FilmDialogSupport;
@@ -40,6 +41,10 @@ void FilmDialogBase::openOnItem()
                          item, [this] { refreshPreview(); }, tabs),
                      tr("Plate"));
     connect(&previewTimer, &QTimer::timeout, this, &FilmDialogBase::refreshPreview);
+    // The first preview is fitted to the preview's place, which the layout
+    // sets only when asked before the dialog is shown.
+    if (layout())
+        layout()->activate();
     refreshPreview();
 }
 
@@ -94,7 +99,7 @@ void FilmDialogBase::refreshFilm(QLabel *label, const QComboBox *magnification)
         label, item, settings(), magnification->currentIndex(),
         [this](const QString &path, QString *error) { return item->writeFilmFile(path, error); });
     if (!verificationLabel)
-        verificationLabel = VerificationStatus::addBelow(this, label);
+        verificationLabel = VerificationStatus::addBelow(label);
     VerificationStatus::showItem(verificationLabel, item);
     previewTimer.stop();
 }
@@ -144,8 +149,8 @@ void FilmDialogBase::connectBorderAndDataMode(QComboBox *borderKind, QComboBox *
     });
 }
 
-void FilmDialogBase::addInsertFieldButton(QWidget *contentEditor, const QRect &geometry)
+void FilmDialogBase::addInsertFieldButton(QWidget *contentEditor, QLayout *place)
 {
-    InsertFieldButton::placeBeside(contentEditor, geometry,
-                                   InsertFieldButton::fieldsOfLabel(item->scene()));
+    place->addWidget(InsertFieldButton::placeBeside(
+        contentEditor, InsertFieldButton::fieldsOfLabel(item->scene())));
 }

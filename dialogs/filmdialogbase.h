@@ -8,7 +8,7 @@ class BarcodeItem;
 class QComboBox;
 class QFont;
 class QLabel;
-class QRect;
+class QLayout;
 struct BarcodeSettings;
 
 // What the three barcode film dialogs share: the item whose settings every
@@ -67,8 +67,8 @@ protected:
     void connectSymbologies(QComboBox *combo);
     void connectMagnification(QComboBox *combo);
     void connectBorderAndDataMode(QComboBox *borderKind, QComboBox *dataMode);
-    // The "插入字段" button of the content editor, at `geometry` on its page.
-    void addInsertFieldButton(QWidget *contentEditor, const QRect &geometry);
+    // The "插入字段" button of the content editor, added to `place` on its page.
+    void addInsertFieldButton(QWidget *contentEditor, QLayout *place);
 
     BarcodeItem *item;
     // The barcode's verification status, below the preview.

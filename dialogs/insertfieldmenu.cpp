@@ -102,12 +102,9 @@ InsertFieldButton::FieldSource InsertFieldButton::fieldsOfLabel(QGraphicsScene *
     };
 }
 
-InsertFieldButton *InsertFieldButton::placeBeside(QWidget *editor, const QRect &geometry,
-                                                  FieldSource source)
+InsertFieldButton *InsertFieldButton::placeBeside(QWidget *editor, FieldSource source)
 {
-    auto *button = new InsertFieldButton(editor, std::move(source), editor->parentWidget());
-    button->setGeometry(geometry);
-    return button;
+    return new InsertFieldButton(editor, std::move(source), editor->parentWidget());
 }
 
 QWidget *InsertFieldButton::withButton(QWidget *editor, FieldSource source)

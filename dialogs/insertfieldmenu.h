@@ -9,7 +9,6 @@
 
 class QGraphicsScene;
 class QMenu;
-class QRect;
 
 // The "插入字段" button: a menu of the columns, counters and built-in names
 // a content can use, which types the chosen `${…}` at the cursor of its
@@ -36,10 +35,9 @@ public:
     // and the columns of the record its canvas shows.
     static FieldSource fieldsOfLabel(QGraphicsScene *scene);
 
-    // A button for `editor` at `geometry` in the editor's parent, for the
-    // dialogs' fixed forms.
-    static InsertFieldButton *placeBeside(QWidget *editor, const QRect &geometry,
-                                          FieldSource source);
+    // A button for `editor` in the editor's parent, for the caller to put
+    // into the form's layout beside it.
+    static InsertFieldButton *placeBeside(QWidget *editor, FieldSource source);
     // `editor` below a row with the button at its right, as one widget.
     static QWidget *withButton(QWidget *editor, FieldSource source);
 

@@ -1,6 +1,5 @@
 #include "dialogs/itemdialogs.h"
 
-#include "ui/modaldialogs.h"
 #include "canvas/drawscene.h"
 #include "dialogs/jpdialog.h"
 #include "dialogs/textdialog.h"
@@ -10,6 +9,7 @@
 #include "items/graphicsoneditem.h"
 #include "items/graphicstextitem.h"
 #include "items/graphicstwoditem.h"
+#include "ui/modaldialogs.h"
 
 namespace ItemDialogs
 {

@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QTextEdit>
 
 using namespace FilmDialogSupport;
 
@@ -29,14 +30,28 @@ int indicatorIndexOf(const QString &content)
     return first >= QLatin1Char('0') && first <= QLatin1Char('9') ? first.unicode() - '0' : 0;
 }
 
+// The barcode number is one line: as high as one line of the editor's font,
+// whatever the font's size.
+void keepOneLineHigh(QTextEdit *edit)
+{
+    const int frame = 2 * edit->frameWidth();
+    const int margins = int(2 * edit->document()->documentMargin());
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() + frame + margins);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 } // namespace
 
 jpDialog::jpDialog(GraphicsJpItem *item, QWidget *parent)
     : FilmDialogBase(item, parent), ui(new Ui::jpDialog)
 {
     ui->setupUi(this);
-    reductionNote = CompositeAndReduction::addReductionNote(ui->tab, QRect(220, 180, 195, 36));
-    addInsertFieldButton(ui->textEdit_2, QRect(70, 83, 80, 25));
+    reductionNote = CompositeAndReduction::addReductionNote(ui->tab);
+    ui->notes->addWidget(reductionNote);
+    ui->notes->addStretch();
+    addInsertFieldButton(ui->textEdit_2, ui->contentButtons);
+    ui->contentButtons->addStretch();
+    keepOneLineHigh(ui->textEdit_2);
     openOnItem();
 }
 

@@ -61,23 +61,18 @@ QString describe(const BarcodeSettings &settings, const QSizeF &symbol, const QS
     return tr("Module %1 mm · %2% · %3").arg(module, 0, 'f', 3).arg(percent, 0, 'f', 0).arg(size);
 }
 
-Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
-        const QRect &checkGeometry)
+Row add(QWidget *labelParent, QWidget *checkParent)
 {
     Row row;
     row.label = new QLabel(labelParent);
     row.label->setObjectName(QStringLiteral("symbolSizeLabel"));
-    row.label->setGeometry(labelGeometry);
     row.label->setWordWrap(true);
     row.fitToBox = new QCheckBox(tr("Fit to box"), checkParent);
     row.fitToBox->setObjectName(QStringLiteral("fitToBoxCheck"));
-    row.fitToBox->setGeometry(checkGeometry);
     row.fitToBox->setToolTip(
         tr("Scale the barcode into its box; the magnification follows the box"));
     row.application = new QComboBox(checkParent);
     row.application->setObjectName(QStringLiteral("applicationCombo"));
-    row.application->setGeometry(checkGeometry.x(), checkGeometry.bottom() + 3,
-                                 checkGeometry.width(), kApplicationHeight - 3);
     for (int i = 0; i <= SymbolLimits::kLastApplication; ++i)
         row.application->addItem(SymbolLimits::applicationName(SymbolLimits::Application(i)));
     row.application->setToolTip(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 class BarcodeItem;
@@ -32,11 +31,9 @@ struct Row {
     // which sets the size limits it is checked against.
     QComboBox *application = nullptr;
 };
-// The label at `labelGeometry`; the switch at `checkGeometry`, and the
-// application choice right below it (kApplicationHeight more).
-Row add(QWidget *labelParent, const QRect &labelGeometry, QWidget *checkParent,
-        const QRect &checkGeometry);
-constexpr int kApplicationHeight = 26;
+// The label in `labelParent`, the switch and the application choice in
+// `checkParent`; the caller puts them into the forms' layouts.
+Row add(QWidget *labelParent, QWidget *checkParent);
 // Fills the row from the item without emitting anything; the size is the
 // one it prints at on the default printer when barcodes snap to its dots.
 void refresh(const Row &row, BarcodeItem *item);

@@ -30,25 +30,20 @@ textDialog::textDialog(GraphicsTextItem *item, QWidget *parent)
 
 textDialog::~textDialog() = default;
 
-// The field menu beside the text and the shrink option below it, on the
-// fixed form made one row taller for them.
+// The field menu beside the text and the shrink option below it.
 void textDialog::addDataControls()
 {
-    InsertFieldButton::placeBeside(ui->textEdit, QRect(10, 172, 78, 26),
-                                   InsertFieldButton::fieldsOfLabel(item->scene()));
+    ui->contentButtons->addWidget(InsertFieldButton::placeBeside(
+        ui->textEdit, InsertFieldButton::fieldsOfLabel(item->scene())));
+    ui->contentButtons->addStretch();
     shrinkCheckBox = new QCheckBox(tr("Shrink text to fit its box"), this);
     shrinkCheckBox->setObjectName(QStringLiteral("shrinkCheckBox"));
-    shrinkCheckBox->setGeometry(90, 246, 271, 22);
+    ui->options->addWidget(shrinkCheckBox);
     shrinkCheckBox->setChecked(item->shrinksToFit());
     connect(shrinkCheckBox, &QCheckBox::toggled, this, [this](bool on) {
         this->item->setShrinkToFit(on);
         this->item->update();
     });
-    const int extra = 28;
-    for (QWidget *button : {static_cast<QWidget *>(ui->text_pushButton),
-                            static_cast<QWidget *>(ui->text_pushButton_2)})
-        button->move(button->x(), button->y() + extra);
-    resize(width(), height() + extra);
 }
 
 void textDialog::yes_btn_clicked()

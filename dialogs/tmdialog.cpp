@@ -15,10 +15,12 @@ tmDialog::tmDialog(GraphicsOnedItem *item, QWidget *parent)
     : FilmDialogBase(item, parent), ui(new Ui::tmDialog)
 {
     ui->setupUi(this);
-    reductionNote = CompositeAndReduction::addReductionNote(ui->tab_2, QRect(30, 232, 360, 20));
-    primaryRow = CompositeAndReduction::addPrimaryRow(ui->tab, QRect(20, 244, 70, 21),
-                                                      QRect(90, 242, 251, 24));
-    addInsertFieldButton(ui->textEdit, QRect(8, 172, 80, 26));
+    reductionNote = CompositeAndReduction::addReductionNote(ui->tab_2);
+    ui->notes->addWidget(reductionNote);
+    primaryRow = CompositeAndReduction::addPrimaryRow(ui->tab);
+    ui->primaryRow->addWidget(primaryRow.label);
+    ui->primaryRow->addWidget(primaryRow.edit, 1);
+    addInsertFieldButton(ui->textEdit, ui->contentButtons);
     openOnItem();
 }
 
@@ -148,6 +150,5 @@ void tmDialog::refreshPreview()
 void tmDialog::refreshCompositeAndReduction()
 {
     CompositeAndReduction::refreshReductionNote(reductionNote, settings());
-    const bool composite = CompositeAndReduction::refreshPrimaryRow(primaryRow, settings());
-    ui->textEdit->resize(ui->textEdit->width(), composite ? 68 : 91);
+    CompositeAndReduction::refreshPrimaryRow(primaryRow, settings());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/compositeandreduction.h"
 #include "dialogs/barcodeformslots.h"
+#include "dialogs/compositeandreduction.h"
 #include "dialogs/filmdialogbase.h"
 
 #include <QFont>

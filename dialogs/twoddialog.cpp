@@ -12,7 +12,7 @@ twodDialog::twodDialog(GraphicsTwodItem *item, QWidget *parent)
     : FilmDialogBase(item, parent), ui(new Ui::twodDialog)
 {
     ui->setupUi(this);
-    addInsertFieldButton(ui->textEdit, QRect(8, 172, 96, 26));
+    addInsertFieldButton(ui->textEdit, ui->contentButtons);
     openOnItem();
 }
 

@@ -1,25 +1,23 @@
 #include "dialogs/verificationstatus.h"
 
+#include "base/diagnostics.h"
 #include "items/barcodeitem.h"
 #include "items/labelcheck.h"
 #include "items/rendercontext.h"
 #include "output/labeljob.h"
 #include "verify/barcodeverifier.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRect>
 #include <QSettings>
 
 namespace VerificationStatus
 {
 namespace
 {
-
-constexpr int kLabelHeight = 40;
-constexpr int kSpacing = 2;
 
 QString colourFor(const Verification::Result &result)
 {
@@ -38,30 +36,40 @@ QString toolTipFor(const Verification::Result &result)
     return expected + QLatin1Char('\n') + read;
 }
 
+// The box layout, at any depth under `layout`, that holds `widget` itself.
+QBoxLayout *boxHolding(QLayout *layout, QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    auto *box = qobject_cast<QBoxLayout *>(layout);
+    if (box && box->indexOf(widget) >= 0)
+        return box;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QBoxLayout *found = boxHolding(layout->itemAt(i)->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QLabel *addAt(QWidget *parent, const QRect &place)
+QLabel *create(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QStringLiteral("verificationLabel"));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
     return label;
 }
 
-QLabel *addBelow(QWidget *window, QWidget *above)
+QLabel *addBelow(QWidget *above)
 {
-    const QRect place = above->geometry();
-    QLabel *label =
-        addAt(window, QRect(place.x(), place.bottom() + kSpacing, place.width(), kLabelHeight));
-    const int needed = label->geometry().bottom() + kSpacing;
-    if (window->height() < needed)
-        window->resize(window->width(), needed);
-    if (window->minimumHeight() > 0 && window->minimumHeight() < needed)
-        window->setMinimumHeight(needed);
-    if (window->maximumHeight() < needed)
-        window->setMaximumHeight(needed);
+    QLabel *label = create(above->parentWidget());
+    QBoxLayout *column = boxHolding(above->parentWidget()->layout(), above);
+    if (column)
+        column->insertWidget(column->indexOf(above) + 1, label);
+    else
+        qCWarning(marquettaDiag) << "verification status: no layout holds" << above;
     return label;
 }
 

@@ -4,7 +4,6 @@
 
 class BarcodeItem;
 class QLabel;
-class QRect;
 class QWidget;
 struct BarcodeSettings;
 
@@ -18,11 +17,11 @@ struct Result;
 namespace VerificationStatus
 {
 
-// A word-wrapped label named "verificationLabel" placed right below `above`
-// and as wide; `window` grows to make room for it.
-QLabel *addBelow(QWidget *window, QWidget *above);
-// The same label at `place` in `parent`, which keeps its size.
-QLabel *addAt(QWidget *parent, const QRect &place);
+// A word-wrapped label named "verificationLabel" right below `above` in the
+// layout that holds it, so that the window makes room for it.
+QLabel *addBelow(QWidget *above);
+// The same label in `parent`, for the caller to put into a layout.
+QLabel *create(QWidget *parent);
 
 // The resolution the panels verify at: the default printer's, or 300 dpi
 // (as PDFs are read) without one.

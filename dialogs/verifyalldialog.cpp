@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +73,7 @@ VerifyAllDialog::VerifyAllDialog(QWidget *parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->setVisible(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { selectRow(row); });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -116,6 +118,17 @@ void VerifyAllDialog::verifyRecords(QGraphicsScene *scene,
     addRows(summary);
     showSummary(summary);
     m_table->resizeColumnsToContents();
+    showAllColumns();
+}
+
+// The dialog widens, up to its screen, until the status and contrast at the
+// right need no scrolling to be read.
+void VerifyAllDialog::showAllColumns()
+{
+    QSize wanted = sizeHint().expandedTo(size());
+    if (const QScreen *shown = screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size());
+    resize(wanted);
 }
 
 void VerifyAllDialog::addRows(const RecordVerification::Summary &summary)

@@ -45,6 +45,7 @@ public:
 
 private:
     void selectRow(int row);
+    void showAllColumns();
     void showSummary(const RecordVerification::Summary &summary);
     void addRows(const RecordVerification::Summary &summary);
     MergeProgress progressDialog();

@@ -45,7 +45,9 @@ ZplPrintersDialog::ZplPrintersDialog(const QVector<Cups::Queue> &queues, const Q
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The dialog opens wide enough for every column's longest text.
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == ZplColumn)
             updateRow(item->row());
@@ -65,7 +67,7 @@ ZplPrintersDialog::ZplPrintersDialog(const QVector<Cups::Queue> &queues, const Q
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(560, 320);
+    resize(sizeHint().expandedTo(QSize(560, 320)));
 }
 
 void ZplPrintersDialog::addRow(const QString &queue, const QString &description, bool byDriver)

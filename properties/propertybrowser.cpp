@@ -18,9 +18,10 @@ PropertyBrowser::PropertyBrowser(QWidget *parent) : QWidget(parent), tree(new QT
     tree->setAlternatingRowColors(true);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->header()->setSectionResizeMode(QHeaderView::Interactive);
+    // Names take what their texts need; values the rest, and never less than
+    // their editors need: a narrow panel scrolls rather than cuts them.
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree->header()->setStretchLastSection(true);
-    tree->setColumnWidth(0, 170);
 }
 
 PropertyBrowser::~PropertyBrowser()
@@ -136,6 +137,9 @@ void PropertyBrowser::showValue(PropertyRow *row)
     item->setDisabled(!row->isEnabled());
     if (PropertyEditor *editor = editorForRow(row)) {
         editor->refresh();
+        QHeaderView *header = tree->header();
+        header->setMinimumSectionSize(
+            qMax(header->minimumSectionSize(), editor->sizeHint().width()));
         return;
     }
     item->setText(1, row->valueText());

@@ -340,10 +340,11 @@ void TestDataFields::itemDialogsOfferTheLabelsFields()
     editor->setPlainText(QString());
     QVERIFY(choose(button, QStringLiteral("${sku}")));
     QCOMPARE(editor->toPlainText(), QStringLiteral("${sku}"));
-    // The button sits on the fixed form beside the editor, over nothing else.
+    // The button sits on the form beside the editor, over nothing else.
+    dialog->show();
     QCOMPARE(button->parentWidget(), editor->parentWidget());
-    for (QWidget *other : button->parentWidget()->findChildren<QWidget *>(
-             QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget *other :
+         button->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (other != button && !other->isHidden())
             QVERIFY2(!button->geometry().intersects(other->geometry()),
                      qPrintable(other->objectName()));

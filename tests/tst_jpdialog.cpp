@@ -1,9 +1,9 @@
-#include "ui/modaldialogs.h"
 #include "dialogs/jpdialog.h"
 #include "items/graphicsjpitem.h"
 #include "support/barcodedecoder.h"
 #include "support/filmdialogtesting.h"
 #include "support/testmain.h"
+#include "ui/modaldialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +11,9 @@
 #include <QGraphicsScene>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <utility>
 
 #include <memory>
 
@@ -70,16 +70,24 @@ private slots:
     {
         jpDialog dialog(item);
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("商品条码工业印刷数字胶片设计"));
-        QCOMPARE(dialog.size(), QSize(896, 278));
+        // The form's size is the least it opens at; its texts may ask for more.
+        QVERIFY(dialog.width() >= 896 && dialog.height() >= 278);
         QCOMPARE(button(&dialog, "pushButton")->text(), QString::fromUtf8("确定"));
         QCOMPARE(button(&dialog, "pushButton_2")->text(), QString::fromUtf8("关闭"));
         QCOMPARE(button(&dialog, "tm_pushButton_3")->text(), QString::fromUtf8("导出数字胶片"));
         QCOMPARE(combo(&dialog, "tm_comboBox")->count(), 2);
         QCOMPARE(combo(&dialog, "comboBox_4")->count(), 10);
         QCOMPARE(combo(&dialog, "comboBox_4")->itemText(9), QStringLiteral("9"));
-        auto *splitter = child<QSplitter>(&dialog, "splitter");
-        QCOMPARE(splitter->orientation(), Qt::Vertical);
-        QCOMPARE(splitter->count(), 3);
+        // Type, magnification and film format each stand left of their field.
+        dialog.show();
+        for (const auto &[label, field] :
+             {std::pair{"label", "tm_comboBox"}, std::pair{"label_3", "comboBox_3"},
+              std::pair{"label_2", "filecomboBox"}}) {
+            const QRect text = child<QLabel>(&dialog, label)->geometry();
+            const QRect box = child<QComboBox>(&dialog, field)->geometry();
+            QVERIFY(text.right() < box.left());
+            QVERIFY(text.top() < box.bottom() && box.top() < text.bottom());
+        }
         QCOMPARE(child<QLabel>(&dialog, "label_img")->parentWidget()->objectName(),
                  QStringLiteral("groupBox"));
     }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -55,7 +56,8 @@ private slots:
     {
         tmDialog dialog(item);
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("一维条码工业印刷数字胶片设计"));
-        QCOMPARE(dialog.size(), QSize(1050, 334));
+        // The form's size is the least it opens at; its texts may ask for more.
+        QVERIFY(dialog.width() >= 1050 && dialog.height() >= 334);
         QCOMPARE(button(&dialog, "tm_pushButton")->text(), QString::fromUtf8("确定"));
         QCOMPARE(button(&dialog, "tm_pushButton_2")->text(), QString::fromUtf8(" 关闭"));
         QCOMPARE(button(&dialog, "tm_pushButton_3")->text(), QString::fromUtf8("导出条码"));
@@ -64,7 +66,10 @@ private slots:
         QCOMPARE(combo(&dialog, "filecomboBox")->itemText(0), QStringLiteral(".eps"));
         QCOMPARE(combo(&dialog, "filecomboBox_2")->itemText(1), QString::fromUtf8("上下边框"));
         QCOMPARE(combo(&dialog, "filecomboBox_3")->itemText(2), QStringLiteral("GS1_MODE"));
-        QCOMPARE(child<QLabel>(&dialog, "label_img")->geometry(), QRect(410, 20, 621, 271));
+        // The preview takes the room right of the settings.
+        dialog.show();
+        QVERIFY(child<QLabel>(&dialog, "label_img")->geometry().left() >
+                child<QTabWidget>(&dialog, "tabWidget")->geometry().right());
     }
 
     void openingSelectsTypeAndMagnification_data()
@@ -260,10 +265,11 @@ private slots:
         item->value = QString(60, QLatin1Char('M'));
         tmDialog dialog(item);
         const QImage film = filmBitmapOf(*item);
-        QVERIFY(film.width() + 40 + 10 > 621);
         const QImage shown = shownPreview(&dialog);
-        QVERIFY(shown.width() <= 621 && shown.height() <= 271);
-        QVERIFY(shown.width() == 621 || shown.height() == 271);
+        const QSize place = child<QLabel>(&dialog, "label_img")->size();
+        QVERIFY(film.width() + 40 + 10 > place.width());
+        QVERIFY(shown.width() <= place.width() && shown.height() <= place.height());
+        QVERIFY(shown.width() == place.width() || shown.height() == place.height());
     }
 
     void typeChangeRefreshesAgainAfterTheCanvasRepaint()

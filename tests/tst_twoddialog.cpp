@@ -45,7 +45,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("二维码工业印刷数字胶片设计"));
         // The form is 778 x 292; the verification status line below the
         // preview adds to its height.
-        QCOMPARE(dialog.width(), 778);
+        // The form's size is the least it opens at; its texts may ask for more.
+        QVERIFY(dialog.width() >= 778);
         QVERIFY(dialog.height() >= 292);
         QVERIFY(dialog.rect().contains(child<QLabel>(&dialog, "verificationLabel")->geometry()));
         QCOMPARE(button(&dialog, "twod_pushButton")->text(), QString::fromUtf8("确定"));

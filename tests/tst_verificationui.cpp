@@ -129,6 +129,7 @@ void TestVerificationUi::filmDialogsShowStatusWithThePreview()
     QVERIFY2(statusOf(&dialog).contains(QStringLiteral("可读，内容一致")),
              qPrintable(statusOf(&dialog)));
     // The status sits below the preview, inside the dialog.
+    dialog.show();
     const auto *label = dialog.findChild<QLabel *>(QStringLiteral("verificationLabel"));
     const auto *preview = dialog.findChild<QLabel *>(QStringLiteral("label_img"));
     QVERIFY(label->geometry().top() > preview->geometry().bottom());
