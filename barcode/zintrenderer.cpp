@@ -213,6 +213,7 @@ void QZint::prepareSymbol()
     if (m_symbol)
         ZBarcode_Delete(m_symbol);
     m_paintedKey.clear();
+    ++m_encodingGeneration;
     m_plot = VectorPlot();
     m_plotMade = false;
     m_texts.clear();
