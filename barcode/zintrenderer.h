@@ -4,6 +4,7 @@
 #include "barcode/film/filmformat.h"
 #include "barcode/film/filmoptions.h"
 #include "barcode/vectorplot.h"
+#include "barcode/zintrecord.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -144,8 +145,7 @@ private:
     void applyPaintingSettings(zint_symbol *symbol) const;
     QByteArray paintingKey() const;
     template <typename Apply> QByteArray settingsKey(Apply apply) const;
-    int outputOptions() const;
-    int libraryInputMode() const;
+    RecordSettings recordSettings() const;
     bool encodeForPainting();
     bool paintedResult();
     bool encodePrepared();
@@ -244,13 +244,6 @@ private:
     bool m_marginMarks = false;
     float m_barHeight = 0.0f;
     bool m_padZeros = false;
-
-    // Fixed values handed to the library as they are.
-    static constexpr int kOption1 = -1;
-    static constexpr int kOption3 = 0;
-    static constexpr float kGuardDescent = 5.0f;
-    static constexpr int kRotation = 0;
-    static constexpr int kEci = 0;
 
     zint_symbol *m_symbol = nullptr;
     int m_errorCode = 0;
