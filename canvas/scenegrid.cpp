@@ -130,13 +130,6 @@ bool SceneGrid::paintFromCache(QPainter *painter, const QRect &rect, const QRect
         return false;
     const CacheKey key{rect, cellSize, t};
     if (m_cache.isNull() || !(key == m_cacheKey)) {
-        // A picture pays off from the second paint with the same transform
-        // on: the first frame of a window or of a zoom is painted directly,
-        // which costs a fraction of making the picture.
-        if (!m_directKey || !(key == *m_directKey)) {
-            m_directKey = key;
-            return false;
-        }
         m_cache = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (m_cache.isNull())
             return false;

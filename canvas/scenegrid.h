@@ -6,7 +6,6 @@
 #include <QTransform>
 
 #include <functional>
-#include <optional>
 
 class QPainter;
 class QRectF;
@@ -48,8 +47,6 @@ private:
                         const Underlay &under) const;
 
     mutable CacheKey m_cacheKey;
-    // The key of the last paint that was not worth a picture yet.
-    mutable std::optional<CacheKey> m_directKey;
     mutable QImage m_cache;
     // Where the picture is wholly opaque (the label inside its border).
     mutable QRect m_cacheOpaque;

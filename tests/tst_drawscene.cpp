@@ -392,8 +392,7 @@ private slots:
 
     // The grid copied from its picture has the pixels stroking it gives, at
     // every zoom and wherever the label's corner falls within a pixel; so
-    // do the first paint, which strokes it, the second, which makes the
-    // picture, and the third, which finds it made already. The grid
+    // does the second paint, which finds the picture made already. The grid
     // pen is thinner than a pixel and so drawn translucent: where a line
     // passes just outside the white label, over what lies around it, the
     // picture's own blending may round a colour the other way by one level.
@@ -433,7 +432,7 @@ private slots:
                                 .mapRect(QRectF(label))
                                 .toAlignedRect()
                                 .adjusted(1, 1, -1, -1);
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 2; ++round) {
             const QImage copied = paint(true);
             for (int y = 0; y < stroked.height(); ++y) {
                 for (int x = 0; x < stroked.width(); ++x) {
