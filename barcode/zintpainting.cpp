@@ -16,6 +16,8 @@ namespace Zint
 void QZint::render(QPainter &painter, const QRectF &target, const DotGrid::Device *dots)
 {
     const bool ok = encodeForPainting();
+    if (ok && !dots && copySymbol(painter, target))
+        return;
     painter.save();
     if (ok)
         paintSymbol(painter, target, dots);

@@ -6,6 +6,7 @@
 #include "barcode/vectorplot.h"
 #include "barcode/vectorscale.h"
 #include "barcode/zintmessages.h"
+#include "barcode/zintrecord.h"
 
 #include <QPainter>
 #include <zint.h>
@@ -176,36 +177,6 @@ void QZint::setBarHeight(float modules)
     m_barHeight = modules >= 0.0f ? modules : 0.0f;
 }
 
-int QZint::outputOptions() const
-{
-    static const int textStyleBits[] = {0, BOLD_TEXT, SMALL_TEXT, SMALL_TEXT | BOLD_TEXT};
-    static const int borderBits[] = {0, BARCODE_BIND, BARCODE_BOX};
-    int options = textStyleBits[m_fontSetting] | borderBits[m_borderType];
-    if (m_quietZones)
-        options |= BARCODE_QUIET_ZONES;
-    if (m_noQuietZones)
-        options |= BARCODE_NO_QUIET_ZONES;
-    if (m_compliantHeight)
-        options |= COMPLIANT_HEIGHT;
-    if (m_dotty)
-        options |= BARCODE_DOTTY_MODE;
-    if (m_cmyk)
-        options |= CMYK_COLOUR;
-    if (m_marginMarks)
-        options = withMarginMarkQuietZones(m_symbology, options);
-    return options;
-}
-
-int QZint::libraryInputMode() const
-{
-    int mode = m_inputMode;
-    if (m_gs1Parens)
-        mode |= GS1PARENS_MODE;
-    if (m_gs1NoCheck)
-        mode |= GS1NOCHECK_MODE;
-    return mode;
-}
-
 // A fresh record for every encoding: the library keeps state from the last
 // encoding in the record, and a reused renderer must not see it.
 void QZint::prepareSymbol()
@@ -213,6 +184,7 @@ void QZint::prepareSymbol()
     if (m_symbol)
         ZBarcode_Delete(m_symbol);
     m_paintedKey.clear();
+    ++m_encodingGeneration;
     m_plot = VectorPlot();
     m_plotMade = false;
     m_texts.clear();
@@ -222,31 +194,38 @@ void QZint::prepareSymbol()
 }
 
 // Everything the library reads from the record besides the content.
+RecordSettings QZint::recordSettings() const
+{
+    RecordSettings settings;
+    settings.symbology = m_symbology;
+    settings.inputMode = m_inputMode;
+    settings.primary = m_primary;
+    settings.option2 = m_option2;
+    settings.scale = m_scale;
+    settings.dotty = m_dotty;
+    settings.dotSize = m_dotSize;
+    settings.fgColour = colourText(m_fgColor);
+    settings.bgColour = colourText(m_bgColor);
+    settings.cmyk = m_cmyk;
+    settings.borderType = m_borderType;
+    settings.borderWidth = m_borderWidth;
+    settings.whitespace = m_whitespace;
+    settings.vwhitespace = m_vwhitespace;
+    settings.fontSetting = m_fontSetting;
+    settings.showText = m_showText;
+    settings.quietZones = m_quietZones;
+    settings.noQuietZones = m_noQuietZones;
+    settings.compliantHeight = m_compliantHeight;
+    settings.gs1Parens = m_gs1Parens;
+    settings.gs1NoCheck = m_gs1NoCheck;
+    settings.marginMarks = m_marginMarks;
+    settings.barHeight = m_barHeight;
+    return settings;
+}
+
 void QZint::applySettings(zint_symbol *symbol) const
 {
-    symbol->output_options = outputOptions();
-    symbol->symbology = m_symbology;
-    symbol->height = m_barHeight;
-    symbol->whitespace_width = m_whitespace;
-    symbol->whitespace_height = m_vwhitespace;
-    symbol->border_width = m_borderWidth;
-    symbol->option_1 = kOption1;
-    symbol->option_2 = m_option2;
-    symbol->option_3 = kOption3;
-    symbol->input_mode = libraryInputMode();
-    symbol->dot_size = m_dotSize;
-    symbol->guard_descent = kGuardDescent;
-    std::memset(&symbol->structapp, 0, sizeof symbol->structapp);
-    symbol->show_hrt = m_showText ? 1 : 0;
-    symbol->eci = kEci;
-    symbol->scale = m_scale;
-    copyText(symbol->fgcolour, sizeof symbol->fgcolour, colourText(m_fgColor));
-    copyText(symbol->bgcolour, sizeof symbol->bgcolour, colourText(m_bgColor));
-    // Only composites read the primary message as their linear part; MaxiCode
-    // would take it as a structured carrier message, which no item asks for.
-    const bool composite = m_symbology >= BARCODE_EANX_CC && m_symbology <= BARCODE_DBAR_EXPSTK_CC;
-    copyText(symbol->primary, sizeof symbol->primary,
-             composite ? m_primary.toUtf8() : QByteArray());
+    applyRecordSettings(symbol, recordSettings());
 }
 
 // Vector units are points: one module is 0.33 mm at scale 0.5.

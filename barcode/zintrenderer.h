@@ -4,6 +4,7 @@
 #include "barcode/film/filmformat.h"
 #include "barcode/film/filmoptions.h"
 #include "barcode/vectorplot.h"
+#include "barcode/zintrecord.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -91,9 +92,10 @@ public:
     // matrix symbol); the error as after encode(). Keeps no record, and
     // answers from the painting encoding when it has the same settings.
     bool check();
-    // Painting copies the human-readable text's pixels from the last paint
+    // Painting copies the symbol's pixels (with the whole symbol kept, see
+    // setKeepPlot) or its human-readable text's pixels from the last paint
     // where that gives the very pixels drawing would (on unless told);
-    // off, the text is drawn at every paint.
+    // off, everything is drawn at every paint.
     void setCopyTexts(bool on) { m_copyTexts = on; }
     // Whether the merged rectangles of a paint are kept for the next one
     // (on unless told): the canvas repaints often, an output run paints
@@ -143,8 +145,7 @@ private:
     void applyPaintingSettings(zint_symbol *symbol) const;
     QByteArray paintingKey() const;
     template <typename Apply> QByteArray settingsKey(Apply apply) const;
-    int outputOptions() const;
-    int libraryInputMode() const;
+    RecordSettings recordSettings() const;
     bool encodeForPainting();
     bool paintedResult();
     bool encodePrepared();
@@ -163,6 +164,30 @@ private:
     void paintSymbol(QPainter &painter, const QRectF &target, const DotGrid::Device *dots);
     void paintTexts(QPainter &painter);
     bool copyTexts(QPainter &painter);
+    bool copySymbol(QPainter &painter, const QRectF &target);
+    // What a symbol picture was drawn for (see zinttextcopy.cpp).
+    struct SymbolCopyKey {
+        quint64 encoding = 0;
+        QRectF target;
+        double scaleX = 0;
+        double scaleY = 0;
+        double fractionX = 0;
+        double fractionY = 0;
+        int dpiX = 0;
+        int dpiY = 0;
+        int format = 0;
+        int hints = 0;
+        QRgb bars = 0;
+        QRgb spaces = 0;
+        float reduction = 0;
+        QFont font;
+        QRect box;
+        bool operator==(const SymbolCopyKey &other) const;
+    };
+    SymbolCopyKey symbolCopyKey(const QPainter &painter, const QTransform &toDevice,
+                                const QImage &device, const QRectF &target, const QRect &box) const;
+    void drawSymbolPicture(const QPainter &painter, const QTransform &toDevice,
+                           const QRectF &target, const QRect &box);
     QRectF textArea(const QPainter &painter, const QFont &font);
     // What a text picture was drawn for (see zinttextcopy.cpp).
     struct TextCopyKey {
@@ -220,13 +245,6 @@ private:
     float m_barHeight = 0.0f;
     bool m_padZeros = false;
 
-    // Fixed values handed to the library as they are.
-    static constexpr int kOption1 = -1;
-    static constexpr int kOption3 = 0;
-    static constexpr float kGuardDescent = 5.0f;
-    static constexpr int kRotation = 0;
-    static constexpr int kEci = 0;
-
     zint_symbol *m_symbol = nullptr;
     int m_errorCode = 0;
     QString m_lastError;
@@ -273,6 +291,14 @@ private:
     QVector<QRect> m_textLoose;
     TextCopyKey m_copiedTextKey;
     QRectF m_textArea;
+
+    // The symbol's device pixels as the last picture drew them, for the key
+    // it was drawn for; where in it the symbol painted (empty when its
+    // pixels are not all opaque, which a copy cannot give).
+    quint64 m_encodingGeneration = 0; // counts encodings, for the key
+    QImage m_symbolPicture;
+    QRect m_symbolPainted;
+    SymbolCopyKey m_symbolCopyKey;
 };
 
 } // namespace Zint

@@ -12,6 +12,13 @@
 // painting, and painting that is not plain source-over draw the text as
 // always.
 //
+// A symbol kept for the canvas (setKeepPlot) is copied whole the same way:
+// its pixels are drawn once on a clear picture at the same scale and
+// sub-pixel offset, and when every pixel it paints there is opaque (an
+// opaque background under bars and text, nothing reaching past it), copying
+// them gives the very pixels painting would over whatever lay under them.
+// A label of many barcodes then repaints at the cost of copying them.
+//
 // Where the text lies wholly inside the symbol's opaque background, the
 // pixels under it are the background and bars this very paint put there,
 // which the key determines; they are then read only when the picture is
@@ -36,6 +43,9 @@ namespace
 
 // Larger text pictures cost more memory than drawing costs time.
 constexpr qint64 kMaxCopiedPixels = 2 * 1000 * 1000;
+// Every barcode on the canvas keeps its own picture: a symbol larger than
+// this on screen (zoomed far in) is painted as always.
+constexpr qint64 kMaxSymbolPixels = 400 * 1000;
 
 // The image the painter ends up drawing on (a widget's backing store
 // included), where it is one that copies are made for.
@@ -102,6 +112,21 @@ QRect opaquePart(const QImage &image)
     if (top < 0)
         return QRect();
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The rectangle of a picture's painted pixels when they are all opaque and
+// form one, else an empty one.
+QRect opaqueRectangleOnly(const QImage &image)
+{
+    const QRect painted = opaquePart(image);
+    for (int y = painted.top(); y <= painted.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = painted.left(); x <= painted.right(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return QRect();
+        }
+    }
+    return painted;
 }
 
 // Whether the painter's clip lets every pixel of `box` (device pixels) be
@@ -279,6 +304,101 @@ bool QZint::looseUnderKept(const QImage &target, const QPoint &at) const
         }
     }
     return true;
+}
+
+QZint::SymbolCopyKey QZint::symbolCopyKey(const QPainter &painter, const QTransform &toDevice,
+                                          const QImage &device, const QRectF &target,
+                                          const QRect &box) const
+{
+    const double wholeDx = std::floor(toDevice.dx());
+    const double wholeDy = std::floor(toDevice.dy());
+    SymbolCopyKey key;
+    key.encoding = m_encodingGeneration;
+    key.target = target;
+    key.scaleX = toDevice.m11();
+    key.scaleY = toDevice.m22();
+    key.fractionX = toDevice.dx() - wholeDx;
+    key.fractionY = toDevice.dy() - wholeDy;
+    key.dpiX = painter.device()->logicalDpiX();
+    key.dpiY = painter.device()->logicalDpiY();
+    key.format = int(device.format());
+    key.hints = int(painter.renderHints());
+    key.bars = m_fgColor.rgba();
+    key.spaces = m_bgColor.rgba();
+    key.reduction = m_bwr;
+    key.font = textFont();
+    key.box = box.translated(-int(wholeDx), -int(wholeDy));
+    return key;
+}
+
+bool QZint::SymbolCopyKey::operator==(const SymbolCopyKey &other) const
+{
+    const auto fields = [](const SymbolCopyKey &k) {
+        return std::tie(k.encoding, k.target, k.scaleX, k.scaleY, k.fractionX, k.fractionY, k.dpiX,
+                        k.dpiY, k.format, k.hints, k.bars, k.spaces, k.reduction, k.box);
+    };
+    return fields(*this) == fields(other) && font == other.font;
+}
+
+bool QZint::copySymbol(QPainter &painter, const QRectF &target)
+{
+    if (!m_copyTexts || !m_keepPlot)
+        return false;
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0 ||
+        painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QImage *device = rasterTarget(painter);
+    if (!device)
+        return false;
+    // A pixel to spare on every side for the rounding of the symbol's edges.
+    const QRect box =
+        toDevice.mapRect(target).toAlignedRect().adjusted(-1, -1, 1, 1) & device->rect();
+    if (box.isEmpty() || qint64(box.width()) * box.height() > kMaxSymbolPixels)
+        return false;
+    const SymbolCopyKey key = symbolCopyKey(painter, toDevice, *device, target, box);
+    if (!(key == m_symbolCopyKey)) {
+        drawSymbolPicture(painter, toDevice, target, box);
+        m_symbolCopyKey = key;
+    }
+    if (m_symbolPainted.isEmpty())
+        return false;
+    // Back to device pixels for the copy; the painter's clip stays as it is.
+    const QPointF redirection =
+        toDevice.map(QPointF()) - painter.combinedTransform().map(QPointF());
+    painter.save();
+    painter.resetTransform();
+    painter.translate(-redirection);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(box.topLeft() + m_symbolPainted.topLeft(), m_symbolPicture, m_symbolPainted);
+    painter.restore();
+    return true;
+}
+
+// Paints the symbol on a clear picture of `box` as it would be painted on
+// the device: same transform up to whole pixels, same hints, same
+// resolution; the text drawn, not copied.
+void QZint::drawSymbolPicture(const QPainter &painter, const QTransform &toDevice,
+                              const QRectF &target, const QRect &box)
+{
+    if (m_symbolPicture.size() != box.size())
+        m_symbolPicture = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+    m_symbolPainted = QRect();
+    if (m_symbolPicture.isNull())
+        return;
+    m_symbolPicture.fill(Qt::transparent);
+    m_symbolPicture.setDotsPerMeterX(dotsPerMeter(painter.device()->logicalDpiX()));
+    m_symbolPicture.setDotsPerMeterY(dotsPerMeter(painter.device()->logicalDpiY()));
+    QPainter picture(&m_symbolPicture);
+    picture.setRenderHints(painter.renderHints(), true);
+    picture.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
+    const bool copyTexts = m_copyTexts;
+    m_copyTexts = false;
+    paintSymbol(picture, target, nullptr);
+    m_copyTexts = copyTexts;
+    picture.end();
+    m_symbolPainted = opaqueRectangleOnly(m_symbolPicture);
 }
 
 } // namespace Zint

@@ -161,15 +161,21 @@ void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     // Outputs get the white label alone: no grey surround, no grid.
     const bool editing = renderContext(painter).editingAids;
-    if (editing)
-        QGraphicsScene::drawBackground(painter, rect);
     const std::optional<QPainterPath> shape = SceneStock::labelShape(this);
     if (!shape) {
-        painter->fillRect(sceneRect(), Qt::white);
+        const auto under = [this, editing, &rect](QPainter *p) {
+            if (editing)
+                QGraphicsScene::drawBackground(p, rect);
+            p->fillRect(sceneRect(), Qt::white);
+        };
         if (editing)
-            grid->paintGrid(painter, sceneRect().toRect(), rect);
+            grid->paintGrid(painter, sceneRect().toRect(), rect, under);
+        else
+            under(painter);
         return;
     }
+    if (editing)
+        QGraphicsScene::drawBackground(painter, rect);
     // A rounded or round label: white and gridded only within its shape,
     // outlined on the canvas so its edge is seen where items meet it.
     painter->save();

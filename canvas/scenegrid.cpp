@@ -61,6 +61,25 @@ QRect opaqueRectangle(const QImage &image)
     return candidate;
 }
 
+// What lies under the copied part of the picture is replaced by it: a whole
+// label's surround and white, painted and then overwritten, cost as much
+// as the copy itself. They are painted around it only.
+void paintUnderCopy(QPainter *painter, const QRect &copied, const SceneGrid::Underlay &under)
+{
+    painter->save();
+    // The clip is set in device pixels with the world transform put back;
+    // a painter with a window or viewport of its own keeps its whole clip.
+    const QTransform world = painter->worldTransform();
+    if (!copied.isEmpty() && painter->combinedTransform() == world) {
+        const QRect everywhere(-0x1000000, -0x1000000, 0x2000000, 0x2000000);
+        painter->resetTransform();
+        painter->setClipRegion(QRegion(everywhere) - copied, Qt::IntersectClip);
+        painter->setWorldTransform(world);
+    }
+    under(painter);
+    painter->restore();
+}
+
 } // namespace
 
 bool SceneGrid::CacheKey::operator==(const CacheKey &other) const
@@ -79,15 +98,20 @@ QPen gridPen()
 
 } // namespace
 
-void SceneGrid::paintGrid(QPainter *painter, const QRect &rect, const QRectF &exposed) const
+void SceneGrid::paintGrid(QPainter *painter, const QRect &rect, const QRectF &exposed,
+                          const Underlay &under) const
 {
-    if (paintFromCache(painter, rect, exposed))
+    if (paintFromCache(painter, rect, exposed, under)) {
         painter->setPen(gridPen());
-    else
-        paintGridDirectly(painter, rect, exposed);
+        return;
+    }
+    if (under)
+        under(painter);
+    paintGridDirectly(painter, rect, exposed);
 }
 
-bool SceneGrid::paintFromCache(QPainter *painter, const QRect &rect, const QRectF &exposed) const
+bool SceneGrid::paintFromCache(QPainter *painter, const QRect &rect, const QRectF &exposed,
+                               const Underlay &under) const
 {
     // Only a picture made with the very same transform gives the same
     // pixels (a transform that differs in its last bit may round a dash
@@ -122,13 +146,16 @@ bool SceneGrid::paintFromCache(QPainter *painter, const QRect &rect, const QRect
                              .toAlignedRect()
                              .intersected(device.toAlignedRect())
                              .intersected(m_cache.rect());
-    painter->save();
-    painter->resetTransform();
     // Where the picture is opaque, blending it gives its own pixels: those
     // are copied, which costs a fraction of blending a whole label.
     const QRect copied = target & m_cacheOpaque;
-    if (!copied.isEmpty() && painter->opacity() == 1.0 &&
-        painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+    const bool copies = !copied.isEmpty() && painter->opacity() == 1.0 &&
+                        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (under)
+        paintUnderCopy(painter, copies ? copied : QRect(), under);
+    painter->save();
+    painter->resetTransform();
+    if (copies) {
         for (const QRect &part : QRegion(target) - QRegion(copied))
             painter->drawImage(part, m_cache, part);
         painter->setCompositionMode(QPainter::CompositionMode_Source);

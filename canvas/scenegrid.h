@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QTransform>
 
+#include <functional>
+
 class QPainter;
 class QRectF;
 
@@ -18,9 +20,15 @@ class QRectF;
 class SceneGrid
 {
 public:
+    // What is painted under the grid (the surround, the white label); the
+    // grid may restrict the painter's clip to the pixels it does not cover.
+    using Underlay = std::function<void(QPainter *)>;
+
     // `rect` is the label area; its right and bottom are the last column and
-    // row inside it. `exposed` is the part being painted.
-    void paintGrid(QPainter *painter, const QRect &rect, const QRectF &exposed) const;
+    // row inside it. `exposed` is the part being painted. `under`, when
+    // given, is painted first.
+    void paintGrid(QPainter *painter, const QRect &rect, const QRectF &exposed,
+                   const Underlay &under = {}) const;
     // The same, always stroked line by line.
     void paintGridDirectly(QPainter *painter, const QRect &rect, const QRectF &exposed) const;
 
@@ -35,7 +43,8 @@ private:
         QTransform transform;
         bool operator==(const CacheKey &other) const;
     };
-    bool paintFromCache(QPainter *painter, const QRect &rect, const QRectF &exposed) const;
+    bool paintFromCache(QPainter *painter, const QRect &rect, const QRectF &exposed,
+                        const Underlay &under) const;
 
     mutable CacheKey m_cacheKey;
     mutable QImage m_cache;

@@ -34,7 +34,11 @@ bool parse(CommandLine::ArgumentList &args, Request *request, QString *error);
 // given.
 BarcodeSettings settings(const Request &request);
 
-// Writes the film; the process's exit code.
+// The film options the request gives.
+Zint::FilmOptions filmOptions(const Request &request);
+// Writes the film alone (no check); false with the message users read.
+bool writeFilm(const Request &request, QString *reason);
+// Writes the film and, when asked, reads it back; the process's exit code.
 int run(const Request &request, QTextStream &out, QTextStream &err);
 
 } // namespace FilmCommand

@@ -1,19 +1,49 @@
 // The engine's own program for `marquetta --film …`: a film from settings
-// needs the barcode engine alone, so this program loads no widget or print
-// library and starts in a fraction of the designer's time. The `marquetta`
-// command hands it exactly the arguments the designer would have taken.
+// needs the barcode engine alone, so this program loads no widget, GUI or
+// PDF library and starts in a fraction of the designer's time. The
+// `marquetta` command hands it exactly the arguments the designer would have
+// taken; the films that need more (a read-back check, PDF and PNG films,
+// margin marks on raster films) it hands on to the designer beside it.
 
-#include "base/fontsetup.h"
+#include "barcode/film/filmformat.h"
+#include "barcode/film/filmwriter.h"
 #include "cli/commandline.h"
 #include "cli/filmcommand.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+
+std::string ownFolder()
+{
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    const std::string self(path, size_t(length));
+    const size_t slash = self.rfind('/');
+    return slash == std::string::npos ? "." : self.substr(0, slash);
+}
+
+// The designer runs the same film command with every part linked in.
+int runInDesigner(char *argv[])
+{
+    const std::string designer = ownFolder() + "/marquetta-designer";
+    execv(designer.c_str(), argv);
+    std::fprintf(stderr, "marquetta: cannot run %s: %s\n", designer.c_str(), std::strerror(errno));
+    return CommandLine::Failure;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,26 +57,28 @@ int main(int argc, char *argv[])
     const bool parsed = FilmCommand::parse(args, &request, &error);
     // Verifying paints the symbols it reads back, without a display.
     const bool painting = parsed && request.verify;
-    if (painting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsEmpty("MARQUETTA_REPORT_STARTUP")) {
         std::printf("startup=%s platform=%s\n", painting ? "gui" : "core",
-                    painting ? qgetenv("QT_QPA_PLATFORM").constData() : "none");
+                    painting ? (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                                    ? "offscreen"
+                                    : qgetenv("QT_QPA_PLATFORM").constData())
+                             : "none");
         return 0;
     }
-    std::unique_ptr<QCoreApplication> app;
-    if (painting)
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    else
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    if (painting || (parsed && !Zint::filmPartsPresent(Zint::filmFormatOf(request.output),
+                                                       FilmCommand::filmOptions(request))))
+        return runInDesigner(argv);
+    QCoreApplication app(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    QTextStream out(stdout);
     QTextStream err(stderr);
     if (!parsed) {
         err << "marquetta: " << error << '\n' << "Try 'marquetta --help'." << '\n';
         return CommandLine::UsageError;
     }
-    if (painting)
-        installFontSubstitutions();
-    return FilmCommand::run(request, out, err);
+    QString reason;
+    if (!FilmCommand::writeFilm(request, &reason)) {
+        CommandLine::reportWriteFailure(request.output, reason, err);
+        return CommandLine::Failure;
+    }
+    return CommandLine::Success;
 }

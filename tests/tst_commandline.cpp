@@ -107,6 +107,8 @@ private slots:
     void startupOfCommandLines_data();
     void startupOfCommandLines();
     void headlessCommandAfterQtOptions();
+    void filmProgramLoadsOnlyWhatAFilmNeeds_data();
+    void filmProgramLoadsOnlyWhatAFilmNeeds();
     void filmOrderFollowsStacking_data();
     void filmOrderFollowsStacking();
 
@@ -663,6 +665,49 @@ void TestCommandLine::startupOfCommandLines()
 }
 
 // Qt's options before a command are Qt's; the command still does its work.
+void TestCommandLine::filmProgramLoadsOnlyWhatAFilmNeeds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<bool>("light");
+    QTest::newRow("EPS") << "light.eps" << QStringList{} << QByteArray("%!PS-Adobe") << true;
+    QTest::newRow("SVG, margin marks")
+        << "marks.svg" << QStringList{"--margin-marks"} << QByteArray("<?xml") << true;
+    QTest::newRow("GIF") << "light.gif" << QStringList{} << QByteArray("GIF8") << true;
+    // Handed on to the designer, which has every part.
+    QTest::newRow("PDF") << "full.pdf" << QStringList{} << QByteArray("%PDF") << false;
+    QTest::newRow("PNG") << "full.png" << QStringList{} << QByteArray("\x89PNG") << false;
+    QTest::newRow("GIF, margin marks")
+        << "marks.gif" << QStringList{"--margin-marks"} << QByteArray("GIF8") << false;
+    QTest::newRow("checked") << "checked.eps" << QStringList{"--verify"} << QByteArray("%!PS-Adobe")
+                             << false;
+}
+
+// A film from settings loads neither Qt's GUI library nor the PDF, font and
+// reading libraries unless the film needs them, and is written either way.
+void TestCommandLine::filmProgramLoadsOnlyWhatAFilmNeeds()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, start);
+    QFETCH(bool, light);
+    if (!QFileInfo(programPath()).isExecutable())
+        QSKIP("the application is not built");
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    const QString film = dir.filePath(name);
+    const ProcessResult result =
+        runProgram(QStringList{"--film", film, "--type", "13", "--value", "690123456001"} + options,
+                   environment);
+    QCOMPARE(result.code, 0);
+    QVERIFY(readAll(film).startsWith(start));
+    if (!light)
+        return;
+    for (const char *library : {"libQt5Gui", "libpodofo", "libharfbuzz", "libZXing"})
+        QVERIFY2(!result.err.contains(library), library);
+}
+
 void TestCommandLine::headlessCommandAfterQtOptions()
 {
     if (!QFileInfo(programPath()).isExecutable())

@@ -117,6 +117,7 @@ private slots:
     void itemPaintFollowsItsSettings();
     void copiedTextIsDrawnText_data();
     void copiedTextIsDrawnText();
+    void copiedSymbolFollowsSettings();
 };
 
 void TestEncodeCache::paintsAsBefore_data()
@@ -395,6 +396,47 @@ void TestEncodeCache::copiedTextIsDrawnText()
             images[r] = image;
         }
         QVERIFY2(images[0] == images[1], qPrintable(QStringLiteral("placement %1").arg(i)));
+    }
+}
+
+// A symbol copied whole from an earlier paint at the same place is painted
+// afresh after anything that changes its pixels, and gives the pixels
+// drawing gives.
+void TestEncodeCache::copiedSymbolFollowsSettings()
+{
+    Zint::QZint copying;
+    Zint::QZint drawing;
+    drawing.setCopyTexts(false);
+    const std::function<void(Zint::QZint &)> changes[] = {
+        [](Zint::QZint &) {},
+        [](Zint::QZint &z) { z.setText(QStringLiteral("XYZ-987")); },
+        [](Zint::QZint &z) { z.setFgColor(Qt::darkBlue); },
+        [](Zint::QZint &z) { z.setBgColor(Qt::yellow); },
+        [](Zint::QZint &z) { z.setBwr(10); },
+        [](Zint::QZint &z) { z.setScale(1.5f); },
+        [](Zint::QZint &z) { z.setShowText(false); },
+        [](Zint::QZint &z) { z.setSymbol(BARCODE_QRCODE); },
+        [](Zint::QZint &z) { z.setBgColor(QColor(255, 255, 255, 100)); },
+        [](Zint::QZint &z) { z.setBgColor(Qt::white); },
+    };
+    for (Zint::QZint *zint : {&copying, &drawing})
+        setUpCode128(*zint);
+    int step = 0;
+    for (const auto &change : changes) {
+        QImage images[2];
+        Zint::QZint *renderers[2] = {&copying, &drawing};
+        for (int r = 0; r < 2; ++r) {
+            change(*renderers[r]);
+            QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+            image.fill(step % 2 ? Qt::lightGray : Qt::cyan);
+            QPainter painter(&image);
+            painter.translate(10.25, 20.5);
+            renderers[r]->render(painter, QRectF(0, 0, 300, 100));
+            painter.end();
+            images[r] = image;
+        }
+        QVERIFY2(images[0] == images[1], qPrintable(QStringLiteral("change %1").arg(step)));
+        ++step;
     }
 }
 

@@ -17,6 +17,21 @@ namespace Zint
 namespace
 {
 
+// QPolygon::boundingRect() without Qt's GUI library, which the engine's
+// film program does not load.
+QRect boundsOf(const QPolygon &points)
+{
+    if (points.isEmpty())
+        return QRect(0, 0, 0, 0);
+    QPoint least = points.first();
+    QPoint most = least;
+    for (const QPoint &point : points) {
+        least = QPoint(std::min(least.x(), point.x()), std::min(least.y(), point.y()));
+        most = QPoint(std::max(most.x(), point.x()), std::max(most.y(), point.y()));
+    }
+    return QRect(least, most);
+}
+
 constexpr int kDevicePixelsPerInch = 72 * EmfWriter::kUnitsPerPoint;
 // Handle table slots: 0 is reserved, then one brush, one pen, one font.
 constexpr uint32_t kBrushHandle = 1;
@@ -110,7 +125,7 @@ public:
     void polygon(const QPolygon &points)
     {
         QByteArray payload;
-        appendRect(payload, points.boundingRect());
+        appendRect(payload, boundsOf(points));
         appendUInt32(payload, uint32_t(points.size()));
         for (const QPoint &p : points) {
             appendInt32(payload, p.x());

@@ -12,8 +12,6 @@
 #include "barcode/film/libraryfilmwriter.h"
 #include "barcode/film/marginmarks.h"
 #include "barcode/film/pcxencoder.h"
-#include "barcode/film/pdfwriter.h"
-#include "barcode/film/pngencoder.h"
 #include "barcode/film/rastercolours.h"
 #include "barcode/film/rasterplot.h"
 #include "barcode/film/svgwriter.h"
@@ -101,8 +99,9 @@ int makeVectorFilm(zint_symbol *symbol, const QByteArray &content, const FilmOpt
             *bytes = EpsWriter(symbol, settingsScale, options).write();
             break;
         case FilmFormat::Pdf: {
-            QString reason;
-            if (!PdfWriter(symbol, settingsScale, options).write(bytes, &reason)) {
+            QString reason = QStringLiteral("no PDF writer in this program");
+            const auto pdf = guiFilmParts().pdf;
+            if (!pdf || !pdf(symbol, settingsScale, options, bytes, &reason)) {
                 return filmError(symbol, ZINT_ERROR_FILE_ACCESS, "%d: %s",
                                  filmErrorNumbers(format).write, qPrintable(reason));
             }
@@ -130,7 +129,7 @@ QByteArray encodeRaster(const RasterImage &image, const RasterColours &colours, 
     case FilmFormat::Gif:
         return encodeGif(image, colours);
     case FilmFormat::Png:
-        return encodePng(image, colours);
+        return guiFilmParts().png ? guiFilmParts().png(image, colours) : QByteArray();
     default:
         return encodeTif(image, colours, cmyk);
     }
@@ -147,7 +146,8 @@ int makeRasterFilm(zint_symbol *symbol, const QByteArray &content, const FilmOpt
     if (code >= ZINT_ERROR) {
         return code;
     }
-    if (options.marginMarks && !drawMarginMarks(symbol, image)) {
+    const auto rasterMarks = guiFilmParts().rasterMarks;
+    if (options.marginMarks && !(rasterMarks && rasterMarks(symbol, image))) {
         return filmError(symbol, ZINT_ERROR_FILE_ACCESS, "%d: No OCR-B font for the margin marks",
                          filmErrorNumbers(format).write);
     }
@@ -176,6 +176,30 @@ int refuse(zint_symbol *symbol, const QByteArray &content, FilmFormat format)
 }
 
 } // namespace
+
+GuiFilmParts &guiFilmParts()
+{
+    static GuiFilmParts parts;
+    return parts;
+}
+
+bool filmPartsPresent(FilmFormat format, const FilmOptions &options)
+{
+    const GuiFilmParts &parts = guiFilmParts();
+    switch (format) {
+    case FilmFormat::Pdf:
+        return parts.pdf;
+    case FilmFormat::Png:
+        return parts.png && (!options.marginMarks || parts.rasterMarks);
+    case FilmFormat::Bmp:
+    case FilmFormat::Pcx:
+    case FilmFormat::Gif:
+    case FilmFormat::Tif:
+        return !options.marginMarks || parts.rasterMarks;
+    default:
+        return true;
+    }
+}
 
 int writeFilmFile(zint_symbol *symbol, const QByteArray &content, float bwr, const QString &path)
 {

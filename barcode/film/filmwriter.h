@@ -33,4 +33,23 @@ bool filmInMemory(FilmFormat format);
 int writeFilmBytes(zint_symbol *symbol, const QByteArray &content, const FilmOptions &options,
                    FilmFormat format, QByteArray *bytes);
 
+struct RasterImage;
+class RasterColours;
+
+// The film parts that need Qt's GUI library, PoDoFo or HarfBuzz: PDF films,
+// PNG films and the margin marks drawn on raster films. Each file registers
+// its part from a static object, so that a program that does not link it
+// (the engine's film program) writes every other film without loading those
+// libraries; it asks filmPartsPresent() first.
+struct GuiFilmParts {
+    bool (*pdf)(zint_symbol *symbol, float settingsScale, const FilmOptions &options,
+                QByteArray *bytes, QString *error) = nullptr;
+    QByteArray (*png)(const RasterImage &image, const RasterColours &colours) = nullptr;
+    bool (*rasterMarks)(const zint_symbol *symbol, RasterImage &image) = nullptr;
+};
+GuiFilmParts &guiFilmParts();
+// Whether this program holds every part a film of `format` with `options`
+// needs.
+bool filmPartsPresent(FilmFormat format, const FilmOptions &options);
+
 } // namespace Zint

@@ -1,4 +1,6 @@
 // The light-margin marks of raster films. The library draws the digits of
+
+#include "barcode/film/filmwriter.h"
 // its raster films from a bitmap font of its own that has no '<' or '>', so
 // the marks are OCR-B outlines scaled to the height of the digits it drew.
 
@@ -223,5 +225,16 @@ bool drawMarginMarks(const zint_symbol *symbol, RasterImage &image)
     }
     return true;
 }
+
+namespace
+{
+
+// The raster margin marks of the film writer (filmwriter.h).
+const bool rasterMarksRegistered = [] {
+    guiFilmParts().rasterMarks = drawMarginMarks;
+    return true;
+}();
+
+} // namespace
 
 } // namespace Zint

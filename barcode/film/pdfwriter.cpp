@@ -1,5 +1,7 @@
 #include "barcode/film/pdfwriter.h"
 
+#include "barcode/film/filmwriter.h"
+
 #include "barcode/film/filmcolour.h"
 #include "barcode/film/filmprinter.h"
 #include "barcode/film/filmtext.h"
@@ -250,5 +252,19 @@ void PdfWriter::writeTexts(FilmPrinter &out, PdfFilmFont *font) const
         out.line("ET");
     }
 }
+
+namespace
+{
+
+// The PDF part of the film writer (filmwriter.h).
+const bool pdfRegistered = [] {
+    guiFilmParts().pdf = [](zint_symbol *symbol, float settingsScale, const FilmOptions &options,
+                            QByteArray *bytes, QString *error) {
+        return PdfWriter(symbol, settingsScale, options).write(bytes, error);
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace Zint

@@ -1,5 +1,7 @@
 #include "barcode/film/pngencoder.h"
 
+#include "barcode/film/filmwriter.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -67,5 +69,16 @@ QByteArray encodePng(const RasterImage &image, const RasterColours &colours)
     }
     return bytes;
 }
+
+namespace
+{
+
+// The PNG part of the film writer (filmwriter.h).
+const bool pngRegistered = [] {
+    guiFilmParts().png = encodePng;
+    return true;
+}();
+
+} // namespace
 
 } // namespace Zint
