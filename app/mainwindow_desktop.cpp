@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/guideviewer.h"
-#include "app/language.h"
+#include "base/language.h"
 #include "app/recentfiles.h"
 #include "app/selectiondocks.h"
 #include "ui/modaldialogs.h"

@@ -4,6 +4,8 @@
 // command hands it exactly the arguments the designer would have taken.
 
 #include "base/fontsetup.h"
+#include "base/language.h"
+#include "cli/arguments.h"
 #include "cli/commandline.h"
 #include "cli/filmcommand.h"
 
@@ -20,11 +22,13 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    QString language;
+    QString error;
+    bool parsed = CommandLine::takeLanguage(&arguments, &language, &error);
     CommandLine::ArgumentList args(arguments);
     args.take(); // --film
     FilmCommand::Request request;
-    QString error;
-    const bool parsed = FilmCommand::parse(args, &request, &error);
+    parsed = parsed && FilmCommand::parse(args, &request, &error);
     // Verifying paints the symbols it reads back, without a display.
     const bool painting = parsed && request.verify;
     if (painting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -40,10 +44,15 @@ int main(int argc, char *argv[])
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // The catalogue's settings are the designer's.
+    QCoreApplication::setOrganizationName(QStringLiteral("Marquetta"));
+    QCoreApplication::setApplicationName(QStringLiteral("marquetta"));
+    const Language::Scope speaking(Language::chosenForCommands(language));
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!parsed) {
-        err << "marquetta: " << error << '\n' << "Try 'marquetta --help'." << '\n';
+        err << "marquetta: " << error << '\n'
+            << QCoreApplication::translate("CommandLine", "Try 'marquetta --help'.") << '\n';
         return CommandLine::UsageError;
     }
     if (painting)

@@ -1,7 +1,7 @@
 #include "support/testmain.h"
 
 #include "app/guideviewer.h"
-#include "app/language.h"
+#include "base/language.h"
 #include "app/mainwindow.h"
 #include "app/windowoptions.h"
 #include "canvas/drawscene.h"

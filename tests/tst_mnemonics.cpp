@@ -1,6 +1,6 @@
 #include "support/testmain.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "app/mainwindow.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "support/pdfpages.h"
 
 #include "app/labelprinter.h"
-#include "app/language.h"
+#include "base/language.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "cli/commandline.h"

@@ -1,6 +1,6 @@
 #include "support/testmain.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "barcode/zintmessages.h"
 #include "barcode/zintrenderer.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/diagnostics.h"
+#include "base/language.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,7 +15,8 @@
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
 // Runs a QtTest class under a QApplication with the offscreen platform, so
-// no test needs a display server.
+// no test needs a display server, speaking Chinese as the window does by
+// default.
 #define MARQUETTA_TEST_MAIN(TestClass)                                                             \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
@@ -22,6 +24,7 @@
         MARQUETTA_TEST_SETTINGS                                                                    \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        Language::install(Language::Chinese);                                                      \
         TestClass tc;                                                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \

@@ -4,11 +4,13 @@
 #include <QString>
 #include <QTranslator>
 
+#include <memory>
+
 class QCoreApplication;
 
-// The interface language: Chinese (the source texts) or English. The choice
-// comes from the command line, else from the settings, else from the
-// system's locale; Chinese for everything that is not English.
+// The interface language: Chinese or English. The window's choice comes
+// from the command line, else from the settings, else from the system's
+// locale; Chinese for everything that is not English.
 namespace Language
 {
 
@@ -23,6 +25,10 @@ void save(const QString &code);
 // `commandLine` (empty when not given) before the saved one before the
 // system's locale.
 QString chosen(const QString &commandLine);
+// The same for the messages of a command: a locale of messages that is C
+// or POSIX (or none at all) gives English, the language of the sources, so
+// that scripts reading the output see the same words on every machine.
+QString chosenForCommands(const QString &commandLine);
 // The language of the catalogues installed last; Chinese before any.
 QString active();
 
@@ -50,6 +56,29 @@ private:
     bool m_ownInstalled = false;
     bool m_toolkitInstalled = false;
     QString m_current;
+    // What active() said before these catalogues went in; it says so again
+    // once they are removed.
+    QString m_previousActive;
+};
+
+// Installs the catalogues of `code` for the whole process, replacing those
+// an earlier call installed; for programs and test runs that speak one
+// language throughout. False when the catalogue is missing.
+bool install(const QString &code);
+
+// Speaks `code` while it lives, on top of whatever was installed, and
+// leaves the earlier language in place when it ends. Scopes nest.
+class Scope
+{
+public:
+    explicit Scope(const QString &code);
+    Scope(const Scope &) = delete;
+    Scope &operator=(const Scope &) = delete;
+    ~Scope();
+
+private:
+    // None when `code` is already the active language.
+    std::unique_ptr<Translations> m_translations;
 };
 
 } // namespace Language
