@@ -106,6 +106,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n record(s) checked, no problems</source>
+        <translation>
+            <numerusform>%n record checked, no problems</numerusform>
+            <numerusform>%n records checked, no problems</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>label checked, %n warning(s)</source>
         <translation>
             <numerusform>label checked, %n warning</numerusform>

@@ -663,6 +663,80 @@ barcode that does not read back equal (not-verifiable ones pass).
         <source>barcode %1: %2</source>
         <translation>条码 %1：%2</translation>
     </message>
+    <message>
+        <source>notice: %1</source>
+        <translation>提示：%1</translation>
+    </message>
+    <message>
+        <source>the environment variable %1 named by --db-password-env is not set</source>
+        <translation>--db-password-env 指定的环境变量 %1 未设置</translation>
+    </message>
+    <message>
+        <source>the design names no data source; give one with --data</source>
+        <translation>设计没有指定数据源；请用 --data 给出</translation>
+    </message>
+    <message>
+        <source>%1: no records to use</source>
+        <translation>%1：没有可用的记录</translation>
+    </message>
+    <message>
+        <source>unknown field name &apos;%1&apos; (the source has: %2)</source>
+        <translation>未知的字段名“%1”（数据源中有：%2）</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>正在检查</translation>
+    </message>
+    <message>
+        <source>option &apos;--records&apos; needs a range such as 1-100, not &apos;%1&apos;</source>
+        <translation>选项“--records”需要 1-100 这样的范围，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;--copies&apos; needs a whole number from 1 to %1</source>
+        <translation>选项“--copies”需要 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>%1 needs a number pattern such as %2 for one picture per label</source>
+        <translation>%1 需要 %2 这样的编号模式，才能每个标签一张图片</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>正在写入</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) checked, no problems</source>
+        <translation>
+            <numerusform>已检查 %n 条记录，没有问题</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 %2/%3 labels</source>
+        <translation>%1 %2/%3 张标签</translation>
+    </message>
+    <message>
+        <source>, %1 labels/s</source>
+        <translation>，每秒 %1 张</translation>
+    </message>
+    <message>
+        <source>, done in %1</source>
+        <translation>，用时 %1 完成</translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation>，约剩 %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandText</name>
@@ -747,6 +821,45 @@ barcode that does not read back equal (not-verifiable ones pass).
     <message>
         <source>调整 %1 的控制点</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CupsJob</name>
+    <message>
+        <source> (job: %1)</source>
+        <translation>（作业：%1）</translation>
+    </message>
+    <message>
+        <source> (printer: %1)</source>
+        <translation>（打印机：%1）</translation>
+    </message>
+    <message>
+        <source>job %1 was cancelled</source>
+        <translation>作业 %1 已被取消</translation>
+    </message>
+    <message>
+        <source>job %1 was aborted</source>
+        <translation>作业 %1 已中止</translation>
+    </message>
+    <message>
+        <source>job %1 is stopped</source>
+        <translation>作业 %1 已停止</translation>
+    </message>
+    <message>
+        <source>job %1 is no longer known to the print system</source>
+        <translation>打印系统中已没有作业 %1</translation>
+    </message>
+    <message>
+        <source>job %1 cannot be followed: its printer is gone</source>
+        <translation>无法跟踪作业 %1：其打印机已不存在</translation>
+    </message>
+    <message>
+        <source>job %1 cannot print: the printer is stopped</source>
+        <translation>作业 %1 无法打印：打印机已停止</translation>
+    </message>
+    <message>
+        <source>job %1 made no progress in %2 s (%3)</source>
+        <translation>作业 %1 在 %2 秒内没有进展（%3）</translation>
     </message>
 </context>
 <context>
@@ -1629,11 +1742,11 @@ Continue anyway?</source>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Save As</source>
