@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QVector>
 
 // The catalogues are compiled into the engine library. A program that links
 // it without taking the whole archive would drop the resource's static
@@ -22,7 +23,20 @@ namespace Language
 namespace
 {
 const char *const settingsKey = "language";
-QString activeCode;
+
+// The catalogues applied and not yet removed, the last one installed.
+// Never destroyed: a catalogue applied for the whole process is removed
+// after the other statics are gone.
+QVector<Translations *> &stack()
+{
+    static auto *applied = new QVector<Translations *>;
+    return *applied;
+}
+
+QString installed()
+{
+    return stack().isEmpty() ? QString() : stack().last()->current();
+}
 
 // The toolkit names its Chinese catalogue after the simplified script.
 QString toolkitLocale(const QString &code)
@@ -91,7 +105,8 @@ QString chosenForCommands(const QString &commandLine)
 
 QString active()
 {
-    return activeCode.isEmpty() ? Chinese : activeCode;
+    const QString code = installed();
+    return code.isEmpty() ? Chinese : code;
 }
 
 Translations::~Translations()
@@ -99,19 +114,35 @@ Translations::~Translations()
     remove();
 }
 
-void Translations::remove()
+void Translations::setInstalled(bool on)
 {
-    // Without an application there is nothing to remove them from; the
-    // translators leave its list themselves when it ends first.
-    if (QCoreApplication::instance()) {
-        if (m_ownInstalled)
-            QCoreApplication::removeTranslator(&m_own);
-        if (m_toolkitInstalled)
+    // Without an application there is nothing to change; the translators
+    // leave its list themselves when it ends first.
+    if (!QCoreApplication::instance())
+        return;
+    if (on) {
+        QCoreApplication::installTranslator(&m_own);
+        if (m_toolkitLoaded)
+            QCoreApplication::installTranslator(&m_toolkit);
+    } else {
+        QCoreApplication::removeTranslator(&m_own);
+        if (m_toolkitLoaded)
             QCoreApplication::removeTranslator(&m_toolkit);
     }
-    m_ownInstalled = m_toolkitInstalled = false;
-    if (!m_current.isEmpty())
-        activeCode = m_previousActive;
+}
+
+void Translations::remove()
+{
+    const int at = stack().indexOf(this);
+    if (at < 0)
+        return;
+    const bool onTop = at == stack().size() - 1;
+    stack().removeAt(at);
+    if (onTop) {
+        setInstalled(false);
+        if (!stack().isEmpty())
+            stack().last()->setInstalled(true);
+    }
     m_current.clear();
 }
 
@@ -123,14 +154,17 @@ bool Translations::apply(const QString &code)
     registerCatalogues();
     if (!m_own.load(QStringLiteral(":/translations/marquetta_%1.qm").arg(code)))
         return false;
-    m_ownInstalled = QCoreApplication::installTranslator(&m_own);
     const QString toolkitName = QStringLiteral("qt_%1").arg(toolkitLocale(code));
-    if (m_toolkit.load(toolkitName, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        m_toolkitInstalled = QCoreApplication::installTranslator(&m_toolkit);
-    m_previousActive = activeCode;
+    m_toolkitLoaded =
+        m_toolkit.load(toolkitName, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    // One language at a time: a text this catalogue lacks shows its source,
+    // never the translation of the catalogue below.
+    if (!stack().isEmpty())
+        stack().last()->setInstalled(false);
+    stack().append(this);
+    setInstalled(true);
     m_current = code;
-    activeCode = code;
-    return m_ownInstalled;
+    return true;
 }
 
 bool install(const QString &code)
@@ -142,7 +176,7 @@ bool install(const QString &code)
 Scope::Scope(const QString &code)
 {
     // Nothing installed speaks the sources' language, not Chinese.
-    if (code == activeCode)
+    if (code == installed())
         return;
     m_translations = std::make_unique<Translations>();
     m_translations->apply(code);

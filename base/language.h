@@ -43,22 +43,21 @@ public:
     Translations &operator=(const Translations &) = delete;
     ~Translations();
 
-    // Replaces the installed catalogues; false when our own catalogue for
-    // the language is missing (the toolkit's is optional).
+    // Replaces the catalogues this object installed; false when our own
+    // catalogue for the language is missing (the toolkit's is optional).
+    // The catalogues applied last are the only ones in use: those applied
+    // earlier come back when these are removed.
     bool apply(const QString &code);
     QString current() const { return m_current; }
 
 private:
     void remove();
+    void setInstalled(bool on);
 
     QTranslator m_own;
     QTranslator m_toolkit;
-    bool m_ownInstalled = false;
-    bool m_toolkitInstalled = false;
+    bool m_toolkitLoaded = false;
     QString m_current;
-    // What active() said before these catalogues went in; it says so again
-    // once they are removed.
-    QString m_previousActive;
 };
 
 // Installs the catalogues of `code` for the whole process, replacing those

@@ -916,7 +916,10 @@ int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out
     QString language;
     QString error;
     if (!takeLanguage(&rest, &language, &error)) {
+        // Read again for the message in the language now installed.
         const Language::Scope speaking(Language::chosenForCommands(QString()));
+        rest = arguments;
+        takeLanguage(&rest, &language, &error);
         err << "marquetta: " << error << '\n'
             << QCoreApplication::translate("CommandLine", "Try 'marquetta --help'.") << '\n';
         return UsageError;

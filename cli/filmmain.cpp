@@ -17,18 +17,32 @@
 #include <cstdio>
 #include <memory>
 
+namespace
+{
+
+// The film request of the arguments after --film, and the language of
+// --lang among them; false with a usage error.
+bool parseArguments(QStringList arguments, QString *language, FilmCommand::Request *request,
+                    QString *error)
+{
+    if (!CommandLine::takeLanguage(&arguments, language, error))
+        return false;
+    CommandLine::ArgumentList args(arguments);
+    args.take(); // --film
+    return FilmCommand::parse(args, request, error);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QString language;
-    QString error;
-    bool parsed = CommandLine::takeLanguage(&arguments, &language, &error);
-    CommandLine::ArgumentList args(arguments);
-    args.take(); // --film
     FilmCommand::Request request;
-    parsed = parsed && FilmCommand::parse(args, &request, &error);
+    QString error;
+    const bool parsed = parseArguments(arguments, &language, &request, &error);
     // Verifying paints the symbols it reads back, without a display.
     const bool painting = parsed && request.verify;
     if (painting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -38,19 +52,22 @@ int main(int argc, char *argv[])
                     painting ? qgetenv("QT_QPA_PLATFORM").constData() : "none");
         return 0;
     }
+    // The settings, the chosen language among them, are the designer's.
+    QCoreApplication::setOrganizationName(QStringLiteral("Marquetta"));
+    QCoreApplication::setApplicationName(QStringLiteral("marquetta"));
     std::unique_ptr<QCoreApplication> app;
     if (painting)
         app = std::make_unique<QGuiApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    // The catalogue's settings are the designer's.
-    QCoreApplication::setOrganizationName(QStringLiteral("Marquetta"));
-    QCoreApplication::setApplicationName(QStringLiteral("marquetta"));
     const Language::Scope speaking(Language::chosenForCommands(language));
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!parsed) {
+        // Read again for the message in the language now installed.
+        FilmCommand::Request unused;
+        parseArguments(arguments, &language, &unused, &error);
         err << "marquetta: " << error << '\n'
             << QCoreApplication::translate("CommandLine", "Try 'marquetta --help'.") << '\n';
         return CommandLine::UsageError;

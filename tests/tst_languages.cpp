@@ -278,9 +278,13 @@ private slots:
         QCOMPARE(QCoreApplication::translate("MainWindow", "File saved"),
                  QStringLiteral("文件已保存"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+        QVERIFY(translations.apply(Language::English));
+        // A language without a catalogue removes the earlier one; the test
+        // main's Chinese shows through.
         QVERIFY(!translations.apply(QStringLiteral("fr")));
-        QCOMPARE(QCoreApplication::translate("MainWindow", "File saved"),
-                 QStringLiteral("File saved"));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "文件(&F) "),
+                 QStringLiteral("文件(&F) "));
+        QCOMPARE(Language::active(), Language::Chinese);
     }
 
     void noTextStaysInTheOtherLanguage_data()

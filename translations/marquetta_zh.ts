@@ -353,7 +353,8 @@ in a window of its own. The commands run without a window:
                         paper held against the stock.
     --crop-marks        Draws marks beyond each label&apos;s corners for cutting.
 </source>
-        <translation>  --export 输入.xml 输出 将设计 输入.xml 的标签写到 输出，格式由其后缀决定：
+        <translation>  --export 输入.xml 输出
+                        将设计 输入.xml 的标签写到 输出，格式由其后缀决定：
                         .zpl 为热敏打印机的标签语言（ZPL II，每个标签一个
                         格式，适用于 --dpi 203、300 或 600，默认 203）；
                         .pdf 为与“导出 PDF”相同的单页 PDF，页面即标签本身；
