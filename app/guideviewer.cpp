@@ -1,6 +1,6 @@
 #include "app/guideviewer.h"
 
-#include "app/language.h"
+#include "base/language.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

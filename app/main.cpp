@@ -1,14 +1,15 @@
-#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/qtoptions.h"
 #include "app/windowoptions.h"
 #include "base/diagnostics.h"
 #include "base/fontsetup.h"
+#include "base/language.h"
 #include "cli/commandline.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTextCodec>
+#include <QTextStream>
 
 #include <cstdio>
 #include <memory>
@@ -58,12 +59,7 @@ int runHeadless(int &argc, char **argv, CommandLine::Startup startup, const QStr
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     if (startup != CommandLine::Startup::Core)
         installFontSubstitutions();
-    // Only a language asked for on the command line: scripts that ask for
-    // none keep reading what they always have.
-    Language::Translations translations;
-    if (!language.isEmpty())
-        translations.apply(language);
-    return CommandLine::run(arguments, nullptr);
+    return CommandLine::run(arguments, language, nullptr);
 }
 
 // bench/startup.sh times a start up to the window's first frame: with
@@ -84,6 +80,10 @@ protected:
 int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(icons);
+    // Where the settings (language, recent files, window layout, print
+    // queues) live, for the window and the commands alike.
+    QCoreApplication::setOrganizationName(QStringLiteral("Marquetta"));
+    QCoreApplication::setApplicationName(QStringLiteral("marquetta"));
     // Decided before Qt sees the arguments: only our own headless commands
     // may run without a window, whatever options of Qt's come with them.
     QStringList arguments = QtOptions::withoutQtOptions(argc, argv);
@@ -97,8 +97,12 @@ int main(int argc, char *argv[])
     if (reportStartup(startup))
         return 0;
     if (!optionsRead) {
-        std::fprintf(stderr, "marquetta: %s\nTry 'marquetta --help'.\n", qPrintable(optionError));
-        return CommandLine::UsageError;
+        // The command line reports a bad --lang itself, in its own language.
+        QCoreApplication app(argc, argv);
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return CommandLine::run(arguments, nullptr, out, err);
     }
     if (options.verbose)
         Diagnostics::setEnabled(true);
@@ -107,12 +111,9 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    // Where the settings (language, recent files, window layout) live.
-    QCoreApplication::setOrganizationName(QStringLiteral("Marquetta"));
-    QCoreApplication::setApplicationName(QStringLiteral("marquetta"));
     installFontSubstitutions();
     QStringList designFiles;
-    CommandLine::run(arguments, &designFiles);
+    CommandLine::run(arguments, options.language, &designFiles);
     Language::Translations translations;
     translations.apply(Language::chosen(options.language));
 

@@ -4,9 +4,9 @@
 #include "app/mainwindow.h"
 
 #include "app/guideviewer.h"
-#include "app/language.h"
 #include "app/recentfiles.h"
 #include "app/selectiondocks.h"
+#include "base/language.h"
 #include "ui/modaldialogs.h"
 #include "view/drawview.h"
 #include "view/viewnavigator.h"

@@ -12,6 +12,7 @@
 #include "items/barcodeitem.h"
 #include "items/labelmerge.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,14 +59,17 @@ bool commandLineAccess(const MergeSettings &settings, const Options &options, So
         return true;
     const QString notice = SourceTrust::ignoredPasswordNotice(settings.sql);
     if (!notice.isEmpty())
-        err << "marquetta: notice: " << notice << '\n';
+        err << "marquetta: " << QCoreApplication::translate("CommandLine", "notice: %1").arg(notice)
+            << '\n';
     access->consent = SourceTrust::commandLineConsent(options.trustSource);
     if (options.passwordVariable.isEmpty())
         return true;
     const QByteArray name = options.passwordVariable.toLocal8Bit();
     if (!qEnvironmentVariableIsSet(name.constData())) {
-        err << QStringLiteral("marquetta: the environment variable %1 named by --db-password-env "
-                              "is not set")
+        err << "marquetta: "
+            << QCoreApplication::translate(
+                   "CommandLine",
+                   "the environment variable %1 named by --db-password-env is not set")
                    .arg(options.passwordVariable)
             << '\n';
         return false;
@@ -87,7 +91,10 @@ bool openSession(QGraphicsScene *scene, const QString &designPath, const Options
         return false;
     }
     if (!settings.hasSource()) {
-        err << "marquetta: the design names no data source; give one with --data" << '\n';
+        err << "marquetta: "
+            << QCoreApplication::translate("CommandLine",
+                                           "the design names no data source; give one with --data")
+            << '\n';
         return false;
     }
     SourceAccess access;
@@ -115,7 +122,10 @@ bool planRecords(const MergeSession &session, const Options &options, MergeRun::
         return false;
     }
     if (plan->records.isEmpty()) {
-        err << "marquetta: " << session.source()->description() << ": no records to use" << '\n';
+        err << "marquetta: "
+            << QCoreApplication::translate("CommandLine", "%1: no records to use")
+                   .arg(session.source()->description())
+            << '\n';
         return false;
     }
     return true;
@@ -129,12 +139,15 @@ bool recordsAreGood(QGraphicsScene *scene, const MergeSession &session, const Me
 {
     const QStringList unknown = MergeCheck::unknownNames(scene, session);
     for (const QString &name : unknown)
-        stream << QStringLiteral("unknown field name '%1' (the source has: %2)")
+        stream << QCoreApplication::translate("CommandLine",
+                                              "unknown field name '%1' (the source has: %2)")
                       .arg(name, session.fieldNames().join(QStringLiteral(", ")))
                << '\n';
     QVector<RecordProblem> problems;
-    MergeCheck::checkRecords(scene, session, plan.records, &problems,
-                             terminalProgress(err, QStringLiteral("checking"), options), check);
+    MergeCheck::checkRecords(
+        scene, session, plan.records, &problems,
+        terminalProgress(err, QCoreApplication::translate("CommandLine", "checking"), options),
+        check);
     for (const QString &line : MergeCheck::grouped(problems))
         stream << line << '\n';
     const bool onlyWarnings = std::all_of(problems.begin(), problems.end(),
@@ -149,7 +162,8 @@ bool prepare(QGraphicsScene *scene, const QString &designPath, const Options &op
         !planRecords(*session, options, plan, err))
         return false;
     if (!recordsAreGood(scene, *session, *plan, options, err, err)) {
-        err << "marquetta: nothing was written" << '\n';
+        err << "marquetta: " << QCoreApplication::translate("CommandLine", "nothing was written")
+            << '\n';
         return false;
     }
     return true;
@@ -161,12 +175,14 @@ bool Options::validate(QString *error) const
 {
     RecordRange range;
     if (!records.isEmpty() && !RecordRange::parse(records, &range)) {
-        *error =
-            QStringLiteral("option '--records' needs a range such as 1-100, not '%1'").arg(records);
+        *error = QCoreApplication::translate(
+                     "CommandLine", "option '--records' needs a range such as 1-100, not '%1'")
+                     .arg(records);
         return false;
     }
     if (copies < 1 || copies > MergeRun::Plan::maxLabels) {
-        *error = QStringLiteral("option '--copies' needs a whole number from 1 to %1")
+        *error = QCoreApplication::translate("CommandLine",
+                                             "option '--copies' needs a whole number from 1 to %1")
                      .arg(MergeRun::Plan::maxLabels);
         return false;
     }
@@ -213,8 +229,11 @@ int exportRecords(QGraphicsScene *scene, const QString &designPath, const QStrin
     const bool pdf = suffix == QLatin1String("pdf");
     const bool zpl = suffix == QLatin1String("zpl");
     if (!pdf && !zpl && !MergeRun::isNumberPattern(output)) {
-        err << "marquetta: " << output
-            << " needs a number pattern such as out-%05d.png for one picture per label" << '\n';
+        err << "marquetta: "
+            << QCoreApplication::translate(
+                   "CommandLine", "%1 needs a number pattern such as %2 for one picture per label")
+                   .arg(output, QStringLiteral("out-%05d.png"))
+            << '\n';
         return CommandLine::UsageError;
     }
     if (!prepare(scene, designPath, options, &session, &plan, err))
@@ -222,7 +241,8 @@ int exportRecords(QGraphicsScene *scene, const QString &designPath, const QStrin
     plan.firstSlot = options.firstSlot;
     plan.page = options.page;
     QString error;
-    const MergeProgress progress = terminalProgress(err, QStringLiteral("writing"), options);
+    const MergeProgress progress =
+        terminalProgress(err, QCoreApplication::translate("CommandLine", "writing"), options);
     MergeRun::Outcome outcome;
     if (pdf)
         outcome = MergeRun::writePdf(scene, session, plan, output, progress, &error);
@@ -234,7 +254,7 @@ int exportRecords(QGraphicsScene *scene, const QString &designPath, const QStrin
                                         options.dotsPerInch);
     if (outcome != MergeRun::Outcome::Written) {
         err << "marquetta: "
-            << QStringLiteral("Cannot write file %1:\n%2.")
+            << QCoreApplication::translate("CommandLine", "Cannot write file %1:\n%2.")
                    .arg(output, CommandLine::writeFailureReason(output, error))
             << '\n';
         return CommandLine::Failure;
@@ -253,7 +273,8 @@ int writeFilms(QGraphicsScene *scene, const QString &designPath, const QString &
     QString error;
     const MergeRun::Outcome outcome = MergeRun::writeFilms(
         scene, session, plan, directory, format, options.namePattern,
-        terminalProgress(err, QStringLiteral("writing"), options), &written, &error);
+        terminalProgress(err, QCoreApplication::translate("CommandLine", "writing"), options),
+        &written, &error);
     for (const QString &path : qAsConst(written))
         out << path << '\n';
     if (outcome != MergeRun::Outcome::Written) {
@@ -261,7 +282,10 @@ int writeFilms(QGraphicsScene *scene, const QString &designPath, const QString &
         return CommandLine::Failure;
     }
     if (written.isEmpty())
-        err << QStringLiteral("marquetta: %1 holds no barcode items").arg(designPath) << '\n';
+        err << "marquetta: "
+            << QCoreApplication::translate("CommandLine", "%1 holds no barcode items")
+                   .arg(designPath)
+            << '\n';
     return CommandLine::Success;
 }
 
@@ -278,7 +302,9 @@ int check(QGraphicsScene *scene, const QString &designPath, const Options &optio
     check.dotsPerInch = options.dotsPerInch;
     const bool good = recordsAreGood(scene, session, plan, options, out, err, check);
     if (good)
-        out << QStringLiteral("%1 records checked, no problems").arg(plan.records.size()) << '\n';
+        out << QCoreApplication::translate("CommandLine", "%n record(s) checked, no problems",
+                                           nullptr, plan.records.size())
+            << '\n';
     return good ? CommandLine::Success : CommandLine::Failure;
 }
 

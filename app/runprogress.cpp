@@ -1,5 +1,6 @@
 #include "app/runprogress.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -15,10 +16,14 @@ const int defaultIntervalMs = 5000;
 QString duration(qint64 seconds)
 {
     if (seconds < 60)
-        return QStringLiteral("%1 s").arg(seconds);
+        return QCoreApplication::translate("CommandLine", "%1 s").arg(seconds);
     if (seconds < 3600)
-        return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
-    return QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);
+        return QCoreApplication::translate("CommandLine", "%1 min %2 s")
+            .arg(seconds / 60)
+            .arg(seconds % 60);
+    return QCoreApplication::translate("CommandLine", "%1 h %2 min")
+        .arg(seconds / 3600)
+        .arg(seconds % 3600 / 60);
 }
 
 } // namespace
@@ -32,15 +37,20 @@ int interval()
 
 QString line(const QString &what, int done, int total, qint64 elapsedMs)
 {
-    QString text = QStringLiteral("%1 %2/%3 labels").arg(what).arg(done).arg(total);
+    QString text = QCoreApplication::translate("CommandLine", "%1 %2/%3 labels")
+                       .arg(what)
+                       .arg(done)
+                       .arg(total);
     if (elapsedMs <= 0 || done <= 0)
         return text;
     const double perSecond = done * 1000.0 / elapsedMs;
-    text += QStringLiteral(", %1 labels/s").arg(perSecond, 0, 'f', perSecond < 10 ? 1 : 0);
+    text += QCoreApplication::translate("CommandLine", ", %1 labels/s")
+                .arg(perSecond, 0, 'f', perSecond < 10 ? 1 : 0);
     if (done >= total)
-        return text + QStringLiteral(", done in %1").arg(duration((elapsedMs + 500) / 1000));
+        return text + QCoreApplication::translate("CommandLine", ", done in %1")
+                          .arg(duration((elapsedMs + 500) / 1000));
     const qint64 left = qint64((total - done) / perSecond + 0.5);
-    return text + QStringLiteral(", about %1 left").arg(duration(left));
+    return text + QCoreApplication::translate("CommandLine", ", about %1 left").arg(duration(left));
 }
 
 MergeProgress lines(QTextStream &err, const QString &what, int intervalMs)

@@ -1,6 +1,6 @@
 #include "app/windowoptions.h"
 
-#include "app/language.h"
+#include "base/language.h"
 
 #include <cstring>
 

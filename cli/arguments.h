@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/filenames.h"
+#include "base/language.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -25,7 +27,8 @@ public:
     bool takeValue(const QString &option, QString *value, QString *error)
     {
         if (atEnd() || (peek().startsWith(QLatin1String("--")) && peek().size() > 2)) {
-            *error = QStringLiteral("option '%1' needs a value").arg(option);
+            *error =
+                QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(option);
             return false;
         }
         *value = take();
@@ -48,7 +51,9 @@ inline bool takeOperands(ArgumentList &args, const QString &command, int count,
 {
     while (operands->size() < count) {
         if (args.atEnd() || isOption(args.peek())) {
-            *error = QStringLiteral("'%1' needs %2 arguments").arg(command).arg(count);
+            *error = QCoreApplication::translate("CommandLine", "'%1' needs %n argument(s)",
+                                                 nullptr, count)
+                         .arg(command);
             return false;
         }
         operands->append(args.take());
@@ -56,10 +61,48 @@ inline bool takeOperands(ArgumentList &args, const QString &command, int count,
     return true;
 }
 
+// Takes --lang CODE and --lang=CODE out of `arguments` (up to a "--"),
+// the last one given into `code`. False on a missing or unknown code.
+inline bool takeLanguage(QStringList *arguments, QString *code, QString *error)
+{
+    const QString option = QStringLiteral("--lang");
+    const int end = arguments->indexOf(QStringLiteral("--"));
+    for (int i = 0; i < (end < 0 ? arguments->size() : end);) {
+        const QString argument = arguments->at(i);
+        QString value;
+        if (argument == option) {
+            if (i + 1 >= arguments->size()) {
+                *error = QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+                             .arg(option);
+                return false;
+            }
+            value = arguments->at(i + 1);
+            arguments->erase(arguments->begin() + i, arguments->begin() + i + 2);
+        } else if (argument.startsWith(option + QLatin1Char('='))) {
+            value = argument.mid(option.size() + 1);
+            arguments->removeAt(i);
+        } else {
+            ++i;
+            continue;
+        }
+        if (!Language::isKnown(value)) {
+            *error = QCoreApplication::translate("CommandLine",
+                                                 "option '--lang' needs 'zh' or 'en', not '%1'")
+                         .arg(value);
+            return false;
+        }
+        *code = value;
+        return takeLanguage(arguments, code, error);
+    }
+    return true;
+}
+
 inline QString unexpected(const QString &argument)
 {
-    return isOption(argument) ? QStringLiteral("unknown option '%1'").arg(argument)
-                              : QStringLiteral("unexpected argument '%1'").arg(argument);
+    return isOption(argument)
+               ? QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument)
+               : QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                     .arg(argument);
 }
 
 // Why a file could not be written: what stands in the way of its folder
@@ -70,13 +113,16 @@ inline QString writeFailureReason(const QString &path, const QString &reason)
     const QString folder = FileNames::folderProblem(QFileInfo(path).absolutePath());
     if (!folder.isEmpty())
         return folder;
-    return reason.isEmpty() ? QStringLiteral("the file could not be written") : reason;
+    return reason.isEmpty()
+               ? QCoreApplication::translate("CommandLine", "the file could not be written")
+               : reason;
 }
 
 inline bool reportWriteFailure(const QString &path, const QString &reason, QTextStream &err)
 {
     err << "marquetta: "
-        << QStringLiteral("Cannot write file %1:\n%2.").arg(path, writeFailureReason(path, reason))
+        << QCoreApplication::translate("CommandLine", "Cannot write file %1:\n%2.")
+               .arg(path, writeFailureReason(path, reason))
         << '\n';
     return false;
 }

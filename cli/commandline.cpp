@@ -175,7 +175,8 @@ bool parseFilms(ArgumentList &args, Command *command, QString *error)
             return false;
         command->format = normalisedFilmFormat(value);
         if (command->format.isEmpty()) {
-            *error = QStringLiteral("unknown film format '%1' (use one of %2)")
+            *error = QCoreApplication::translate("CommandLine",
+                                                 "unknown film format '%1' (use one of %2)")
                          .arg(value, filmFormats.join(QStringLiteral(", ")));
             return false;
         }
@@ -189,8 +190,9 @@ bool parseStock(const QString &value, Command *command, QString *error)
     if (!command->stock)
         command->stock = LabelStock::fromSizeText(value);
     if (!command->stock)
-        *error = QStringLiteral("option '--stock' needs a stock name from --list-stocks or a "
-                                "label size such as 70x37mm or 4x6in, not '%1'")
+        *error = QCoreApplication::translate(
+                     "CommandLine", "option '--stock' needs a stock name from --list-stocks or a "
+                                    "label size such as 70x37mm or 4x6in, not '%1'")
                      .arg(value);
     return command->stock.has_value();
 }
@@ -201,8 +203,9 @@ bool parseFirstPosition(const QString &value, Command *command, QString *error)
     command->firstPosition = value.toInt(&ok);
     if (!ok || command->firstPosition < 1 ||
         command->firstPosition > LabelStock::maxLabelsPerPage) {
-        *error =
-            QStringLiteral("option '--first' needs a sheet position from 1, not '%1'").arg(value);
+        *error = QCoreApplication::translate(
+                     "CommandLine", "option '--first' needs a sheet position from 1, not '%1'")
+                     .arg(value);
         return false;
     }
     return true;
@@ -218,7 +221,8 @@ bool parseExportValue(const QString &option, const QString &value, Command *comm
     command->dpi = value.toInt(&ok);
     command->dpiGiven = true;
     if (!ok || command->dpi < 1 || command->dpi > 9600) {
-        *error = QStringLiteral("option '--dpi' needs a whole number from 1 to 9600, not '%1'")
+        *error = QCoreApplication::translate(
+                     "CommandLine", "option '--dpi' needs a whole number from 1 to 9600, not '%1'")
                      .arg(value);
         return false;
     }
@@ -244,9 +248,11 @@ bool checkStockFit(const QStringList &arguments, const Command &command, QString
     const bool fit = arguments.contains(QStringLiteral("--fit"));
     const bool crop = arguments.contains(QStringLiteral("--crop"));
     if (fit && crop)
-        *error = QStringLiteral("give either --fit or --crop, not both");
+        *error =
+            QCoreApplication::translate("CommandLine", "give either --fit or --crop, not both");
     else if ((fit || crop) && !command.stock)
-        *error = QStringLiteral("option '%1' is for a design put on another stock with --stock")
+        *error = QCoreApplication::translate(
+                     "CommandLine", "option '%1' is for a design put on another stock with --stock")
                      .arg(fit ? QStringLiteral("--fit") : QStringLiteral("--crop"));
     else
         return true;
@@ -257,7 +263,8 @@ bool parseListStocks(ArgumentList &args, Command *, QString *error)
 {
     if (args.atEnd())
         return true;
-    *error = QStringLiteral("unexpected argument '%1'").arg(args.peek());
+    *error =
+        QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(args.peek());
     return false;
 }
 
@@ -298,14 +305,16 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
             return false;
     }
     if (command->merge.given && QFileInfo(command->output).suffix().toLower() == "xml") {
-        *error = QStringLiteral("a design file is written without records; '--data' needs a "
-                                ".pdf or picture output");
+        *error = QCoreApplication::translate(
+            "CommandLine", "a design file is written without records; '--data' needs a "
+                           ".pdf or picture output");
         return false;
     }
     const QString suffix = QFileInfo(command->output).suffix().toLower();
     if (!exportFormats.contains(suffix)) {
-        *error = QStringLiteral("cannot tell the output format of '%1' (use .pdf, .png, .bmp, "
-                                ".jpg, .zpl or .xml)")
+        *error = QCoreApplication::translate(
+                     "CommandLine", "cannot tell the output format of '%1' (use .pdf, .png, .bmp, "
+                                    ".jpg, .zpl or .xml)")
                      .arg(command->output);
         return false;
     }
@@ -313,8 +322,10 @@ bool parseExport(ArgumentList &args, Command *command, QString *error)
         if (!command->dpiGiven)
             command->dpi = Zpl::defaultDotsPerInch;
         if (!Zpl::isPrinterResolution(command->dpi)) {
-            *error = QStringLiteral("a .zpl file is for a printer of 203, 300 or 600 dpi, not %1")
-                         .arg(command->dpi);
+            *error =
+                QCoreApplication::translate(
+                    "CommandLine", "a .zpl file is for a printer of 203, 300 or 600 dpi, not %1")
+                    .arg(command->dpi);
             return false;
         }
     }
@@ -333,8 +344,9 @@ bool parsePrintValue(const QString &option, const QString &value, Command *comma
         command->print.zplDotsPerInch = number;
         if (ok && Zpl::isPrinterResolution(number))
             return true;
-        *error = QStringLiteral("option '--dpi' of --print is a ZPL printer's resolution: 203, "
-                                "300 or 600, not '%1'")
+        *error = QCoreApplication::translate(
+                     "CommandLine", "option '--dpi' of --print is a ZPL printer's resolution: 203, "
+                                    "300 or 600, not '%1'")
                      .arg(value);
         return false;
     }
@@ -342,8 +354,9 @@ bool parsePrintValue(const QString &option, const QString &value, Command *comma
         command->print.waitSeconds = number;
         if (ok && number >= 1 && number <= 86400)
             return true;
-        *error =
-            QStringLiteral("option '--wait' needs seconds from 1 to 86400, not '%1'").arg(value);
+        *error = QCoreApplication::translate(
+                     "CommandLine", "option '--wait' needs seconds from 1 to 86400, not '%1'")
+                     .arg(value);
         return false;
     }
     // --copies: labels of a design without data, copies of each record with data.
@@ -399,7 +412,7 @@ bool parseCheck(ArgumentList &args, Command *command, QString *error)
         if (option == QLatin1String("--dpi")) {
             // The resolution the barcodes' printer dots are checked at.
             if (args.atEnd()) {
-                *error = QStringLiteral("option '--dpi' needs a value");
+                *error = QCoreApplication::translate("CommandLine", "option '--dpi' needs a value");
                 return false;
             }
             if (!parseExportValue(option, args.take(), command, error))
@@ -452,7 +465,8 @@ bool parseFiles(ArgumentList &args, Command *command, QString *error)
             while (!args.atEnd())
                 command->files << args.take();
         } else if (isOption(argument)) {
-            *error = QStringLiteral("unknown option '%1'").arg(argument);
+            *error =
+                QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument);
             return false;
         } else {
             command->files << argument;
@@ -489,19 +503,24 @@ template <typename Loader> bool loadDesign(Loader &loader, const QString &path, 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         err << "marquetta: "
-            << QStringLiteral("Cannot read file %1:\n%2.").arg(path, file.errorString()) << '\n';
+            << QCoreApplication::translate("CommandLine", "Cannot read file %1:\n%2.")
+                   .arg(path, file.errorString())
+            << '\n';
         return false;
     }
     if (!loader.read(&file)) {
-        err << QStringLiteral("marquetta: %1 cannot be read as a design: %2 (line %3)")
+        err << "marquetta: "
+            << QCoreApplication::translate("CommandLine",
+                                           "%1 cannot be read as a design: %2 (line %3)")
                    .arg(path, loader.errorString())
                    .arg(loader.errorLine())
             << '\n';
         return false;
     }
     if (!loader.foundCanvas()) {
-        err << QStringLiteral("marquetta: %1 is not a design file (its root element is not "
-                              "\"canvas\")")
+        err << "marquetta: "
+            << QCoreApplication::translate(
+                   "CommandLine", "%1 is not a design file (its root element is not \"canvas\")")
                    .arg(path)
             << '\n';
         return false;
@@ -575,21 +594,24 @@ void warnAboutSnaps(const std::vector<DotGrid::Snap> &snaps, int dpi, QTextStrea
     for (const DotGrid::Snap &snap : snaps) {
         QString warning;
         if (snap.tooFine())
-            warning = QStringLiteral("the module of barcode '%1' is %2 dot at %3 dpi (2 or "
-                                     "more read reliably)")
+            warning = QCoreApplication::translate(
+                          "CommandLine", "the module of barcode '%1' is %2 dot at %3 dpi (2 or "
+                                         "more read reliably)")
                           .arg(snap.content)
                           .arg(snap.snappedDots)
                           .arg(dpi);
         else if (snap.resized())
-            warning = QStringLiteral("snapping barcode '%1' to %2 dpi dots changes its size by "
-                                     "%3 %")
+            warning = QCoreApplication::translate(
+                          "CommandLine", "snapping barcode '%1' to %2 dpi dots changes its size by "
+                                         "%3 %")
                           .arg(snap.content)
                           .arg(dpi)
                           .arg(100 * qAbs(snap.snappedDots - snap.moduleDots) / snap.moduleDots, 0,
                                'f', 1);
         if (!warning.isEmpty() && !told.contains(warning)) {
             told.insert(warning);
-            err << "marquetta: warning: " << warning << '\n';
+            err << "marquetta: "
+                << QCoreApplication::translate("CommandLine", "warning: %1").arg(warning) << '\n';
         }
     }
 }
@@ -603,7 +625,8 @@ bool putOnStock(DrawScene &scene, const Command &command, QTextStream &err)
     QString problem;
     if (StockFit::apply(&scene, *command.stock, command.stockFit, &problem))
         return true;
-    err << "marquetta: warning: " << problem << '\n';
+    err << "marquetta: " << QCoreApplication::translate("CommandLine", "warning: %1").arg(problem)
+        << '\n';
     return false;
 }
 
@@ -613,7 +636,9 @@ bool firstPositionOnSheet(DrawScene &scene, int firstPosition, QTextStream &err)
     if (firstPosition <= 1 ||
         firstPosition <= SceneStock::stock(&scene).value_or(LabelStock()).labelsPerPage())
         return true;
-    err << QStringLiteral("marquetta: position %1 is not on the label's sheet").arg(firstPosition)
+    err << "marquetta: "
+        << QCoreApplication::translate("CommandLine", "position %1 is not on the label's sheet")
+               .arg(firstPosition)
         << '\n';
     return false;
 }
@@ -641,7 +666,8 @@ bool barcodesAreGood(const QStringList &problems, QTextStream &err)
         err << problem << '\n';
     if (problems.isEmpty())
         return true;
-    err << "marquetta: nothing was written" << '\n';
+    err << "marquetta: " << QCoreApplication::translate("CommandLine", "nothing was written")
+        << '\n';
     return false;
 }
 
@@ -729,8 +755,13 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
     const QDir directory(command.output);
     if (!QDir().mkpath(command.output) || !QFileInfo(command.output).isDir()) {
         const QString why = FileNames::folderCreationProblem(command.output);
-        err << QStringLiteral("marquetta: cannot create the folder %1").arg(command.output)
-            << (why.isEmpty() ? QString() : QStringLiteral(": ") + why) << '\n';
+        err << "marquetta: "
+            << (why.isEmpty()
+                    ? QCoreApplication::translate("CommandLine", "cannot create the folder %1")
+                          .arg(command.output)
+                    : QCoreApplication::translate("CommandLine", "cannot create the folder %1: %2")
+                          .arg(command.output, why))
+            << '\n';
         return Failure;
     }
     QStringList problems;
@@ -777,7 +808,10 @@ int runFilms(const Command &command, QTextStream &out, QTextStream &err)
         }
     }
     if (number == 0)
-        err << QStringLiteral("marquetta: %1 holds no barcode items").arg(command.input) << '\n';
+        err << "marquetta: "
+            << QCoreApplication::translate("CommandLine", "%1 holds no barcode items")
+                   .arg(command.input)
+            << '\n';
     if (failed != 0)
         return Failure;
     return allVerified ? Success : VerifyReport::NotEqualExitCode;
@@ -839,12 +873,15 @@ QStringList readableDesigns(const QStringList &files, QTextStream &err)
 
 } // namespace
 
-int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out, QTextStream &err)
+int run(const QStringList &arguments, const QString &language, QStringList *filesToOpen,
+        QTextStream &out, QTextStream &err)
 {
+    const Language::Scope speaking(Language::chosenForCommands(language));
     Command command;
     QString error;
     if (!parse(arguments, &command, &error)) {
-        err << "marquetta: " << error << '\n' << "Try 'marquetta --help'." << '\n';
+        err << "marquetta: " << error << '\n'
+            << QCoreApplication::translate("CommandLine", "Try 'marquetta --help'.") << '\n';
         return UsageError;
     }
     switch (command.kind) {
@@ -873,167 +910,28 @@ int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out
     return UsageError;
 }
 
-int run(const QStringList &arguments, QStringList *filesToOpen)
+int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out, QTextStream &err)
+{
+    QStringList rest = arguments;
+    QString language;
+    QString error;
+    if (!takeLanguage(&rest, &language, &error)) {
+        // Read again for the message in the language now installed.
+        const Language::Scope speaking(Language::chosenForCommands(QString()));
+        rest = arguments;
+        takeLanguage(&rest, &language, &error);
+        err << "marquetta: " << error << '\n'
+            << QCoreApplication::translate("CommandLine", "Try 'marquetta --help'.") << '\n';
+        return UsageError;
+    }
+    return run(rest, language, filesToOpen, out, err);
+}
+
+int run(const QStringList &arguments, const QString &language, QStringList *filesToOpen)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return run(arguments, filesToOpen, out, err);
-}
-
-QString helpText()
-{
-    return QStringLiteral(
-        "Usage: marquetta [--lang zh|en] [--verbose] [FILE.xml...]\n"
-        "       marquetta --export IN.xml OUT [--dpi N] [--stock STOCK [--fit|--crop]] [--first "
-        "N]\n"
-        "                 [--outlines] [--crop-marks] [--verify]\n"
-        "                 [--data ROWS.csv] [--records A-B] [--copies N]\n"
-        "       marquetta --list-stocks\n"
-        "       marquetta --films IN.xml DIR [--format .eps] [--verify] [--data ROWS.csv]\n"
-        "                 [--records A-B] [--film-name PATTERN]\n"
-        "       marquetta --check IN.xml [--data ROWS.csv] [--records A-B] [--dpi N]\n"
-        "       (with records: [--progress]; with a database: [--trust-source]\n"
-        "        [--db-password-env NAME])\n"
-        "       marquetta --print IN.xml [--printer NAME] [--copies N] [--wait SECONDS]\n"
-        "                 [--stock STOCK] [--first N] [--data SOURCE] [--records A-B]\n"
-        "                 [--zpl] [--dpi 203|300|600]\n"
-        "       marquetta --list-printers\n"
-        "       marquetta --film OUT --type N --value TEXT [--scale S] [--bwr P] [--verify]\n"
-        "                        [--primary TEXT]\n"
-        "\n"
-        "Without a command, opens the label designer with each design file given\n"
-        "in a window of its own. The commands run without a window:\n"
-        "\n"
-        "  --export IN.xml OUT   Writes the label of the design IN.xml to OUT, in the\n"
-        "                        format its suffix names: .zpl the label language of\n"
-        "                        thermal printers (ZPL II, one format per label, for\n"
-        "                        --dpi 203, 300 or 600; 203 by default); .pdf a\n"
-        "                        one-page PDF as the\n"
-        "                        PDF export writes it, its page the label itself; .png,\n"
-        "                        .bmp or .jpg a picture of the whole label; .xml the\n"
-        "                        design file as saving it in the window writes it.\n"
-        "    --dpi N             Resolution of a picture in dots per inch, one unit\n"
-        "                        being a point (default 72: one pixel per unit).\n"
-        "                        Pictures above 20000 pixels a side or 400 MB are\n"
-        "                        refused. Given, also the printer's resolution for\n"
-        "                        a PDF: every barcode's module is snapped to whole\n"
-        "                        dots (a warning names those under 2 dots or\n"
-        "                        changed in size by more than 10 %).\n"
-        "    --stock STOCK       Prints on STOCK instead of the design's own stock: a\n"
-        "                        name from --list-stocks or a roll label's size such\n"
-        "                        as 70x37mm or 4x6in. The label takes its size. A\n"
-        "                        PDF's pages are the stock's: one per label on a\n"
-        "                        roll, the paper with the label in place on a sheet.\n"
-        "    --fit, --crop       A design larger than the label of --stock is refused\n"
-        "                        (exit status 1) unless --fit scales it down to the\n"
-        "                        label, keeping its proportions, or --crop prints it\n"
-        "                        as it is, cut off at the label's edges.\n"
-        "    --first N           On a sheet, starts at position N (1 is the top left,\n"
-        "                        counting along the rows), for partly used sheets.\n"
-        "    --outlines          Draws each label's outline, for a test print on plain\n"
-        "                        paper held against the stock.\n"
-        "    --crop-marks        Draws marks beyond each label's corners for cutting.\n"
-        "  --list-stocks         Prints the label stocks to pick from: the built-in\n"
-        "                        catalogue, then the user's own, one a line with\n"
-        "                        name, kind (roll or sheet) and size, tab separated.\n"
-        "  --films IN.xml DIR    Writes one film file per barcode item of IN.xml into\n"
-        "                        DIR (created when missing), named after the barcode's\n"
-        "                        content, and prints the path of each.\n"
-        "    --format SUFFIX     Film format: .eps (default), .pdf, .svg, .emf, .bmp,\n"
-        "                        .pcx, .gif, .tif, .png or .txt.\n"
-        "  --print IN.xml        Prints the label through the print system, one label per\n"
-        "                        record when the design or --data names a source, and\n"
-        "                        follows the job: the exit status is 0 only once the\n"
-        "                        printer's queue reports the job completed. A job that\n"
-        "                        is aborted or cancelled, a stopped or vanished printer\n"
-        "                        or a job without progress gives 1 with the printer's\n"
-        "                        state reasons (the job is then cancelled).\n"
-        "    --printer NAME      The queue (default: the system's default printer).\n"
-        "    --copies N          Copies of the label, or of each record's label.\n"
-        "    --wait SECONDS      How long a job may make no progress (default 120).\n"
-        "    --stock, --first    As for --export.\n"
-        "    --zpl               Sends the labels as ZPL, as they are, to a thermal\n"
-        "                        printer's queue; also done for queues whose driver\n"
-        "                        names ZPL or Zebra and those listed in the setting\n"
-        "                        printing/zplQueues.\n"
-        "    --dpi N             The ZPL printer's resolution: 203, 300, 600 (default:\n"
-        "                        the queue's in printing/zplDotsPerInch, else 203).\n"
-        "  --list-printers       Lists the print queues, one a line: name, state,\n"
-        "                        \"default\", description and state reasons, tab\n"
-        "                        separated.\n"
-        "  --check IN.xml        Checks every record of the design's data against its\n"
-        "                        contents: unknown field names, values a modifier cannot\n"
-        "                        take, barcodes the merged content is invalid for. Lists\n"
-        "                        the problems; exit status 1 when there are any. Also\n"
-        "                        text that does not fit its box, rows with more columns\n"
-        "                        than the header, and as warnings (not failing) barcodes\n"
-        "                        outside their standard sizes and quiet zones, and with\n"
-        "                        --dpi N modules under 2 printer dots. Without data the\n"
-        "                        label's own contents are checked. Each problem is\n"
-        "                        listed once with the records it affects.\n"
-        "  Data merge (--export, --films, --check), also when the design names a source:\n"
-        "    --data SOURCE       Takes the records from SOURCE: a CSV file, a SQLite\n"
-        "                        file with ?table=NAME or ?query=SELECT..., or\n"
-        "                        postgresql://USER@HOST[:PORT]/DB?table=NAME (or\n"
-        "                        ?query=...; '&' in a query written %26).\n"
-        "    --progress          A line every 5 seconds on the error stream, also\n"
-        "                        into files and pipes: labels done, labels per\n"
-        "                        second and the time left.\n"
-        "    --records A-B       Only records A to B (from 1; \"7\", \"5-\", \"-20\").\n"
-        "    --copies N          Every record N times (--export); a run holds at most\n"
-        "                        1000000 labels.\n"
-        "    --film-name PATTERN Film file names, e.g. \"${sku}-${RECORD}\" (--films);\n"
-        "                        by default the barcode's merged content.\n"
-        "    --trust-source      Connects to the database server the design names\n"
-        "                        although it is not on the trusted list (setting\n"
-        "                        data/trustedSources).\n"
-        "    --db-password-env NAME  Takes the server's password from the environment\n"
-        "                        variable NAME; a design's own password_env is ignored.\n"
-        "    --export writes the labels to a .pdf, one page per label or the stock's\n"
-        "    sheets filled in order, or one picture per label named by a number\n"
-        "    pattern such as out-%05d.png (label number from 1).\n"
-        "    Bad records are listed and stop the command before anything is written.\n"
-        "  --film OUT            Writes one film file from settings; the format comes\n"
-        "                        from the suffix of OUT as above.\n"
-        "    --type N            A symbology number the barcode dialogs list (20 Code 128,\n"
-        "                        58 QR Code, 13 EAN-13, ...).\n"
-        "    --value TEXT        Content to encode.\n"
-        "    --primary TEXT      Linear part of a composite symbol (types 130-139);\n"
-        "                        the value is then its 2D part.\n"
-        "    --scale S           Scale factor from 0.3 to 1 (60 % to 200 %); 0.5 (the\n"
-        "                        default) is 100 %.\n"
-        "    --bwr P             Bar-width reduction in percent, from 0 to under 100\n"
-        "                        (default 0).\n"
-        "  Film options (--film, --films; for --films they replace each barcode's own):\n"
-        "    --ink NAME          Bars in the spot ink NAME (e.g. \"PANTONE 485 C\"):\n"
-        "                        a plate of its own in EPS and PDF films, no white\n"
-        "                        background.\n"
-        "    --ink-cmyk C,M,Y,K  The ink's look on screens and proofs, in percent\n"
-        "                        (default 0,0,0,100).\n"
-        "    --device-dpi N      Resolution of the imagesetter or platesetter: EPS\n"
-        "                        and PDF films get whole device dots for the module,\n"
-        "                        the reduction and every bar edge.\n"
-        "    --margin-marks      The light-margin marks < > of EAN-13, EAN-8, UPC-A\n"
-        "                        and UPC-E in the film's quiet zones.\n"
-        "  --verify              With --export, --films or --film: reads every barcode\n"
-        "                        back (films from the written file) and prints one\n"
-        "                        line per barcode: item number, symbology, expected\n"
-        "                        text, read text, status (equal, different,\n"
-        "                        unreadable, not-verifiable, not-carried,\n"
-        "                        encoding-failed) and contrast grade (A to F), with\n"
-        "                        tabs between them. Content the symbology cannot\n"
-        "                        carry is reported and its film not written.\n"
-        "  --lang zh|en          Interface language of the window for this run\n"
-        "                        (default: the one chosen in its language menu, else\n"
-        "                        English for English locales and Chinese otherwise).\n"
-        "  --verbose             Writes the diagnostic trace to the terminal (also\n"
-        "                        QT_LOGGING_RULES=\"marquetta.diag.debug=true\").\n"
-        "  -h, --help            Shows this text.\n"
-        "\n"
-        "Exit status: 0 on success, 1 when the input cannot be read or the output\n"
-        "cannot be written (an existing output file is then left as it was), 2 on\n"
-        "an unknown option or a missing or bad argument, 3 when --verify found a\n"
-        "barcode that does not read back equal (not-verifiable ones pass).\n");
+    return run(arguments, language, filesToOpen, out, err);
 }
 
 } // namespace CommandLine

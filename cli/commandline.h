@@ -33,10 +33,15 @@ Startup startupFor(const QStringList &arguments);
 // Runs the command the arguments (without the program name) ask for and
 // returns its exit code, or -1 when the window is to open; `filesToOpen`
 // then lists the design files to load into it. Results go to `out`,
-// messages to `err`.
+// messages to `err`, in `language` (see Language::chosenForCommands; empty
+// when --lang is not given); the language installed before is back when it
+// returns.
+int run(const QStringList &arguments, const QString &language, QStringList *filesToOpen,
+        QTextStream &out, QTextStream &err);
+// The same with --lang, when given, among the arguments.
 int run(const QStringList &arguments, QStringList *filesToOpen, QTextStream &out, QTextStream &err);
 // The same on the process's standard output and error.
-int run(const QStringList &arguments, QStringList *filesToOpen);
+int run(const QStringList &arguments, const QString &language, QStringList *filesToOpen);
 
 QString helpText();
 

@@ -5,6 +5,7 @@
 #include "verify/barcodeverifier.h"
 #include "verify/filmverifier.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace FilmCommand

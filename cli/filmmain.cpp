@@ -7,6 +7,8 @@
 
 #include "barcode/film/filmformat.h"
 #include "barcode/film/filmwriter.h"
+#include "base/language.h"
+#include "cli/arguments.h"
 #include "cli/commandline.h"
 #include "cli/filmcommand.h"
 
@@ -43,6 +45,18 @@ int runInDesigner(char *argv[])
     return CommandLine::Failure;
 }
 
+// The film request of the arguments after --film, and the language of
+// --lang among them; false with a usage error.
+bool parseArguments(QStringList arguments, QString *language, FilmCommand::Request *request,
+                    QString *error)
+{
+    if (!CommandLine::takeLanguage(&arguments, language, error))
+        return false;
+    CommandLine::ArgumentList args(arguments);
+    args.take(); // --film
+    return FilmCommand::parse(args, request, error);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,11 +64,10 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    CommandLine::ArgumentList args(arguments);
-    args.take(); // --film
+    QString language;
     FilmCommand::Request request;
     QString error;
-    const bool parsed = FilmCommand::parse(args, &request, &error);
+    const bool parsed = parseArguments(arguments, &language, &request, &error);
     // Verifying paints the symbols it reads back, without a display.
     const bool painting = parsed && request.verify;
     if (!qEnvironmentVariableIsEmpty("MARQUETTA_REPORT_STARTUP")) {
@@ -68,11 +81,19 @@ int main(int argc, char *argv[])
     if (painting || (parsed && !Zint::filmPartsPresent(Zint::filmFormatOf(request.output),
                                                        FilmCommand::filmOptions(request))))
         return runInDesigner(argv);
+    // The settings, the chosen language among them, are the designer's.
+    QCoreApplication::setOrganizationName(QStringLiteral("Marquetta"));
+    QCoreApplication::setApplicationName(QStringLiteral("marquetta"));
     QCoreApplication app(argc, argv);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    const Language::Scope speaking(Language::chosenForCommands(language));
     QTextStream err(stderr);
     if (!parsed) {
-        err << "marquetta: " << error << '\n' << "Try 'marquetta --help'." << '\n';
+        // Read again for the message in the language now installed.
+        FilmCommand::Request unused;
+        parseArguments(arguments, &language, &unused, &error);
+        err << "marquetta: " << error << '\n'
+            << QCoreApplication::translate("CommandLine", "Try 'marquetta --help'.") << '\n';
         return CommandLine::UsageError;
     }
     QString reason;

@@ -2,6 +2,7 @@
 
 #include "barcode/zintrenderer.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 bool isValidInkName(const QString &name)
@@ -56,8 +57,9 @@ bool FilmOutputOptions::set(const QString &option, const QString &value, QString
     }
     if (option == QLatin1String("--ink")) {
         if (value.isEmpty() || !isValidInkName(value)) {
-            *error = QStringLiteral("option '--ink' needs an ink name of up to 63 printable "
-                                    "ASCII characters, not '%1'")
+            *error = QCoreApplication::translate(
+                         "CommandLine", "option '--ink' needs an ink name of up to 63 printable "
+                                        "ASCII characters, not '%1'")
                          .arg(value);
             return false;
         }
@@ -67,8 +69,9 @@ bool FilmOutputOptions::set(const QString &option, const QString &value, QString
     }
     if (option == QLatin1String("--ink-cmyk")) {
         if (!parseCmyk(value, &ink.alternate)) {
-            *error = QStringLiteral("option '--ink-cmyk' needs four percentages C,M,Y,K such "
-                                    "as 0,95,100,0, not '%1'")
+            *error = QCoreApplication::translate(
+                         "CommandLine", "option '--ink-cmyk' needs four percentages C,M,Y,K such "
+                                        "as 0,95,100,0, not '%1'")
                          .arg(value);
             return false;
         }
@@ -78,8 +81,9 @@ bool FilmOutputOptions::set(const QString &option, const QString &value, QString
     bool ok = false;
     deviceDpi = value.toInt(&ok);
     if (!ok || deviceDpi < Zint::kMinDeviceDpi || deviceDpi > Zint::kMaxDeviceDpi) {
-        *error = QStringLiteral("option '--device-dpi' needs a whole number from %1 to %2, not "
-                                "'%3'")
+        *error = QCoreApplication::translate(
+                     "CommandLine", "option '--device-dpi' needs a whole number from %1 to %2, not "
+                                    "'%3'")
                      .arg(Zint::kMinDeviceDpi)
                      .arg(Zint::kMaxDeviceDpi)
                      .arg(value);
@@ -91,7 +95,7 @@ bool FilmOutputOptions::set(const QString &option, const QString &value, QString
 bool FilmOutputOptions::validate(QString *error) const
 {
     if (cmykGiven && !inkGiven) {
-        *error = QStringLiteral("option '--ink-cmyk' needs '--ink'");
+        *error = QCoreApplication::translate("CommandLine", "option '--ink-cmyk' needs '--ink'");
         return false;
     }
     return true;

@@ -66,7 +66,8 @@ bool parse(ArgumentList &args, Request *request, QString *error)
         haveValue = haveValue || option == QLatin1String("--value");
     }
     if (!haveType || !haveValue) {
-        *error = QStringLiteral("'--film' needs '--type' and '--value'");
+        *error =
+            QCoreApplication::translate("CommandLine", "'--film' needs '--type' and '--value'");
         return false;
     }
     return request->film.validate(error);

@@ -2,6 +2,8 @@
 
 #include "barcode/symbologycatalogue.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace OptionChecks
@@ -25,11 +27,13 @@ bool scale(const QString &text, float *scale, QString *error)
     const float largest = Magnification::scaleAt(Magnification::count - 1);
     double number = 0;
     if (!finiteNumber(text, &number) || number < smallest - 1e-6 || number > largest + 1e-6) {
-        *error = QStringLiteral("option '--scale' needs a number from %1 to %2 (60 % to 200 %), "
-                                "not '%3'")
-                     .arg(smallest)
-                     .arg(largest)
-                     .arg(text);
+        *error =
+            QCoreApplication::translate(
+                "CommandLine", "option '--scale' needs a number from %1 to %2 (60 % to 200 %), "
+                               "not '%3'")
+                .arg(smallest)
+                .arg(largest)
+                .arg(text);
         return false;
     }
     *scale = float(number);
@@ -40,8 +44,10 @@ bool reduction(const QString &text, float *bwr, QString *error)
 {
     double number = 0;
     if (!finiteNumber(text, &number) || number < 0 || number >= 100) {
-        *error = QStringLiteral("option '--bwr' needs a percentage from 0 to under 100, not '%1'")
-                     .arg(text);
+        *error =
+            QCoreApplication::translate(
+                "CommandLine", "option '--bwr' needs a percentage from 0 to under 100, not '%1'")
+                .arg(text);
         return false;
     }
     *bwr = float(number);
@@ -61,8 +67,9 @@ bool symbology(const QString &text, int *type, QString *error)
             }
         }
     }
-    *error = QStringLiteral("option '--type' needs a symbology number the barcode dialogs list "
-                            "(20 Code 128, 58 QR Code, 13 EAN-13, ...), not '%1'")
+    *error = QCoreApplication::translate(
+                 "CommandLine", "option '--type' needs a symbology number the barcode dialogs list "
+                                "(20 Code 128, 58 QR Code, 13 EAN-13, ...), not '%1'")
                  .arg(text);
     return false;
 }

@@ -6,6 +6,7 @@
 #include "output/cupsjob.h"
 #include "output/zplqueue.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -28,8 +29,10 @@ QString chooseQueue(const Options &options, QTextStream &err)
         return options.printer;
     const QString queue = Cups::defaultQueue();
     if (queue.isEmpty())
-        err << "marquetta: no printer named with --printer and the print system has no default "
-               "printer"
+        err << "marquetta: "
+            << QCoreApplication::translate(
+                   "CommandLine",
+                   "no printer named with --printer and the print system has no default printer")
             << '\n';
     return queue;
 }
@@ -52,8 +55,9 @@ int sendAndFollow(const QString &queue, const QString &path, const QString &titl
                   int waitSeconds, QTextStream &out, QTextStream &err)
 {
     if (!Cups::hasQueue(queue)) {
-        err << QStringLiteral("marquetta: the print system has no printer '%1' (see "
-                              "--list-printers)")
+        err << "marquetta: "
+            << QCoreApplication::translate(
+                   "CommandLine", "the print system has no printer '%1' (see --list-printers)")
                    .arg(queue)
             << '\n';
         return CommandLine::Failure;
@@ -61,7 +65,9 @@ int sendAndFollow(const QString &queue, const QString &path, const QString &titl
     QString error;
     const int job = Cups::submit(queue, path, title, format, pageMm, extra, &error);
     if (job == 0) {
-        err << QStringLiteral("marquetta: the printer %1 does not take the job: %2")
+        err << "marquetta: "
+            << QCoreApplication::translate("CommandLine",
+                                           "the printer %1 does not take the job: %2")
                    .arg(queue, error)
             << '\n';
         return CommandLine::Failure;
@@ -73,7 +79,8 @@ int sendAndFollow(const QString &queue, const QString &path, const QString &titl
         const Cups::Observation seen = Cups::observe(queue, job, nullptr);
         const Cups::JobWatch::Verdict verdict = watch.take(seen, clock.elapsed());
         if (verdict == Cups::JobWatch::Verdict::Completed) {
-            out << QStringLiteral("%1-%2 completed").arg(queue).arg(job) << '\n';
+            out << QCoreApplication::translate("CommandLine", "%1-%2 completed").arg(queue).arg(job)
+                << '\n';
             return CommandLine::Success;
         }
         if (verdict == Cups::JobWatch::Verdict::Failed) {
@@ -83,12 +90,16 @@ int sendAndFollow(const QString &queue, const QString &path, const QString &titl
             if (!finished) {
                 QString why;
                 if (Cups::cancel(job, &why))
-                    err << QStringLiteral("marquetta: job %1 was cancelled so that it does not "
-                                          "print later")
+                    err << "marquetta: "
+                        << QCoreApplication::translate(
+                               "CommandLine",
+                               "job %1 was cancelled so that it does not print later")
                                .arg(job)
                         << '\n';
                 else
-                    err << QStringLiteral("marquetta: job %1 could not be cancelled: %2")
+                    err << "marquetta: "
+                        << QCoreApplication::translate("CommandLine",
+                                                       "job %1 could not be cancelled: %2")
                                .arg(job)
                                .arg(why)
                         << '\n';
@@ -107,7 +118,10 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
         return CommandLine::Failure;
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        err << "marquetta: no scratch folder for the job: " << scratch.errorString() << '\n';
+        err << "marquetta: "
+            << QCoreApplication::translate("CommandLine", "no scratch folder for the job: %1")
+                   .arg(scratch.errorString())
+            << '\n';
         return CommandLine::Failure;
     }
     const bool zpl = QueuePrint::takesZpl(queue, options.zpl);
@@ -129,7 +143,10 @@ int print(QGraphicsScene *scene, const QString &designPath, const Options &optio
         const QueuePrint::LabelRun run = labelRun(scene, options);
         if (!(zpl ? QueuePrint::writeLabelZpl(scene, run, dotsPerInch, job, &reason)
                   : QueuePrint::writeLabelPdf(scene, run, job, &reason))) {
-            err << "marquetta: the job cannot be made: " << reason << '\n';
+            err << "marquetta: "
+                << QCoreApplication::translate("CommandLine", "the job cannot be made: %1")
+                       .arg(reason)
+                << '\n';
             return CommandLine::Failure;
         }
     }
@@ -147,7 +164,11 @@ int listPrinters(QTextStream &out, QTextStream &err)
     QVector<Cups::Queue> queues;
     QString error;
     if (!Cups::queues(&queues, &error)) {
-        err << "marquetta: the print system cannot be asked for its printers: " << error << '\n';
+        err << "marquetta: "
+            << QCoreApplication::translate("CommandLine",
+                                           "the print system cannot be asked for its printers: %1")
+                   .arg(error)
+            << '\n';
         return CommandLine::Failure;
     }
     for (const Cups::Queue &queue : qAsConst(queues)) {

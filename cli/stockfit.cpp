@@ -3,6 +3,7 @@
 #include "canvas/scenestock.h"
 #include "items/shapeops.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
@@ -19,7 +20,7 @@ const int cornerHandle = 5;
 
 QString millimetres(const QSizeF &size)
 {
-    return QStringLiteral("%1 × %2 mm")
+    return QCoreApplication::translate("CommandLine", "%1 × %2 mm")
         .arg(size.width(), 0, 'f', size.width() == qRound(size.width()) ? 0 : 2)
         .arg(size.height(), 0, 'f', size.height() == qRound(size.height()) ? 0 : 2);
 }
@@ -59,9 +60,10 @@ bool apply(QGraphicsScene *scene, const LabelStock &stock, Mode mode, QString *p
         return true;
     }
     if (mode == Mode::Refuse) {
-        *problem = QStringLiteral("the design (%1) is larger than the label of the stock %2 "
-                                  "(%3); give --fit to scale it down or --crop to print it cut "
-                                  "off at the label's edges")
+        *problem = QCoreApplication::translate(
+                       "CommandLine", "the design (%1) is larger than the label of the stock %2 "
+                                      "(%3); give --fit to scale it down or --crop to print it cut "
+                                      "off at the label's edges")
                        .arg(millimetres(design), stock.name, millimetres(stock.labelSize()));
         return false;
     }

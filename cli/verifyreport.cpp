@@ -1,5 +1,6 @@
 #include "cli/verifyreport.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace VerifyReport
@@ -37,7 +38,11 @@ bool report(QTextStream &out, QTextStream &err, int item, const Verification::Re
 {
     out << line(item, result) << '\n';
     if (!result.acceptable() && !result.detail.isEmpty())
-        err << QStringLiteral("marquetta: barcode %1: %2").arg(item).arg(result.detail) << '\n';
+        err << "marquetta: "
+            << QCoreApplication::translate("CommandLine", "barcode %1: %2")
+                   .arg(item)
+                   .arg(result.detail)
+            << '\n';
     return result.acceptable();
 }
 

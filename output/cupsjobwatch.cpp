@@ -1,5 +1,7 @@
 #include "output/cupsjob.h"
 
+#include <QCoreApplication>
+
 namespace Cups
 {
 namespace
@@ -69,32 +71,40 @@ JobWatch::Verdict JobWatch::take(const Observation &now, qint64 elapsedMs)
         queueSays += (queueSays.isEmpty() ? QString() : QStringLiteral("; ")) + now.queueMessage;
     const auto fail = [&](const QString &what) {
         const QString jobSays = reasonsText(now.jobReasons);
-        m_failure = QStringLiteral("job %1 %2").arg(m_jobId).arg(what);
+        m_failure = what;
         if (!jobSays.isEmpty())
-            m_failure += QStringLiteral(" (job: %1)").arg(jobSays);
+            m_failure += QCoreApplication::translate("CupsJob", " (job: %1)").arg(jobSays);
         if (!queueSays.isEmpty())
-            m_failure += QStringLiteral(" (printer: %1)").arg(queueSays);
+            m_failure += QCoreApplication::translate("CupsJob", " (printer: %1)").arg(queueSays);
         return Verdict::Failed;
     };
     switch (now.jobState) {
     case JobState::Completed:
         return Verdict::Completed;
     case JobState::Cancelled:
+        return fail(QCoreApplication::translate("CupsJob", "job %1 was cancelled").arg(m_jobId));
     case JobState::Aborted:
-        return fail(QStringLiteral("was %1").arg(stateName(now.jobState)));
+        return fail(QCoreApplication::translate("CupsJob", "job %1 was aborted").arg(m_jobId));
     case JobState::Stopped:
-        return fail(QStringLiteral("is stopped"));
+        return fail(QCoreApplication::translate("CupsJob", "job %1 is stopped").arg(m_jobId));
     default:
         break;
     }
     if (!now.jobFound)
-        return fail(QStringLiteral("is no longer known to the print system"));
+        return fail(
+            QCoreApplication::translate("CupsJob", "job %1 is no longer known to the print system")
+                .arg(m_jobId));
     if (!now.queueFound)
-        return fail(QStringLiteral("cannot be followed: its printer is gone"));
+        return fail(
+            QCoreApplication::translate("CupsJob", "job %1 cannot be followed: its printer is gone")
+                .arg(m_jobId));
     if (now.queueState == QLatin1String("stopped"))
-        return fail(QStringLiteral("cannot print: the printer is stopped"));
+        return fail(
+            QCoreApplication::translate("CupsJob", "job %1 cannot print: the printer is stopped")
+                .arg(m_jobId));
     if (elapsedMs - m_lastProgressMs >= m_waitMs)
-        return fail(QStringLiteral("made no progress in %1 s (%2)")
+        return fail(QCoreApplication::translate("CupsJob", "job %1 made no progress in %2 s (%3)")
+                        .arg(m_jobId)
                         .arg(m_waitMs / 1000.0)
                         .arg(stateName(now.jobState)));
     return Verdict::Running;

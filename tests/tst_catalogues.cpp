@@ -211,6 +211,8 @@ void TestCatalogues::repeatedNumbersSelectTheFirstEntry()
 
 void TestCatalogues::textsKeepTheirTrailingBlanks()
 {
+    // The names as written, without the test main's Chinese.
+    const Language::Scope english(Language::English);
     const QStringList oneD = oneDCatalogue.texts("tmDialog");
     QCOMPARE(oneD.at(1), QStringLiteral("2 of 5 Standard (Matrix) "));
     QCOMPARE(oneD.at(22), QStringLiteral("UPC-A + Check Digit"));

@@ -232,7 +232,7 @@ private slots:
         QVERIFY(near(children.at(0)->sceneBoundingRect(), a->sceneBoundingRect()));
         QVERIFY(near(clone->sceneBoundingRect(), group->sceneBoundingRect()));
         QCOMPARE(clone->width, group->width);
-        QCOMPARE(clone->kindName(), QStringLiteral("group"));
+        QCOMPARE(clone->kindName(), QStringLiteral("组合"));
     }
 
     void writeXmlPutsChildrenInSceneTerms()

@@ -1,9 +1,9 @@
 #include "support/testmain.h"
 
 #include "app/guideviewer.h"
-#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/windowoptions.h"
+#include "base/language.h"
 #include "canvas/drawscene.h"
 #include "dialogs/calibrationdialog.h"
 #include "dialogs/jpdialog.h"

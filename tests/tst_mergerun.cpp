@@ -436,7 +436,7 @@ void TestMergeRun::badRecordStopsCommandBeforeOutput()
     const CommandResult result = runCommand({"--export", design, pdf, "--data", rows});
     QCOMPARE(result.code, int(CommandLine::Failure));
     QVERIFY(!QFile::exists(pdf));
-    QVERIFY2(result.err.contains(QStringLiteral("record 3, 商品条码 \"${gtin}\": ")),
+    QVERIFY2(result.err.contains(QStringLiteral("record 3, product barcode \"${gtin}\": ")),
              qPrintable(result.err));
     QVERIFY2(!result.err.contains(QStringLiteral("record 1")), qPrintable(result.err));
     QVERIFY(result.err.contains(QStringLiteral("nothing was written")));
@@ -464,7 +464,8 @@ void TestMergeRun::checkCommand()
     QCOMPARE(result.code, int(CommandLine::Failure));
     QVERIFY2(result.out.contains(QStringLiteral("unknown field name 'sku'")),
              qPrintable(result.out));
-    QVERIFY(result.out.contains(QStringLiteral("record 2, 文本 \"qty ${qty:%04d}\"")));
+    QVERIFY2(result.out.contains(QStringLiteral("record 2, Text \"qty ${qty:%04d}\"")),
+             qPrintable(result.out));
 
     // Bad input names the file, line and column.
     const QString broken =

@@ -1,7 +1,7 @@
 #include "support/testmain.h"
 
-#include "app/language.h"
 #include "app/mainwindow.h"
+#include "base/language.h"
 
 #include <QAction>
 #include <QMap>

@@ -221,6 +221,8 @@ void TestPrintCommand::watchDecides()
     QFETCH(int, secondsLater);
     QFETCH(int, verdict);
     QFETCH(QString, failureHas);
+    // The reasons as the command line's C locale words them.
+    const Language::Scope english(Language::English);
     Cups::JobWatch watch(7, 10000);
     Cups::Observation seen;
     seen.jobFound = seen.queueFound = true;

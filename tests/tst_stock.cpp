@@ -6,7 +6,7 @@
 #include "support/pdfpages.h"
 
 #include "app/labelprinter.h"
-#include "app/language.h"
+#include "base/language.h"
 #include "canvas/drawscene.h"
 #include "canvas/scenestock.h"
 #include "cli/commandline.h"
@@ -515,7 +515,7 @@ void TestStock::printingUsesTheStockPage()
 
 void TestStock::listStocksPrintsTheCatalogue()
 {
-    const CommandResult result = runCommand({QStringLiteral("--list-stocks")});
+    const CommandResult result = runCommand({"--lang", "zh", "--list-stocks"});
     QCOMPARE(result.code, int(CommandLine::Success));
     const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(size_t(lines.size()), StockCatalogue::allStocks().size());
@@ -546,7 +546,7 @@ void TestStock::stockNamesAreInTheInterfaceLanguage()
     QVERIFY(translations.apply(language));
     const QRegularExpression han(QStringLiteral("\\p{Han}"));
 
-    const CommandResult result = runCommand({QStringLiteral("--list-stocks")});
+    const CommandResult result = runCommand({"--lang", language, "--list-stocks"});
     QCOMPARE(result.code, int(CommandLine::Success));
     QStringList names;
     for (const QString &line : result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

@@ -352,12 +352,12 @@ void TestSymbolLimits::checkWithoutDataWarnsAndFails()
     // warnings, which do not fail the check.
     const QString warned = dir.filePath(QStringLiteral("warned.xml"));
     QVERIFY(writeAll(warned, design(oned(BARCODE_EANX, "6901234560015", 48, 100))));
-    CommandResult result = runCommand({"--check", warned});
+    CommandResult result = runCommand({"--lang", "zh", "--check", warned});
     QVERIFY2(result.code == 0, qPrintable(result.out + result.err));
     QCOMPARE(kindsOf(result.out.split(QLatin1Char('\n'))), (QStringList{"edge", "height"}));
-    QVERIFY(result.out.contains(QStringLiteral("warning: ")));
+    QVERIFY(result.out.contains(QStringLiteral("警告：")));
     // With --dpi the printer's dots are checked too.
-    result = runCommand({"--check", warned, "--dpi", "100"});
+    result = runCommand({"--lang", "zh", "--check", warned, "--dpi", "100"});
     QVERIFY(kindsOf(result.out.split(QLatin1Char('\n'))).contains(QStringLiteral("dots")));
 
     // Text that runs out of its box fails.
@@ -388,7 +388,7 @@ void TestSymbolLimits::checkGroupsRecords()
                                          text(QStringLiteral("${name}"), 150, 150, 250) +
                                          text(QStringLiteral("${nosuch}"), 150, 180, 250),
                                      "rows.csv")));
-    const CommandResult result = runCommand({"--check", design});
+    const CommandResult result = runCommand({"--lang", "zh", "--check", design});
     QCOMPARE(result.code, 1);
     const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const auto linesWith = [&](const QString &part) {
@@ -401,14 +401,14 @@ void TestSymbolLimits::checkGroupsRecords()
     };
     const QStringList letters = linesWith(QStringLiteral("EAN 只能包含数字"));
     QCOMPARE(letters.size(), 1);
-    QVERIFY2(letters.first().startsWith(QStringLiteral("records 10–250, ")),
+    QVERIFY2(letters.first().startsWith(QStringLiteral("记录 10–250，")),
              qPrintable(letters.first()));
-    const QStringList columns = linesWith(QStringLiteral("3 columns, the header has 2"));
+    const QStringList columns = linesWith(QStringLiteral("3 列，表头有 2 列"));
     QCOMPARE(columns.size(), 1);
-    QVERIFY(columns.first().startsWith(QStringLiteral("record 7, ")));
-    const QStringList overflow = linesWith(QStringLiteral("does not fit"));
+    QVERIFY(columns.first().startsWith(QStringLiteral("记录 7，")));
+    const QStringList overflow = linesWith(QStringLiteral("超出文本框"));
     QCOMPARE(overflow.size(), 1);
-    QVERIFY(overflow.first().startsWith(QStringLiteral("record 12, ")));
+    QVERIFY(overflow.first().startsWith(QStringLiteral("记录 12，")));
     QVERIFY2(linesWith(QStringLiteral("nosuch")).size() <= 2, qPrintable(result.out));
     QVERIFY2(lines.size() < 10, qPrintable(result.out));
 }

@@ -66,8 +66,8 @@ private slots:
     {
         QTest::addColumn<int>("symbology");
         QTest::addColumn<QString>("text");
-        QTest::newRow("QR Code") << 58 << "QR Code";
-        QTest::newRow("rectangular micro QR") << 145 << "Rectangular Micro QR Code";
+        QTest::newRow("QR Code") << 58 << "QR 码";
+        QTest::newRow("rectangular micro QR") << 145 << "矩形微型 QR 码 (rMQR)";
         QTest::newRow("Code 128 is not listed") << 20 << "";
     }
     void openingSelectsTheType()
@@ -228,7 +228,7 @@ private slots:
         combo(&dialog, "filecomboBox")->setCurrentText(QStringLiteral(".svg"));
         button(&dialog, "twod_pushButton_3")->click();
         QCOMPARE(save.proposed, QStringLiteral("QR-1.svg"));
-        QCOMPARE(save.caption, QStringLiteral("Save As"));
+        QCOMPARE(save.caption, QStringLiteral("另存为"));
         QFile film(save.answer);
         QVERIFY(film.open(QIODevice::ReadOnly));
         QVERIFY(film.readAll().contains("<svg"));

@@ -1,8 +1,8 @@
 #include "support/testmain.h"
 
-#include "app/language.h"
 #include "barcode/zintmessages.h"
 #include "barcode/zintrenderer.h"
+#include "base/language.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -149,4 +149,28 @@ Skip these records and go on?</numerusform>
         </translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>&apos;%1&apos; needs %n argument(s)</source>
+        <translation>
+            <numerusform>&apos;%1&apos; needs %n argument</numerusform>
+            <numerusform>&apos;%1&apos; needs %n arguments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) checked, no problems</source>
+        <translation>
+            <numerusform>%n record checked, no problems</numerusform>
+            <numerusform>%n records checked, no problems</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>label checked, %n warning(s)</source>
+        <translation>
+            <numerusform>label checked, %n warning</numerusform>
+            <numerusform>label checked, %n warnings</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

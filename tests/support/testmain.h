@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/language.h"
 #include "base/diagnostics.h"
+#include "base/language.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,8 +22,7 @@
     MARQUETTA_TEST_SETTINGS                                                                        \
     QApplication app(argc, argv);                                                                  \
     app.setAttribute(Qt::AA_Use96Dpi, true);                                                       \
-    Language::Translations chinese;                                                                \
-    chinese.apply(Language::Chinese);
+    Language::install(Language::Chinese);
 
 #define MARQUETTA_TEST_MAIN(TestClass)                                                             \
     int main(int argc, char **argv)                                                                \
