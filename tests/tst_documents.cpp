@@ -164,7 +164,7 @@ void TestDocuments::openLoadsDesignIntoNewWindow()
     QVERIFY(!view->document()->isModified());
     QCOMPARE(view->scene()->sceneRect(), QRectF(0, 0, 640, 480));
     QCOMPARE(shapeCount(view->scene()), 1);
-    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File loaded"));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("文件已打开"));
     QVERIFY(messages.isEmpty());
 }
 
@@ -195,7 +195,7 @@ void TestDocuments::unreadableFileIsReported()
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.at(0).title, QStringLiteral("Marquetta"));
     QCOMPARE(messages.at(0).text,
-             QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(path));
+             QStringLiteral("无法读取文件 %1：\nNo such file or directory。").arg(path));
     QCOMPARE(messages.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
@@ -207,7 +207,7 @@ void TestDocuments::malformedFileLeavesNoWindow()
     QCOMPARE(windows().size(), 1);
     // The message names the file and says where the reader stopped.
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.at(0).text.startsWith(QStringLiteral("Cannot read file %1:\n").arg(path)),
+    QVERIFY2(messages.at(0).text.startsWith(QStringLiteral("无法读取文件 %1：\n").arg(path)),
              qPrintable(messages.at(0).text));
     QVERIFY2(messages.at(0).text.contains(QStringLiteral("第 1 行, 第 ")),
              qPrintable(messages.at(0).text));
@@ -342,7 +342,7 @@ void TestDocuments::savingUntitledAsksForName()
     QVERIFY(!view->document()->isModified());
     QCOMPARE(view->document()->fileName(), QFileInfo(path).canonicalFilePath());
     QCOMPARE(view->windowTitle(), QStringLiteral("saved.xml[*]"));
-    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("文件已保存"));
 
     // A cancelled name dialog saves nothing and says nothing.
     action("newAct")->trigger();
@@ -402,9 +402,9 @@ void TestDocuments::failedSaveKeepsPreviousFile()
     QCOMPARE(readAll(path), smallDesign);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.at(0).title, QStringLiteral("Marquetta"));
-    QVERIFY2(messages.at(0).text.startsWith(QStringLiteral("Cannot write file %1:\n").arg(target)),
+    QVERIFY2(messages.at(0).text.startsWith(QStringLiteral("无法写入文件 %1：\n").arg(target)),
              qPrintable(messages.at(0).text));
-    QVERIFY(messages.at(0).text.endsWith(QLatin1Char('.')));
+    QVERIFY(messages.at(0).text.endsWith(QStringLiteral("。")));
     // The label's document state is as before the attempt.
     QVERIFY(view->document()->isModified());
     QCOMPARE(view->document()->isUntitled(), failure != "write");

@@ -198,12 +198,12 @@ void TestPrintExport::imageExportHasTheLabelSize()
     });
     action("imageAct")->trigger();
 
-    QCOMPARE(saveCaptions, QStringList{"Save Image"});
+    QCOMPARE(saveCaptions, QStringList{QStringLiteral("保存图片")});
     // Exports are proposed under the label's own name.
     QCOMPARE(saveStartPaths.size(), 1);
     QVERIFY(saveStartPaths.first().endsWith(QStringLiteral(".png")));
-    QCOMPARE(saveFilters,
-             QStringList{"BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*.*)"});
+    QCOMPARE(saveFilters, QStringList{QStringLiteral(
+                              "BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;所有文件 (*.*)")});
     QCOMPARE(offered, QStringList({"72", "150", "300", "600"}));
     const QImage image(path);
     QCOMPARE(image.size(), size);
@@ -245,8 +245,8 @@ void TestPrintExport::imageExportCancelledOrUnwritable()
     action("imageAct")->trigger();
     QVERIFY(!QFile::exists(unknown));
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages.at(0).startsWith(
-        QStringLiteral("Marquetta|Cannot write file %1:\n").arg(unknown)));
+    QVERIFY(
+        messages.at(0).startsWith(QStringLiteral("Marquetta|无法写入文件 %1：\n").arg(unknown)));
 }
 
 void TestPrintExport::pdfExportShowsTheLabel()
@@ -254,7 +254,7 @@ void TestPrintExport::pdfExportShowsTheLabel()
     const QString path = dir.filePath(QStringLiteral("label.pdf"));
     answerSaveDialog(path);
     action("pdfAct")->trigger();
-    QCOMPARE(saveCaptions, QStringList{"Save As"});
+    QCOMPARE(saveCaptions, QStringList{QStringLiteral("另存为")});
     QCOMPARE(saveStartPaths.size(), 1);
     QVERIFY(saveStartPaths.first().endsWith(QStringLiteral(".pdf")));
     QVERIFY(!saveStartPaths.first().endsWith(QStringLiteral("marquetta.pdf")));
@@ -283,8 +283,7 @@ void TestPrintExport::failedPdfExportIsReportedAndKeepsTheTarget()
     action("pdfAct")->trigger();
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(messages.size(), 1);
-    QVERIFY(
-        messages.at(0).startsWith(QStringLiteral("Marquetta|Cannot write file %1:\n").arg(path)));
+    QVERIFY(messages.at(0).startsWith(QStringLiteral("Marquetta|无法写入文件 %1：\n").arg(path)));
     // No temporary file is left beside it.
     QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
@@ -362,7 +361,7 @@ void TestPrintExport::printOnASmallerPageWarns()
     });
     action("printAct")->trigger();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.at(0).contains(QLatin1String("cut off")), qPrintable(messages.at(0)));
+    QVERIFY2(messages.at(0).contains(QStringLiteral("裁掉")), qPrintable(messages.at(0)));
     QCOMPARE(QFile::exists(path), printAnyway);
     if (!printAnyway || !PdfPages::available())
         return;

@@ -323,7 +323,7 @@ private slots:
         button(&dialog, "tm_pushButton_3")->click();
         QCOMPARE(save.calls, 1);
         QCOMPARE(save.proposed, QStringLiteral("6901234560015.eps"));
-        QCOMPARE(save.caption, QStringLiteral("Save As"));
+        QCOMPARE(save.caption, QStringLiteral("另存为"));
         QVERIFY(save.filter.isEmpty());
         QCOMPARE(item->value, QStringLiteral("6901234560015"));
         QFile film(save.answer);

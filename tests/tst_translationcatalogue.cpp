@@ -232,7 +232,7 @@ private slots:
         const QSet<QString> literals = literalsOfTheCode();
         QVERIFY(literals.size() > 500);
         QStringList vanished;
-        for (const QString file :
+        for (const QString &file :
              {QStringLiteral("marquetta_zh.ts"), QStringLiteral("marquetta_en.ts")})
             for (const Entry &entry :
                  readCatalogue(sourceDir() + QStringLiteral("/translations/") + file))
