@@ -16,6 +16,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include "cli/programfolder.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,21 +27,10 @@
 namespace
 {
 
-std::string ownFolder()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return ".";
-    const std::string self(path, size_t(length));
-    const size_t slash = self.rfind('/');
-    return slash == std::string::npos ? "." : self.substr(0, slash);
-}
-
 // The designer runs the same film command with every part linked in.
 int runInDesigner(char *argv[])
 {
-    const std::string designer = ownFolder() + "/marquetta-designer";
+    const std::string designer = programFolder() + "/marquetta-designer";
     execv(designer.c_str(), argv);
     std::fprintf(stderr, "marquetta: cannot run %s: %s\n", designer.c_str(), std::strerror(errno));
     return CommandLine::Failure;

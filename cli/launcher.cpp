@@ -7,33 +7,19 @@
 // The programs sit beside this one in the build tree and in the folder
 // MARQUETTA_HELPERS (relative to this program's folder) once installed.
 
+#include "cli/programfolder.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <unistd.h>
 
-namespace
-{
-
-std::string ownFolder()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return ".";
-    const std::string self(path, size_t(length));
-    const size_t slash = self.rfind('/');
-    return slash == std::string::npos ? "." : self.substr(0, slash);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     const bool film = argc > 1 && std::strcmp(argv[1], "--film") == 0;
     const char *program = film ? "marquetta-film" : "marquetta-designer";
-    const std::string folder = ownFolder();
+    const std::string folder = programFolder();
     for (const std::string &candidate :
          {folder + "/" + program, folder + "/" MARQUETTA_HELPERS "/" + program}) {
         if (access(candidate.c_str(), X_OK) == 0) {
