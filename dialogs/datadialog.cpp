@@ -159,11 +159,11 @@ QWidget *DataDialog::buildCounters()
     m_counters->setHorizontalHeaderLabels({tr("Counter"), tr("Start"), tr("Step"), tr("Digits"),
                                            tr("Prefix"), tr("Suffix"), tr("Advances")});
     m_counters->verticalHeader()->setVisible(false);
-    // Each column at least as wide as its title, in whichever language.
-    for (int column = 0; column < ColumnCount; ++column)
-        m_counters->setColumnWidth(column,
-                                   qMax(m_counters->columnWidth(column),
-                                        m_counters->horizontalHeader()->sectionSizeHint(column)));
+    // Each column as wide as its title and values, in whichever language,
+    // the name taking what is left: seven columns of the default width
+    // would reach past the dialog.
+    m_counters->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_counters->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto *add = new QPushButton(tr("Add counter"));
     auto *remove = new QPushButton(tr("Remove counter"));
     connect(add, &QPushButton::clicked, this, &DataDialog::addCounter);

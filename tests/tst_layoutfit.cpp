@@ -164,7 +164,6 @@ const QHash<QString, QString> &knownFaults()
          QStringLiteral("property panel: colour and font values narrower than their text")},
         {QStringLiteral("verify all"),
          QStringLiteral("the table's right columns lie beyond an 800-pixel screen")},
-        {QStringLiteral("data"), QStringLiteral("the counters' last column lies beyond the view")},
         {QStringLiteral("calibration"),
          QStringLiteral("the wrapped note is a few pixels short at 150 %")},
     };
