@@ -704,8 +704,17 @@ void TestCommandLine::filmProgramLoadsOnlyWhatAFilmNeeds()
     QVERIFY(readAll(film).startsWith(start));
     if (!light)
         return;
-    for (const char *library : {"libQt5Gui", "libpodofo", "libharfbuzz", "libZXing"})
-        QVERIFY2(!result.err.contains(library), library);
+    QList<QByteArray> heavy{"libpodofo", "libharfbuzz-subset", "libZXing"};
+#ifdef __OPTIMIZE__
+    // Unoptimised (the sanitizer build), the film command keeps references
+    // to GUI value types (a font, a colour) that the optimiser drops, so only
+    // the shipped, optimised program can do without Qt's GUI library (and
+    // the font shaping it loads).
+    heavy << "libQt5Gui"
+          << "libharfbuzz";
+#endif
+    for (const QByteArray &library : heavy)
+        QVERIFY2(!result.err.contains(library), library.constData());
 }
 
 void TestCommandLine::headlessCommandAfterQtOptions()
