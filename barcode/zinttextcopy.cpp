@@ -140,6 +140,16 @@ bool clipHolds(const QPainter &painter, const QTransform &toDevice, const QRect 
     return (QRegion(box.adjusted(-1, -1, 1, 1)) - clip).isEmpty();
 }
 
+// Copied pixels equal drawn ones only under an upright, unmirrored scale,
+// full opacity and plain blending.
+bool copiesLikeDrawing(const QPainter &painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    return toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0 &&
+           painter.opacity() == 1.0 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 } // namespace
 
 // The text's extent in vector units, with room for glyphs that reach past
@@ -202,9 +212,7 @@ bool QZint::copyTexts(QPainter &painter)
     if (!m_copyTexts || !m_symbol->vector->strings)
         return false;
     const QTransform toDevice = painter.deviceTransform();
-    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0 ||
-        painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!copiesLikeDrawing(painter))
         return false;
     QImage *target = rasterTarget(painter);
     if (!target)
@@ -345,9 +353,7 @@ bool QZint::copySymbol(QPainter &painter, const QRectF &target)
     if (!m_copyTexts || !m_keepPlot)
         return false;
     const QTransform toDevice = painter.deviceTransform();
-    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0 ||
-        painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!copiesLikeDrawing(painter))
         return false;
     QImage *device = rasterTarget(painter);
     if (!device)
